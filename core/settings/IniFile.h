@@ -1,0 +1,61 @@
+// The program's settings file ("Program.ini"): sections of key lines, read
+// and written with the program's own rules for comments, repeats, case and
+// trimming. Values are byte strings exactly as the file holds them (GBK from
+// a Windows machine, or UTF-8); IniText() turns one into displayable UTF-8.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vl614 {
+
+class CIniFile {
+ public:
+  explicit CIniFile(int growthStep = 4);
+  virtual ~CIniFile();
+  CIniFile(const CIniFile&) = delete;
+  CIniFile& operator=(const CIniFile&) = delete;
+
+  // Attach to `fileName` in the folder of `argv0` (the folder before its last
+  // '/', else the current directory) and load it.
+  bool OpenFile(const std::string& fileName, bool writeBackOnClose, bool ignoreCase,
+                const std::string& argv0);
+  bool LoadFile(const std::string& fullPath, bool writeBackOnClose, bool ignoreCase);
+
+  std::string GetString(const std::string& section, const std::string& key,
+                        const std::string& defaultValue) const;
+  void SetString(const std::string& section, const std::string& key, const std::string& value);
+
+  // Rewrites the attached file when the table changed. The new content goes to
+  // a temporary file that is renamed over the old one; if that cannot be done
+  // the old file stays exactly as it was. Returns false only on such a failure.
+  bool WriteBack();
+  void Clear();
+
+  bool IsAttached() const { return !m_filePath.empty(); }
+  bool IsChanged() const { return m_changed; }
+  const std::string& FilePath() const { return m_filePath; }
+
+  int FindSection(const std::string& section) const;
+  int FindKey(int slot, const std::string& key) const;
+
+ private:
+  bool CompareNames(const std::string& a, const std::string& b) const;  // true when they differ
+  void AppendSection(const std::string& name);
+
+  std::vector<std::string> m_sectionNames;
+  std::vector<std::unique_ptr<std::vector<std::string>>> m_keys;
+  std::vector<std::unique_ptr<std::vector<std::string>>> m_values;
+  int m_lastSection = 0;
+  int m_growthStep;
+  bool m_ignoreCase = true;
+  bool m_writeBackOnClose = false;
+  bool m_changed = false;
+  std::string m_filePath;
+};
+
+// A settings value as UTF-8 text: valid UTF-8 stays as it is, anything else
+// is read as GBK (the code page of Chinese Windows machines).
+std::string IniText(const std::string& bytes);
+
+}  // namespace vl614

@@ -1,0 +1,39 @@
+// Per-user store of small integer values, standing in for the registry values
+// the program keeps under HKEY_CURRENT_USER (REG_DWORD values by key path and
+// value name). Kept in one file, by default $XDG_CONFIG_HOME/vl614/registry.ini
+// (~/.config when XDG_CONFIG_HOME is unset), rewritten atomically. Value
+// names compare without regard to case. A missing or unreadable store reads
+// as missing values and never stops the program.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace vl614 {
+
+class RegistryStore {
+ public:
+  // Uses DefaultPath().
+  RegistryStore();
+  explicit RegistryStore(std::filesystem::path file);
+
+  static std::filesystem::path DefaultPath();
+
+  std::optional<std::uint32_t> GetDword(const std::string& keyPath, const std::string& name) const;
+  // Returns false (and changes nothing on disk) when the store cannot be written.
+  bool SetDword(const std::string& keyPath, const std::string& name, std::uint32_t value);
+
+  const std::filesystem::path& File() const { return m_file; }
+
+ private:
+  std::filesystem::path m_file;
+};
+
+// "Software\" followed by the application name (the "AppName" setting).
+std::string AppKeyPath(const std::string& appName);
+// The framework profile key of the login type ("Power").
+inline constexpr const char* kProfileDataKey =
+    "Software\\Local AppWizard-Generated Applications\\Program\\Data";
+
+}  // namespace vl614
