@@ -1,0 +1,36 @@
+// Services the windows ask of the application: message boxes (behind one
+// seam so tests can answer them), help by context id, the main window title.
+#pragma once
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace app {
+
+// Every message box of the program goes through here. Returns the button
+// pressed (QMessageBox::StandardButton).
+int MessageBox(QWidget* parent, const QString& text, const QString& caption,
+               QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+               QMessageBox::Icon icon = QMessageBox::Warning);
+
+// Tests install an answerer: it receives the text and caption and returns
+// the button to press instead of showing a box. Pass {} to remove it.
+using MessageBoxAnswerer = std::function<int(const QString& text, const QString& caption,
+                                             QMessageBox::StandardButtons buttons)>;
+void SetMessageBoxAnswerer(MessageBoxAnswerer answerer);
+
+// Caption of the framework's boxes: "Program" before start-up has read the
+// settings, then the language section's "Company".
+QString ApplicationTitle();
+void SetApplicationTitle(const QString& title);
+
+// Opens the help topic of a context id (command id or control id). Does
+// nothing, silently, when the help content is missing.
+void ShowHelp(int contextId);
+
+// Sets g_strTitle and the main window's text.
+void SetMainWindowTitle(const QString& title);
+
+}  // namespace app

@@ -1,0 +1,68 @@
+// Shared pieces of the vl614 command-line tool: the subcommand table,
+// option parsing, error reporting and the settings the tool reads.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "settings/IniFile.h"
+#include "settings/RegistryStore.h"
+
+namespace vl614::cli {
+
+// Thrown by commands for any error; main() prints "vl614: <message>" on
+// stderr and exits with `exitCode`.
+struct CliError {
+  std::string message;
+  int exitCode = 1;
+};
+
+// Options common to every command, taken out of the argument list first.
+struct GlobalOptions {
+  bool json = false;
+  bool chinese = false;         // --lang zh
+  std::string iniPath;          // --ini PATH, else $VL614_INI, else Program.ini beside vl614
+};
+
+// The arguments of one command: flags ("--name" or "--name VALUE") and
+// positionals, in order. Unknown flags are an error.
+class Args {
+ public:
+  // `valued` lists flags that take a value, `plain` flags that do not.
+  Args(const std::vector<std::string>& raw, const std::vector<std::string>& valued,
+       const std::vector<std::string>& plain);
+  bool Has(const std::string& flag) const;
+  std::optional<std::string> Value(const std::string& flag) const;
+  const std::vector<std::string>& Positionals() const { return m_positionals; }
+  // Exactly n positionals, else a usage error naming `usage`.
+  void ExpectPositionals(std::size_t n, const std::string& usage) const;
+
+ private:
+  std::vector<std::pair<std::string, std::string>> m_flags;
+  std::vector<std::string> m_positionals;
+};
+
+struct Command {
+  const char* name;
+  const char* usage;    // one line, after "vl614 "
+  const char* summary;  // one line
+  std::function<int(const GlobalOptions&, const std::vector<std::string>&)> run;
+};
+
+// Each command file registers itself with a static Registration.
+std::vector<Command>& Commands();
+struct Registration {
+  explicit Registration(Command c) { Commands().push_back(std::move(c)); }
+};
+
+// The settings file the tool reads ("AppName" for the registry key and the
+// title, "Type1" for the title); an empty table when there is none.
+CIniFile& Settings(const GlobalOptions& opts);
+// The per-user registry store.
+RegistryStore& Registry();
+
+// Helpers for output.
+std::string JsonString(const std::string& utf8);
+
+}  // namespace vl614::cli

@@ -1,0 +1,166 @@
+// vl614: the command-line face of the core. One file per subcommand.
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <unistd.h>
+
+#include "Cli.h"
+
+using namespace vl614::cli;
+
+namespace vl614::cli {
+
+std::vector<Command>& Commands() {
+  static std::vector<Command> commands;
+  return commands;
+}
+
+Args::Args(const std::vector<std::string>& raw, const std::vector<std::string>& valued,
+           const std::vector<std::string>& plain) {
+  auto in = [](const std::vector<std::string>& v, const std::string& s) {
+    for (const auto& x : v)
+      if (x == s) return true;
+    return false;
+  };
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    const std::string& a = raw[i];
+    if (a.size() > 2 && a.rfind("--", 0) == 0) {
+      std::string name = a, value;
+      auto eq = a.find('=');
+      bool hasInline = eq != std::string::npos;
+      if (hasInline) {
+        name = a.substr(0, eq);
+        value = a.substr(eq + 1);
+      }
+      if (in(valued, name)) {
+        if (!hasInline) {
+          if (i + 1 >= raw.size()) throw CliError{"option " + name + " needs a value", 2};
+          value = raw[++i];
+        }
+        m_flags.emplace_back(name, value);
+      } else if (in(plain, name) && !hasInline) {
+        m_flags.emplace_back(name, "");
+      } else {
+        throw CliError{"unknown option " + a, 2};
+      }
+    } else {
+      m_positionals.push_back(a);
+    }
+  }
+}
+
+bool Args::Has(const std::string& flag) const {
+  for (const auto& f : m_flags)
+    if (f.first == flag) return true;
+  return false;
+}
+
+std::optional<std::string> Args::Value(const std::string& flag) const {
+  std::optional<std::string> v;
+  for (const auto& f : m_flags)
+    if (f.first == flag) v = f.second;
+  return v;
+}
+
+void Args::ExpectPositionals(std::size_t n, const std::string& usage) const {
+  if (m_positionals.size() != n) throw CliError{"usage: vl614 " + usage, 2};
+}
+
+RegistryStore& Registry() {
+  static RegistryStore store;
+  return store;
+}
+
+CIniFile& Settings(const GlobalOptions& opts) {
+  static std::unique_ptr<CIniFile> ini;
+  if (!ini) {
+    ini = std::make_unique<CIniFile>(4);
+    std::string path = opts.iniPath;
+    if (path.empty()) {
+      if (const char* env = std::getenv("VL614_INI")) path = env;
+    }
+    if (path.empty()) {
+      char buf[4096];
+      ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+      if (n > 0) {
+        std::string exe(buf, static_cast<std::size_t>(n));
+        path = exe.substr(0, exe.rfind('/') + 1) + "Program.ini";
+      }
+    }
+    // The tool only reads the settings: never create or rewrite the file.
+    if (!path.empty() && ::access(path.c_str(), R_OK) == 0)
+      ini->LoadFile(path, /*writeBackOnClose=*/false, /*ignoreCase=*/true);
+  }
+  return *ini;
+}
+
+std::string JsonString(const std::string& s) {
+  std::string out = "\"";
+  for (unsigned char c : s) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char b[8];
+          std::snprintf(b, sizeof b, "\\u%04x", c);
+          out += b;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+}  // namespace vl614::cli
+
+static void Usage(std::FILE* out) {
+  std::fprintf(out, "usage: vl614 [--json] [--lang en|zh] [--ini PATH] COMMAND ...\n\ncommands:\n");
+  for (const auto& c : Commands()) std::fprintf(out, "  vl614 %-52s %s\n", c.usage, c.summary);
+}
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  GlobalOptions opts;
+  std::vector<std::string> rest;
+  try {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      const std::string& a = args[i];
+      if (a == "--json") {
+        opts.json = true;
+      } else if (a == "--lang" || a.rfind("--lang=", 0) == 0) {
+        std::string v = a == "--lang" ? (i + 1 < args.size() ? args[++i] : "") : a.substr(7);
+        if (v == "en") opts.chinese = false;
+        else if (v == "zh") opts.chinese = true;
+        else throw CliError{"--lang takes en or zh", 2};
+      } else if (a == "--ini" || a.rfind("--ini=", 0) == 0) {
+        if (a == "--ini" && i + 1 >= args.size()) throw CliError{"option --ini needs a value", 2};
+        opts.iniPath = a == "--ini" ? args[++i] : a.substr(6);
+      } else {
+        rest.push_back(a);
+      }
+    }
+    if (rest.empty() || rest[0] == "--help" || rest[0] == "-h" || rest[0] == "help") {
+      Usage(rest.empty() ? stderr : stdout);
+      return rest.empty() ? 2 : 0;
+    }
+    for (const auto& c : Commands()) {
+      if (rest[0] == c.name) {
+        std::vector<std::string> cmdArgs(rest.begin() + 1, rest.end());
+        return c.run(opts, cmdArgs);
+      }
+    }
+    throw CliError{"unknown command '" + rest[0] + "' (see vl614 --help)", 2};
+  } catch (const CliError& e) {
+    std::fprintf(stderr, "vl614: %s\n", e.message.c_str());
+    return e.exitCode;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "vl614: %s\n", e.what());
+    return 1;
+  }
+}
