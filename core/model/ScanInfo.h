@@ -26,9 +26,8 @@ struct ScanValues {
   int txDwell = 0;
 };
 
-// Opening: the values shown for the image. `previous` are the dialog's values
-// from its last opening (the priority channel text of a non-Fixed mode is
-// shown empty in any case).
+// Opening: the values shown for the image (the priority channel text is
+// shown only in the Fixed mode).
 ScanValues ReadScanInfo(const RadioImage& image);
 
 // Spin and leave-box rules; step is +1 or -1.
