@@ -1,0 +1,282 @@
+// The store is a small text file, one value per line, grouped by key path:
+//
+//   ; comment lines start with ";" or "#"
+//   [Software\Local AppWizard-Generated Applications\Program\Data]
+//   Power=dword:00000001
+//
+// A header "[...]" names a key path; each following line "name=dword:XXXXXXXX"
+// holds one value as eight hexadecimal digits (one to eight are accepted when
+// reading, in either letter case). In key paths and value names a byte is
+// written as "%" and two hexadecimal digits when it is "%", "[", "]", "=",
+// ";", "#", a control character, or a space at the start or end, so any key
+// path or name fits on one line. Lines are written with LF endings; CR LF and
+// blank space around lines are accepted. Lines that do not parse, and values
+// before the first header or below a header that does not parse, are ignored
+// and dropped at the next write. Key paths and value names compare with ASCII
+// case folding; a write keeps the spelling already stored.
+#include "settings/RegistryStore.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include "platform/AtomicFile.h"
+
+namespace vl614 {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kMaxStoreBytes = 16u * 1024u * 1024u;
+
+struct Key {
+  std::string path;
+  std::vector<std::pair<std::string, std::uint32_t>> values;
+};
+
+bool SameName(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto x = static_cast<unsigned char>(a[i]);
+    auto y = static_cast<unsigned char>(b[i]);
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string Encode(const std::string& s) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    auto c = static_cast<unsigned char>(s[i]);
+    bool escape = c < 0x20 || c == 0x7F || c == '%' || c == '[' || c == ']' || c == '=' ||
+                  c == ';' || c == '#' || (c == ' ' && (i == 0 || i + 1 == s.size()));
+    if (escape) {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 0x0F];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+bool Decode(const std::string& s, std::string& out) {
+  out.clear();
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '%') {
+      out += s[i];
+      continue;
+    }
+    if (i + 2 >= s.size()) return false;
+    int hi = HexDigit(s[i + 1]);
+    int lo = HexDigit(s[i + 2]);
+    if (hi < 0 || lo < 0) return false;
+    out += static_cast<char>(hi * 16 + lo);
+    i += 2;
+  }
+  return true;
+}
+
+std::string TrimLine(const std::string& s) {
+  const char* blanks = " \t\r\v\f";
+  std::size_t b = s.find_first_not_of(blanks);
+  if (b == std::string::npos) return std::string();
+  std::size_t e = s.find_last_not_of(blanks);
+  return s.substr(b, e - b + 1);
+}
+
+bool ParseDword(const std::string& text, std::uint32_t& value) {
+  static const char kPrefix[] = "dword:";
+  const std::size_t prefixLen = sizeof kPrefix - 1;
+  if (text.size() <= prefixLen || text.size() > prefixLen + 8) return false;
+  if (!SameName(text.substr(0, prefixLen), kPrefix)) return false;
+  std::uint32_t v = 0;
+  for (std::size_t i = prefixLen; i < text.size(); ++i) {
+    int d = HexDigit(text[i]);
+    if (d < 0) return false;
+    v = (v << 4) | static_cast<std::uint32_t>(d);
+  }
+  value = v;
+  return true;
+}
+
+Key* FindKey(std::vector<Key>& keys, const std::string& path) {
+  for (auto& k : keys)
+    if (SameName(k.path, path)) return &k;
+  return nullptr;
+}
+
+void Store(Key& key, const std::string& name, std::uint32_t value) {
+  for (auto& entry : key.values) {
+    if (SameName(entry.first, name)) {
+      entry.second = value;
+      return;
+    }
+  }
+  key.values.emplace_back(name, value);
+}
+
+std::vector<Key> Parse(const std::string& text) {
+  std::vector<Key> keys;
+  Key* current = nullptr;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = TrimLine(text.substr(start, end - start));
+    start = end + 1;
+    if (line.empty() || line[0] == ';' || line[0] == '#') continue;
+    if (line[0] == '[') {
+      std::string path;
+      current = nullptr;
+      if (line.size() >= 2 && line.back() == ']' &&
+          Decode(line.substr(1, line.size() - 2), path)) {
+        current = FindKey(keys, path);
+        if (!current) {
+          keys.push_back(Key{path, {}});
+          current = &keys.back();
+        }
+      }
+      continue;
+    }
+    if (!current) continue;
+    std::size_t eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    std::string name;
+    std::uint32_t value = 0;
+    if (!Decode(TrimLine(line.substr(0, eq)), name)) continue;
+    if (!ParseDword(TrimLine(line.substr(eq + 1)), value)) continue;
+    Store(*current, name, value);
+  }
+  return keys;
+}
+
+std::string Serialize(const std::vector<Key>& keys) {
+  std::string out = "; Per-user values of the VL_614 programming software.\n";
+  for (const auto& key : keys) {
+    out += "[" + Encode(key.path) + "]\n";
+    for (const auto& [name, value] : key.values) {
+      char hex[16];
+      std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(value));
+      out += Encode(name) + "=dword:" + hex + "\n";
+    }
+  }
+  return out;
+}
+
+// Reads the store. A missing file is an empty store (true); a file that is
+// there but cannot be read gives false.
+bool Load(const fs::path& file, std::vector<Key>& keys) {
+  keys.clear();
+  if (file.empty()) return false;
+  std::error_code ec;
+  fs::file_status st = fs::status(file, ec);
+  if (st.type() == fs::file_type::not_found) return true;
+  if (ec) return false;
+  std::vector<std::uint8_t> bytes;
+  std::string error;
+  if (!ReadFileHead(file, kMaxStoreBytes + 1, bytes, error)) return false;
+  if (bytes.size() > kMaxStoreBytes) return false;
+  keys = Parse(std::string(bytes.begin(), bytes.end()));
+  return true;
+}
+
+std::string EnvValue(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? std::string(v) : std::string();
+}
+
+}  // namespace
+
+RegistryStore::RegistryStore() : m_file(DefaultPath()) {}
+
+RegistryStore::RegistryStore(std::filesystem::path file) : m_file(std::move(file)) {}
+
+std::filesystem::path RegistryStore::DefaultPath() {
+  try {
+    fs::path base;
+    std::string xdg = EnvValue("XDG_CONFIG_HOME");
+    if (!xdg.empty() && xdg[0] == '/') {
+      base = xdg;
+    } else {
+      std::string home = EnvValue("HOME");
+      if (home.empty()) {
+        if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) home = pw->pw_dir;
+      }
+      // With no home folder at all the store has no place: an empty path
+      // reads as missing values and refuses writes.
+      if (home.empty()) return fs::path();
+      base = fs::path(home) / ".config";
+    }
+    return base / "vl614" / "registry.ini";
+  } catch (...) {
+    return fs::path();
+  }
+}
+
+std::optional<std::uint32_t> RegistryStore::GetDword(const std::string& keyPath,
+                                                     const std::string& name) const {
+  try {
+    std::vector<Key> keys;
+    if (!Load(m_file, keys)) return std::nullopt;
+    Key* key = FindKey(keys, keyPath);
+    if (!key) return std::nullopt;
+    for (const auto& [stored, value] : key->values)
+      if (SameName(stored, name)) return value;
+    return std::nullopt;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+bool RegistryStore::SetDword(const std::string& keyPath, const std::string& name,
+                             std::uint32_t value) {
+  try {
+    std::vector<Key> keys;
+    // A store that is there but cannot be read is not replaced: that would
+    // lose every other value in it.
+    if (!Load(m_file, keys)) return false;
+    Key* key = FindKey(keys, keyPath);
+    if (!key) {
+      keys.push_back(Key{keyPath, {}});
+      key = &keys.back();
+    }
+    Store(*key, name, value);
+
+    fs::path target = m_file;
+    std::error_code ec;
+    if (fs::is_symlink(target, ec)) {
+      fs::path resolved = fs::canonical(target, ec);
+      if (!ec) target = resolved;
+    }
+    if (target.has_parent_path()) {
+      fs::create_directories(target.parent_path(), ec);
+      if (ec) return false;
+    }
+    std::string text = Serialize(keys);
+    std::string error;
+    return AtomicWriteFile(target, text.data(), text.size(), error);
+  } catch (...) {
+    return false;
+  }
+}
+
+std::string AppKeyPath(const std::string& appName) { return "Software\\" + appName; }
+
+}  // namespace vl614
