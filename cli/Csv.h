@@ -1,0 +1,19 @@
+// The channel table as CSV: a header line and one line per channel row.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace vl614::cli {
+
+inline constexpr const char* kCsvHeader =
+    "CH,Rx Frequency,Tx Frequency,QT/DQT Dec,QT/DQT Enc,Power,Scan Add,Busy Lock,W/N";
+
+// One field, quoted when it holds a comma, a quote or a line break.
+std::string CsvField(const std::string& value);
+
+// Splits CSV text into records of fields (RFC 4180 quoting; CR LF or LF line
+// ends; a UTF-8 byte-order mark is skipped). `lineOf[i]` is the line number
+// where record i starts. Throws CliError on an unterminated quote.
+std::vector<std::vector<std::string>> ParseCsv(const std::string& text, std::vector<int>& lineOf);
+
+}  // namespace vl614::cli

@@ -1,0 +1,40 @@
+// A .dat document as the command-line tool sees it: the image and its
+// decoded channel table and band, opened and saved the way the
+// application opens and saves documents.
+#pragma once
+#include <string>
+
+#include "Cli.h"
+#include "model/Band.h"
+#include "model/ChannelCodec.h"
+#include "model/RadioImage.h"
+
+namespace vl614::cli {
+
+struct Document {
+  RadioImage image{};
+  ChannelTable table;
+  BandState band;
+};
+
+// Loads and decodes a file. With `touchRegistry` (what opening in the
+// application does) the file's band type and field go to the registry store;
+// read-only commands pass false. Throws CliError on failure.
+Document OpenDocument(const GlobalOptions& opts, const std::string& path, bool touchRegistry);
+
+// File > New: the factory image with the login password, band type and field
+// from the registry store, decoded.
+Document NewDocument(const GlobalOptions& opts, const PasswordBytes& password);
+
+// Encodes the table and band into the image and writes the file atomically.
+void SaveDocument(Document& doc, const std::string& path);
+
+// The "AppName" setting of section "Setup" (the registry key name).
+std::string AppName(const GlobalOptions& opts);
+// The title the main window shows after decoding.
+std::string DecodedTitle(const GlobalOptions& opts, const BandState& band);
+
+// A --password value: at most six decimal digits, else CliError.
+PasswordBytes PasswordOption(const std::string& digits);
+
+}  // namespace vl614::cli

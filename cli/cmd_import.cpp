@@ -1,0 +1,102 @@
+// vl614 import FILE.dat CSV: type a CSV channel table into a document.
+//
+// Each cell whose text differs from what the document shows is committed as
+// if typed into the grid: frequencies are validated against the document's
+// band and the channel steps, a new channel gets the default settings, an
+// empty Tx follows Rx. List cells must hold a text the column offers. Any
+// bad line stops the import before anything is written.
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "Csv.h"
+#include "Document.h"
+#include "model/CellEdit.h"
+#include "model/Texts.h"
+#include "platform/AtomicFile.h"
+
+namespace vl614::cli {
+namespace {
+
+std::string Trim(const std::string& s) {
+  auto b = s.find_first_not_of(" \t");
+  if (b == std::string::npos) return {};
+  auto e = s.find_last_not_of(" \t");
+  return s.substr(b, e - b + 1);
+}
+
+const char* kColumnNames[] = {"CH",         "Rx Frequency", "Tx Frequency", "QT/DQT Dec", "QT/DQT Enc",
+                              "Power",      "Scan Add",     "Busy Lock",    "W/N"};
+
+[[noreturn]] void Bad(int line, int col, const std::string& what) {
+  throw CliError{"line " + std::to_string(line) + ", column " + kColumnNames[col] + ": " + what};
+}
+
+int RunImport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
+  Args args(raw, {}, {});
+  args.ExpectPositionals(2, "import FILE.dat CSV");
+  const std::string datPath = args.Positionals()[0];
+  const std::string csvPath = args.Positionals()[1];
+
+  std::vector<std::uint8_t> bytes;
+  std::string error;
+  if (!ReadFileHead(csvPath, 16u << 20, bytes, error)) throw CliError{error};
+  const std::string text(bytes.begin(), bytes.end());
+  std::vector<int> lineOf;
+  const auto records = ParseCsv(text, lineOf);
+  if (records.empty()) throw CliError{csvPath + " is empty: expected the header " + kCsvHeader};
+
+  std::vector<std::string> header;
+  for (const auto& f : records[0]) header.push_back(Trim(f));
+  std::vector<std::string> expected(std::begin(kColumnNames), std::end(kColumnNames));
+  if (header != expected) throw CliError{"line 1: the header must be " + std::string(kCsvHeader)};
+
+  Document doc = OpenDocument(opts, datPath, /*touchRegistry=*/false);
+  std::array<bool, kTableRows + 1> seen{};
+  for (std::size_t i = 1; i < records.size(); ++i) {
+    const auto& rec = records[i];
+    const int line = lineOf[i];
+    if (rec.size() != 9)
+      throw CliError{"line " + std::to_string(line) + ": expected 9 fields, found " + std::to_string(rec.size())};
+    const std::string ch = Trim(rec[0]);
+    int row = 0;
+    if (ch.empty() || ch.size() > 2 || !std::all_of(ch.begin(), ch.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+        (row = std::stoi(ch)) < 1 || row > kTableRows)
+      Bad(line, 0, "'" + rec[0] + "' is not a channel number 1-16");
+    if (seen[row]) Bad(line, 0, "channel " + ch + " is given twice");
+    seen[row] = true;
+
+    for (int col = kColDecode; col <= kTableCols; ++col) {
+      const std::string value = Trim(rec[col]);
+      const auto offered = ColumnValues(col, opts.chinese);
+      if (!value.empty() && std::find(offered.begin(), offered.end(), value) == offered.end() &&
+          value != doc.table.at(row, col))
+        Bad(line, col, "'" + value + "' is not one of the values this column offers");
+    }
+    if (Trim(rec[kColRx]).empty()) {
+      // No Rx: the channel is not in use (deleted if it was); its other
+      // fields are not kept, as in the grid.
+      if (!doc.table.at(row, kColRx).empty()) CommitCell(doc.table, row, kColRx, "", doc.band, opts.chinese);
+      continue;
+    }
+    for (int col = 1; col <= kTableCols; ++col) {
+      const std::string value = Trim(rec[col]);
+      if (value == doc.table.at(row, col)) continue;  // untouched cell
+      if (col >= kColDecode && value.empty())
+        Bad(line, col, "a channel in use needs a value here");
+      const int msg = CommitCell(doc.table, row, col, value, doc.band, opts.chinese);
+      if (msg != 0) Bad(line, col, "'" + value + "': " + StringText(msg, false));
+    }
+  }
+  // Opening and saving in the application: the band type and field go to the
+  // registry store as they do there.
+  SyncBandTypeField(doc.image, /*newDocument=*/false, Registry(), AppName(opts));
+  SaveDocument(doc, datPath);
+  return 0;
+}
+
+Registration reg({"import", "import FILE.dat CSV",
+                  "type a CSV channel table into a document and save it", RunImport});
+
+}  // namespace
+}  // namespace vl614::cli

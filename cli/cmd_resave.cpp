@@ -1,0 +1,19 @@
+// vl614 resave IN.dat OUT.dat: open and save a file as the application does.
+#include "Document.h"
+
+namespace vl614::cli {
+namespace {
+
+int RunResave(const GlobalOptions& opts, const std::vector<std::string>& raw) {
+  Args args(raw, {}, {});
+  args.ExpectPositionals(2, "resave IN.dat OUT.dat");
+  Document doc = OpenDocument(opts, args.Positionals()[0], /*touchRegistry=*/true);
+  SaveDocument(doc, args.Positionals()[1]);
+  return 0;
+}
+
+Registration reg({"resave", "resave IN.dat OUT.dat",
+                  "open and save a file as the application does (normalise it)", RunResave});
+
+}  // namespace
+}  // namespace vl614::cli
