@@ -1,18 +1,386 @@
-// Placeholder until the channel editor lands: the editor work replaces this file.
 #include "editor/ProgramView.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPixmap>
+
+#include "editor/MSFlexGrid.h"
+#include "model/Band.h"
+#include "model/CellEdit.h"
+#include "settings/IniFile.h"
+#include "shell/AppServices.h"
+#include "shell/Globals.h"
 #include "shell/ProgramDoc.h"
+
+namespace {
+
+constexpr int kGridRows = vl614::kTableRows + 1;
+constexpr int kGridCols = vl614::kTableCols + 1;
+const QColor kFixedTextColor(0, 50, 240);
+
+// The form's font and its dialog units (horizontal: a quarter of the average
+// character width, vertical: an eighth of the character height).
+QFont FormFont() { return QFont(QStringLiteral("Times New Roman"), 9); }
+
+QSize DialogUnits(const QFont& font, int dluX, int dluY) {
+  const QFontMetrics fm(font);
+  const int baseX =
+      (fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
+  const int baseY = fm.height();
+  return QSize(dluX * baseX / 4, dluY * baseY / 8);
+}
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QString MessageText(int id) {
+  switch (id) {
+    case vl614::kMsgOutOfRange:
+      return QCoreApplication::translate("StringTable", "Out of range,please input again.");
+    case vl614::kMsgOffStep:
+      return QCoreApplication::translate(
+          "StringTable", "Error data Value, please input according the step value(6.25K/5k).");
+    default:
+      return QString();
+  }
+}
+
+// The Rx and Tx editors: no frame, and no horizontal scrolling, so typing
+// stops once the text fills the box.
+class CCellEdit : public QLineEdit {
+ public:
+  explicit CCellEdit(QWidget* parent) : QLineEdit(parent) { setFrame(false); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const QString before = text();
+    const int position = cursorPosition();
+    QLineEdit::keyPressEvent(event);
+    if (text() != before && !Fits()) {
+      setText(before);
+      setCursorPosition(position);
+    }
+  }
+
+ private:
+  bool Fits() const {
+    const int room = contentsRect().width() - 4;  // the line edit's own inner margins
+    return room <= 0 || fontMetrics().horizontalAdvance(text()) <= room;
+  }
+};
+
+}  // namespace
 
 CProgramView::CProgramView(CProgramDoc* doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
   if (doc) doc->SetView(this);
+  setFont(FormFont());
+
+  m_grid = new CMSFlexGrid(kGridRows, kGridCols, this);
+  m_grid->setObjectName(QStringLiteral("grid"));
+  m_grid->setProperty("controlId", kIdGrid);
+  const QSize origin = DialogUnits(font(), 16, 15);
+  m_grid->move(origin.width(), origin.height());
+  m_grid->setFixedSize(DialogUnits(font(), 371, 167));
+  m_formSize = DialogUnits(font(), 404, 197);
+  setFocusProxy(m_grid);
+
+  connect(m_grid, &CMSFlexGrid::EnterCell, this, &CProgramView::ShowCellEditor);
+  connect(m_grid, &CMSFlexGrid::MouseDown, this, &CProgramView::ShowCellEditor);
+  connect(m_grid, &CMSFlexGrid::LeaveCell, this, [this] { CommitCellEdit(); });
+  connect(m_grid, &CMSFlexGrid::Scroll, this, &CProgramView::OnScroll);
+
+  WatchKeys(this);
+  WatchKeys(m_grid);
 }
-CProgramView::~CProgramView() = default;
-void CProgramView::OnInitialUpdate() { DecodeImage(); }
-void CProgramView::DecodeImage() {}
-void CProgramView::EncodeImage() {}
-bool CProgramView::CommitCellEdit() { return true; }
+
+CProgramView::~CProgramView() {
+  if (m_doc && m_doc->View() == this) m_doc->SetView(nullptr);
+}
+
+QSize CProgramView::sizeHint() const { return m_formSize; }
+QSize CProgramView::minimumSizeHint() const { return m_formSize; }
+
+void CProgramView::WatchKeys(QWidget* widget) { widget->installEventFilter(this); }
+
+QComboBox* CProgramView::CreateList(int id, bool scrollBar) {
+  auto* list = new QComboBox(m_grid);
+  list->hide();
+  list->setGeometry(QRect());
+  list->setEditable(false);
+  list->setFocusPolicy(Qt::StrongFocus);
+  list->setFont(font());
+  list->setProperty("controlId", id);
+  list->setObjectName(QStringLiteral("list%1").arg(id));
+  list->view()->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  // The drop-down part gets the extra room the list is given below the cell.
+  const int itemHeight = QFontMetrics(font()).height() + 2;
+  list->setMaxVisibleItems(qMax(1, kDropDownRoom / itemHeight));
+  WatchKeys(list);
+  return list;
+}
+
+void CProgramView::LayoutGrid() {
+  m_toneList = vl614::BuildToneList(g_bChinese);
+  m_grid->SetForeColorFixed(kFixedTextColor);
+
+  auto createEdit = [this](int id) {
+    auto* edit = new CCellEdit(m_grid);
+    edit->hide();
+    edit->setGeometry(QRect());
+    edit->setFont(font());
+    edit->setProperty("controlId", id);
+    edit->setObjectName(QStringLiteral("edit%1").arg(id));
+    WatchKeys(edit);
+    return edit;
+  };
+  m_editRx = createEdit(kIdEditRx);
+  m_editTx = createEdit(kIdEditTx);
+  m_cbDecode = CreateList(kIdDecode, true);
+  m_cbEncode = CreateList(kIdEncode, true);
+  m_cbPower = CreateList(kIdPower, false);
+  m_cbScanAdd = CreateList(kIdScanAdd, false);
+  m_cbBusyLock = CreateList(kIdBusyLock, false);
+  m_cbWidth = CreateList(kIdWidth, false);
+
+  for (const std::string& tone : m_toneList) {
+    m_cbDecode->addItem(FromUtf8(tone));
+    m_cbEncode->addItem(FromUtf8(tone));
+  }
+  for (int col = vl614::kColPower; col <= vl614::kColWidth; ++col) {
+    auto* list = static_cast<QComboBox*>(EditorForColumn(col));
+    for (const std::string& value : vl614::ColumnValues(col, g_bChinese)) list->addItem(FromUtf8(value));
+  }
+  const auto& titles = vl614::ColumnTitles(g_bChinese);
+  for (int col = 0; col < kGridCols; ++col) m_grid->SetTextMatrix(0, col, QString::fromUtf8(titles[std::size_t(col)]));
+  for (int row = 1; row < kGridRows; ++row) m_grid->SetTextMatrix(row, 0, QString::asprintf("%2d", row));
+  for (int col = 0; col < kGridCols; ++col) m_grid->SetColAlignment(col, 4);
+
+  // Widths from the default column width w: 0.5w, 1.3w (x2), 1.1w (x2), 0.9w (x4).
+  const long w = m_grid->GetColWidth(0);
+  static const int kTenths[kGridCols] = {5, 13, 13, 11, 11, 9, 9, 9, 9};
+  for (int col = 0; col < kGridCols; ++col) m_grid->SetColWidth(col, w * kTenths[col] / 10);
+
+  // The grid keeps this size on the form: room for every cell.
+  m_grid->setFixedSize(m_grid->FullSize());
+  const QSize margin = DialogUnits(font(), 16, 15);
+  const QSize rightBottom = DialogUnits(font(), 17, 15);
+  m_formSize = QSize(margin.width() + m_grid->width() + rightBottom.width(),
+                     margin.height() + m_grid->height() + rightBottom.height());
+  updateGeometry();
+  m_bLayoutPending = false;
+}
+
+void CProgramView::OnInitialUpdate() {
+  FitFrameToForm();
+  if (m_bLayoutPending) LayoutGrid();
+  LoadFrameIcon();
+  DecodeImage();
+}
+
+void CProgramView::FitFrameToForm() {
+  // Shrink only: a frame smaller than the form keeps its size.
+  QMdiSubWindow* frame = nullptr;
+  for (QWidget* w = parentWidget(); w && !frame; w = w->parentWidget()) frame = qobject_cast<QMdiSubWindow*>(w);
+  if (!frame || !isVisible()) return;
+  const QSize chrome = frame->size() - size();
+  frame->resize(frame->size().boundedTo(sizeHint() + chrome));
+}
+
+void CProgramView::LoadFrameIcon() {
+  const QPixmap icon(g_strAppDir + QStringLiteral("title.ico"));
+  if (icon.isNull()) return;
+  QWidget* frame = nullptr;
+  for (QWidget* w = parentWidget(); w && !frame; w = w->parentWidget()) frame = qobject_cast<QMdiSubWindow*>(w);
+  if (!frame && parentWidget()) frame = parentWidget()->window();
+  if (frame) frame->setWindowIcon(QIcon(icon));
+}
+
+QWidget* CProgramView::EditorForColumn(int col) const {
+  switch (col) {
+    case vl614::kColRx: return m_editRx;
+    case vl614::kColTx: return m_editTx;
+    case vl614::kColDecode: return m_cbDecode;
+    case vl614::kColEncode: return m_cbEncode;
+    case vl614::kColPower: return m_cbPower;
+    case vl614::kColScanAdd: return m_cbScanAdd;
+    case vl614::kColBusyLock: return m_cbBusyLock;
+    default: return m_cbWidth;
+  }
+}
+
+void CProgramView::HideEditors() {
+  if (m_bLayoutPending) return;
+  for (int col = 1; col <= vl614::kTableCols; ++col) {
+    QWidget* editor = EditorForColumn(col);
+    if (editor->isHidden()) continue;
+    if (editor->hasFocus()) m_grid->setFocus(Qt::OtherFocusReason);
+    editor->hide();
+  }
+}
+
+void CProgramView::ShowCellEditor() {
+  if (m_bLayoutPending) return;
+  const int col = m_grid->GetCol();
+  const QString text = m_grid->GetText();
+  QWidget* editor = EditorForColumn(col);
+  for (int other = 1; other <= vl614::kTableCols; ++other)
+    if (EditorForColumn(other) != editor) EditorForColumn(other)->hide();
+
+  auto* list = qobject_cast<QComboBox*>(editor);
+  auto* edit = qobject_cast<QLineEdit*>(editor);
+  if (list) {
+    int entry = 0;
+    for (int i = 0; i < list->count(); ++i) {
+      if (list->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
+        entry = i;
+        break;
+      }
+    }
+    list->setCurrentIndex(entry);
+  } else {
+    edit->setText(text);
+  }
+
+  // Over the cell, 3 pixels up and left of its origin, with its size.
+  const long dx = m_grid->logicalDpiX();
+  const long dy = m_grid->logicalDpiY();
+  const int x = int(m_grid->GetCellLeft() * dx / 1440) - 3;
+  const int y = int(m_grid->GetCellTop() * dy / 1440) - 3;
+  const int width = int(m_grid->GetCellWidth() * dx / 1440);
+  const int height = int(m_grid->GetCellHeight() * dy / 1440);
+  // A list's drop-down part has kDropDownRoom pixels below the cell: its
+  // popup is sized for that room (CreateList), so the box itself stays the
+  // cell's size.
+  editor->setGeometry(x, y, width, height);
+
+  if (edit) {
+    edit->setText(m_grid->GetText());
+    edit->selectAll();
+  }
+  editor->show();
+  editor->raise();
+  editor->setFocus(Qt::OtherFocusReason);
+  m_grid->viewport()->update();
+}
+
+void CProgramView::OnScroll() {
+  HideEditors();
+  m_grid->viewport()->update();
+}
+
+bool CProgramView::CommitCellEdit() {
+  if (m_bLayoutPending) return true;
+  const int row = m_grid->GetRow();
+  const int col = m_grid->GetCol();
+  QWidget* editor = EditorForColumn(col);
+  if (editor->isHidden()) return true;
+
+  QString typed;
+  if (auto* list = qobject_cast<QComboBox*>(editor))
+    typed = list->currentText();
+  else
+    typed = static_cast<QLineEdit*>(editor)->text();
+
+  vl614::ChannelTable table = Table();
+  const vl614::ChannelTable before = table;
+  const int message = vl614::CommitCell(table, row, col, typed.toStdString(), CurrentBand(), g_bChinese);
+  if (message != 0)
+    app::MessageBox(this, MessageText(message), QCoreApplication::translate("StringTable", "Caution"),
+                    QMessageBox::Ok, QMessageBox::Warning);
+
+  for (int r = 1; r <= vl614::kTableRows; ++r)
+    for (int c = 1; c <= vl614::kTableCols; ++c)
+      if (table.at(r, c) != before.at(r, c)) m_grid->SetTextMatrix(r, c, FromUtf8(table.at(r, c)));
+
+  if (editor->hasFocus()) m_grid->setFocus(Qt::OtherFocusReason);
+  editor->hide();
+  if (table != before) emit tableEdited();
+  return message == 0;
+}
+
+void CProgramView::OnEnterKey() {
+  if (!CommitCellEdit()) return;  // a rejected value: stay on the cell
+  const int row = m_grid->GetRow();
+  const int col = m_grid->GetCol();
+  const int lastRow = m_grid->GetRows() - 1;
+  const int lastCol = m_grid->GetCols() - 1;
+  if (col < lastCol) {
+    m_grid->SetCol(col + 1);
+  } else if (row < lastRow) {
+    m_grid->SetCol(1);
+    m_grid->SetRow(row + 1);
+  } else {
+    m_grid->SetRow(1);
+    m_grid->SetCol(1);
+  }
+}
+
+int CProgramView::FocusedControlId() const {
+  for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget()) {
+    const QVariant id = w->property("controlId");
+    if (id.isValid()) return id.toInt();
+  }
+  return 0;
+}
+
+bool CProgramView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    // F1 belongs to the focused control here, not to a window-wide shortcut.
+    if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) event->accept();
+  } else if (event->type() == QEvent::KeyPress) {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        OnEnterKey();
+        return true;
+      case Qt::Key_F1:
+        app::ShowHelp(FocusedControlId());
+        return true;
+      default:
+        break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+vl614::ChannelTable CProgramView::Table() const {
+  vl614::ChannelTable table;
+  for (int r = 1; r <= vl614::kTableRows; ++r)
+    for (int c = 1; c <= vl614::kTableCols; ++c) table.at(r, c) = m_grid->GetTextMatrix(r, c).toStdString();
+  return table;
+}
+
+void CProgramView::DecodeImage() {
+  if (!m_doc) return;
+  HideEditors();  // an edit still open belongs to the table being replaced
+  vl614::ChannelTable table;
+  vl614::BandState band = CurrentBand();
+  vl614::DecodeImage(m_doc->Image(), g_bChinese, table, band);
+  SetCurrentBand(band);
+  vl614::SyncBandTypeField(m_doc->Image(), g_newDocument, RegistryStoreInstance(),
+                           g_iniFile.GetString("Setup", "AppName", ""));
+  for (int r = 1; r <= vl614::kTableRows; ++r)
+    for (int c = 1; c <= vl614::kTableCols; ++c) m_grid->SetTextMatrix(r, c, FromUtf8(table.at(r, c)));
+
+  const std::string appName = vl614::IniText(g_iniFile.GetString(g_strLanguage, "AppName", ""));
+  const std::string typeName = vl614::IniText(g_iniFile.GetString("Setup", "Type1", ""));
+  const std::string title = vl614::BuildTitle(appName, typeName, band.lowMHz, band.highMHz, g_bChinese,
+                                              vl614::TitleForm::AfterDecode);
+  g_strTitle = FromUtf8(title);
+  app::SetMainWindowTitle(g_strTitle);
+}
+
+void CProgramView::EncodeImage() {
+  if (!m_doc) return;
+  vl614::EncodeImage(Table(), CurrentBand(), m_doc->Image());
+}
+
 void CProgramView::PrepareSave() {
   CommitCellEdit();
   EncodeImage();
 }
-vl614::ChannelTable CProgramView::Table() const { return {}; }

@@ -2,15 +2,33 @@
 // in-place editors, kept in step with the document's memory image.
 #pragma once
 #include <QWidget>
+#include <array>
+#include <string>
+#include <vector>
 
 #include "model/ChannelCodec.h"
 
 class CProgramDoc;
 class CMSFlexGrid;
+class QComboBox;
+class QLineEdit;
 
 class CProgramView : public QWidget {
   Q_OBJECT
  public:
+  // Control ids of the grid and of the in-place editors (help context ids).
+  static constexpr int kIdGrid = 1000;
+  static constexpr int kIdEditRx = 2127;
+  static constexpr int kIdEditTx = 2128;
+  static constexpr int kIdDecode = 2132;
+  static constexpr int kIdEncode = 2133;
+  static constexpr int kIdPower = 1129;
+  static constexpr int kIdScanAdd = 1134;
+  static constexpr int kIdBusyLock = 1139;
+  static constexpr int kIdWidth = 1128;
+  // Extra height given to the drop-down part of a list editor, pixels.
+  static constexpr int kDropDownRoom = 100;
+
   explicit CProgramView(CProgramDoc* doc, QWidget* parent = nullptr);
   ~CProgramView() override;
 
@@ -31,11 +49,44 @@ class CProgramView : public QWidget {
   vl614::ChannelTable Table() const;
   CMSFlexGrid* Grid() const { return m_grid; }
 
+  // The in-place editor of a grid column (1-8; any other column gives the
+  // bandwidth list, as column 8 does). Null before the first initial update.
+  QWidget* EditorForColumn(int col) const;
+  const std::vector<std::string>& ToneList() const { return m_toneList; }
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  signals:
   // A committed edit changed the table.
   void tableEdited();
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void LayoutGrid();
+  void LoadFrameIcon();
+  void FitFrameToForm();
+  void ShowCellEditor();
+  void HideEditors();
+  void OnScroll();
+  void OnEnterKey();
+  int FocusedControlId() const;
+  void WatchKeys(QWidget* widget);
+  QComboBox* CreateList(int id, bool scrollBar);
+
   CProgramDoc* m_doc;
   CMSFlexGrid* m_grid = nullptr;
+  std::vector<std::string> m_toneList;
+  QLineEdit* m_editRx = nullptr;
+  QLineEdit* m_editTx = nullptr;
+  QComboBox* m_cbDecode = nullptr;
+  QComboBox* m_cbEncode = nullptr;
+  QComboBox* m_cbPower = nullptr;
+  QComboBox* m_cbScanAdd = nullptr;
+  QComboBox* m_cbBusyLock = nullptr;
+  QComboBox* m_cbWidth = nullptr;
+  bool m_bLayoutPending = true;
+  QSize m_formSize;
 };

@@ -1,0 +1,254 @@
+#include "editor/MSFlexGrid.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
+
+namespace {
+
+// Height of a row and default width of a column, from the grid's font.
+int RowHeightFor(const QFontMetrics& fm) { return qMax(16, fm.height() + 4); }
+int DefaultColWidthFor(const QFontMetrics& fm) { return fm.horizontalAdvance(QString(10, QLatin1Char('0'))); }
+
+}  // namespace
+
+CMSFlexGrid::CMSFlexGrid(int rows, int cols, QWidget* parent)
+    : QTableWidget(qMax(rows, 2) - 1, qMax(cols, 2) - 1, parent),
+      m_colAlignment(std::size_t(qMax(cols, 2)), short(9)) {
+  setFont(QFont(QStringLiteral("Times New Roman"), 9));
+
+  // The grid never edits or selects on its own: the owner's editors do the
+  // editing, and the current cell is moved only through MoveTo().
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setTabKeyNavigation(false);
+  setDragEnabled(false);
+  setCornerButtonEnabled(false);
+  setWordWrap(false);
+  setFocusPolicy(Qt::StrongFocus);
+
+  const QFontMetrics fm(font());
+  const int rowHeight = RowHeightFor(fm);
+  const int colWidth = DefaultColWidthFor(fm);
+
+  for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+    header->setSectionsClickable(false);
+    header->setSectionsMovable(false);
+    header->setHighlightSections(false);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setMinimumSectionSize(1);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  verticalHeader()->setDefaultSectionSize(rowHeight);
+  horizontalHeader()->setDefaultSectionSize(colWidth);
+  horizontalHeader()->setFixedHeight(rowHeight);
+  verticalHeader()->setFixedWidth(colWidth);
+
+  for (int c = 0; c < columnCount(); ++c) setHorizontalHeaderItem(c, new QTableWidgetItem);
+  for (int r = 0; r < rowCount(); ++r) {
+    setVerticalHeaderItem(r, new QTableWidgetItem);
+    for (int c = 0; c < columnCount(); ++c) {
+      auto* item = new QTableWidgetItem;
+      item->setFlags(Qt::ItemIsEnabled);
+      setItem(r, c, item);
+    }
+  }
+
+  // The top-left fixed cell is the table view's corner button; it is drawn
+  // here with the cell's text.
+  if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(this);
+
+  SyncCurrentIndex();
+}
+
+void CMSFlexGrid::SetRow(int row) { MoveTo(row, m_col); }
+void CMSFlexGrid::SetCol(int col) { MoveTo(m_row, col); }
+
+void CMSFlexGrid::MoveTo(int row, int col) {
+  if (row < 1 || row >= GetRows() || col < 1 || col >= GetCols()) return;
+  if (row == m_row && col == m_col) return;
+  emit LeaveCell();
+  m_row = row;
+  m_col = col;
+  SyncCurrentIndex();  // may scroll the new cell into view (raising Scroll)
+  emit EnterCell();
+}
+
+void CMSFlexGrid::SyncCurrentIndex() {
+  selectionModel()->setCurrentIndex(model()->index(m_row - 1, m_col - 1),
+                                    QItemSelectionModel::NoUpdate);
+}
+
+QTableWidgetItem* CMSFlexGrid::CellItem(int row, int col) const {
+  if (row < 0 || row >= GetRows() || col < 0 || col >= GetCols()) return nullptr;
+  if (row == 0 && col == 0) return nullptr;
+  if (row == 0) return horizontalHeaderItem(col - 1);
+  if (col == 0) return verticalHeaderItem(row - 1);
+  return item(row - 1, col - 1);
+}
+
+QString CMSFlexGrid::GetTextMatrix(int row, int col) const {
+  if (row == 0 && col == 0) return m_cornerText;
+  const QTableWidgetItem* cell = CellItem(row, col);
+  return cell ? cell->text() : QString();
+}
+
+void CMSFlexGrid::SetTextMatrix(int row, int col, const QString& text) {
+  if (row == 0 && col == 0) {
+    m_cornerText = text;
+    if (auto* corner = findChild<QAbstractButton*>()) corner->update();
+    return;
+  }
+  if (QTableWidgetItem* cell = CellItem(row, col)) cell->setText(text);
+}
+
+void CMSFlexGrid::SetForeColorFixed(const QColor& color) {
+  m_foreColorFixed = color;
+  for (int c = 0; c < columnCount(); ++c) horizontalHeaderItem(c)->setForeground(color);
+  for (int r = 0; r < rowCount(); ++r) verticalHeaderItem(r)->setForeground(color);
+  if (auto* corner = findChild<QAbstractButton*>()) corner->update();
+}
+
+Qt::Alignment CMSFlexGrid::AlignmentOf(int col) const {
+  const short a = (col >= 0 && std::size_t(col) < m_colAlignment.size()) ? m_colAlignment[std::size_t(col)] : 9;
+  if (a < 0 || a > 8) return Qt::AlignLeft | Qt::AlignVCenter;
+  static const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+  static const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+  return horizontal[a / 3] | vertical[a % 3];
+}
+
+void CMSFlexGrid::SetColAlignment(int col, short alignment) {
+  if (col < 0 || col >= GetCols()) return;
+  m_colAlignment[std::size_t(col)] = alignment;
+  const Qt::Alignment align = AlignmentOf(col);
+  for (int r = 0; r < GetRows(); ++r)
+    if (QTableWidgetItem* cell = CellItem(r, col)) cell->setTextAlignment(align);
+  if (col == 0)
+    if (auto* corner = findChild<QAbstractButton*>()) corner->update();
+}
+
+short CMSFlexGrid::GetColAlignment(int col) const {
+  return (col >= 0 && col < GetCols()) ? m_colAlignment[std::size_t(col)] : short(9);
+}
+
+long CMSFlexGrid::PixelsToTwipsX(int px) const {
+  const long dpi = logicalDpiX();
+  return px >= 0 ? (long(px) * 1440 + dpi - 1) / dpi : -((long(-px) * 1440 + dpi - 1) / dpi);
+}
+
+long CMSFlexGrid::PixelsToTwipsY(int px) const {
+  const long dpi = logicalDpiY();
+  return px >= 0 ? (long(px) * 1440 + dpi - 1) / dpi : -((long(-px) * 1440 + dpi - 1) / dpi);
+}
+
+long CMSFlexGrid::GetColWidth(int col) const {
+  if (col == 0) return PixelsToTwipsX(verticalHeader()->width());
+  if (col < 0 || col >= GetCols()) return 0;
+  return PixelsToTwipsX(columnWidth(col - 1));
+}
+
+void CMSFlexGrid::SetColWidth(int col, long twips) {
+  const int px = qMax(1, TwipsToPixelsX(twips));
+  if (col == 0) {
+    verticalHeader()->setFixedWidth(px);
+    updateGeometries();
+  } else if (col > 0 && col < GetCols()) {
+    setColumnWidth(col - 1, px);
+  }
+}
+
+QRect CMSFlexGrid::CellRectPixels(int row, int col) const {
+  const int frame = frameWidth();
+  const int headerWidth = verticalHeader()->isHidden() ? 0 : verticalHeader()->width();
+  const int headerHeight = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height();
+  int x = frame, w = headerWidth;
+  if (col > 0) {
+    x = frame + headerWidth + columnViewportPosition(col - 1);
+    w = columnWidth(col - 1);
+  }
+  int y = frame, h = headerHeight;
+  if (row > 0) {
+    y = frame + headerHeight + rowViewportPosition(row - 1);
+    h = rowHeight(row - 1);
+  }
+  return QRect(x, y, w, h);
+}
+
+long CMSFlexGrid::GetCellLeft() const { return PixelsToTwipsX(CellRectPixels(m_row, m_col).x()); }
+long CMSFlexGrid::GetCellTop() const { return PixelsToTwipsY(CellRectPixels(m_row, m_col).y()); }
+long CMSFlexGrid::GetCellWidth() const { return PixelsToTwipsX(CellRectPixels(m_row, m_col).width()); }
+long CMSFlexGrid::GetCellHeight() const { return PixelsToTwipsY(CellRectPixels(m_row, m_col).height()); }
+
+QSize CMSFlexGrid::FullSize() const {
+  const int frame = frameWidth();
+  return QSize(2 * frame + verticalHeader()->width() + horizontalHeader()->length(),
+               2 * frame + horizontalHeader()->height() + verticalHeader()->length());
+}
+
+void CMSFlexGrid::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex index = indexAt(event->position().toPoint());
+  event->accept();
+  if (!index.isValid()) return;
+  setFocus(Qt::MouseFocusReason);
+  MoveTo(index.row() + 1, index.column() + 1);
+  emit MouseDown();
+}
+
+void CMSFlexGrid::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void CMSFlexGrid::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+void CMSFlexGrid::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
+void CMSFlexGrid::keyPressEvent(QKeyEvent* event) {
+  // Keys that an editor leaves unhandled are not the grid's business.
+  if (!hasFocus()) {
+    event->ignore();
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Up: MoveTo(m_row - 1, m_col); return;
+    case Qt::Key_Down: MoveTo(m_row + 1, m_col); return;
+    case Qt::Key_Left: MoveTo(m_row, m_col - 1); return;
+    case Qt::Key_Right: MoveTo(m_row, m_col + 1); return;
+    case Qt::Key_Home: MoveTo(m_row, 1); return;
+    case Qt::Key_End: MoveTo(m_row, GetCols() - 1); return;
+    case Qt::Key_F2: emit MouseDown(); return;
+    default: break;
+  }
+  // Typing on the grid itself works like clicking the current cell first:
+  // the owner opens its editor, which then receives the key.
+  const QString text = event->text();
+  if (!text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    emit MouseDown();
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != this) QCoreApplication::sendEvent(focus, event);
+    return;
+  }
+  event->ignore();
+}
+
+void CMSFlexGrid::scrollContentsBy(int dx, int dy) {
+  QTableWidget::scrollContentsBy(dx, dy);
+  emit Scroll();
+}
+
+bool CMSFlexGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && watched == findChild<QAbstractButton*>()) {
+    auto* corner = static_cast<QWidget*>(watched);
+    QPainter painter(corner);
+    QStyleOptionHeader option;
+    option.initFrom(corner);
+    option.state |= QStyle::State_Enabled;
+    option.rect = corner->rect();
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.text = m_cornerText;
+    option.textAlignment = AlignmentOf(0);
+    option.palette.setColor(QPalette::ButtonText, m_foreColorFixed);
+    corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+    return true;
+  }
+  return QTableWidget::eventFilter(watched, event);
+}
