@@ -3,7 +3,7 @@
 // Each cell whose text differs from what the document shows is committed as
 // if typed into the grid: frequencies are validated against the document's
 // band and the channel steps, a new channel gets the default settings, an
-// empty Tx follows Rx. List cells must hold a text the column offers. Any
+// empty Tx follows Rx, an empty list cell keeps its value (or default). List cells must hold a text the column offers. Any
 // bad line stops the import before anything is written.
 #include <algorithm>
 #include <array>
@@ -82,8 +82,7 @@ int RunImport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
     for (int col = 1; col <= kTableCols; ++col) {
       const std::string value = Trim(rec[col]);
       if (value == doc.table.at(row, col)) continue;  // untouched cell
-      if (col >= kColDecode && value.empty())
-        Bad(line, col, "a channel in use needs a value here");
+      if (col >= kColDecode && value.empty()) continue;  // keeps its value (a new channel's default)
       const int msg = CommitCell(doc.table, row, col, value, doc.band, opts.chinese);
       if (msg != 0) Bad(line, col, "'" + value + "': " + StringText(msg, false));
     }

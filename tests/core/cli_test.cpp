@@ -1,0 +1,199 @@
+// The vl614 tool's document commands, run as a user runs them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "model/MemoryMap.h"
+#include "model/RadioImage.h"
+#include "settings/RegistryStore.h"
+
+namespace fs = std::filesystem;
+using namespace vl614;
+
+namespace {
+
+struct Result {
+  int code;
+  std::string out, err;
+};
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void Spit(const fs::path& p, const std::string& s) {
+  std::ofstream out(p, std::ios::binary);
+  out << s;
+}
+
+class Cli : public ::testing::Test {
+ protected:
+  fs::path dir;
+  void SetUp() override {
+    char tmpl[] = "/tmp/vl614-cli-XXXXXX";
+    dir = ::mkdtemp(tmpl);
+    Spit(dir / "Program.ini",
+         "[Setup]\r\nLanguage=English\r\nAppName=VL614\r\nType1=VL_614\r\n[English]\r\nAppName=Programmer\r\n");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  Result Run(const std::string& args) {
+    std::string cmd = "cd '" + dir.string() + "' && XDG_CONFIG_HOME='" + (dir / "cfg").string() +
+                      "' VL614_INI='" + (dir / "Program.ini").string() + "' " VL614_CLI_PATH " " + args +
+                      " >out.txt 2>err.txt";
+    int status = std::system(cmd.c_str());
+    return {WEXITSTATUS(status), Slurp(dir / "out.txt"), Slurp(dir / "err.txt")};
+  }
+  RegistryStore Store() { return RegistryStore(dir / "cfg" / "vl614" / "registry.ini"); }
+  RadioImage Image(const std::string& name) {
+    std::string s = Slurp(dir / name);
+    RadioImage img{};
+    EXPECT_EQ(s.size(), img.size()) << name;
+    std::copy_n(s.begin(), std::min(s.size(), img.size()), img.begin());
+    return img;
+  }
+};
+
+// A plan whose channels all pass validation on 136-174 MHz, plus oddities
+// that must survive untouched: a DCS code not offered in the lists, a scan
+// bit on an empty channel and bits no cell owns.
+RadioImage SamplePlan() {
+  RadioImage img = NewRadioImage({0x12, 0x34, 0x56});
+  for (int n = 1; n <= 16; ++n) img[map::ChannelOffset(n) + 12] = 0xF7, img[map::ChannelOffset(n) + 13] = 0xCF;
+  const std::uint8_t ch1[] = {0x00, 0x25, 0x65, 0x14, 0x00, 0x25, 0x65, 0x14, 0x9E, 0x02, 0x13, 0x28, 0xE7, 0xDF, 0x12, 0x34};
+  const std::uint8_t ch3[] = {0x50, 0x62, 0x00, 0x15, 0x00, 0x00, 0x60, 0x13, 0x1E, 0x28, 0xFF, 0xFF, 0x10, 0x20, 0xFF, 0xFF};
+  std::copy(std::begin(ch1), std::end(ch1), img.begin() + 16);
+  std::copy(std::begin(ch3), std::end(ch3), img.begin() + 48);
+  img[map::kScanAddLow] = 0x01 | 0x80;  // channel 1 and the empty channel 8
+  img[map::kBandType] = 2;
+  img[map::kBandField] = 5;
+  return img;
+}
+
+void WriteImage(const fs::path& p, const RadioImage& img) {
+  Spit(p, std::string(img.begin(), img.end()));
+}
+
+}  // namespace
+
+TEST_F(Cli, NewWritesWhatFileNewAndSaveWrite) {
+  ASSERT_TRUE(Store().SetDword("Software\\VL614", "Type", 4));
+  ASSERT_TRUE(Store().SetDword("Software\\VL614", "Field", 0x102));
+  Result r = Run("new a.dat --password 1234");
+  ASSERT_EQ(r.code, 0) << r.err;
+  RadioImage img = Image("a.dat");
+  RadioImage expected = NewRadioImage({0x12, 0x34, 0xFF});
+  for (int n = 1; n <= 16; ++n)
+    expected[map::ChannelOffset(n) + 12] = 0xF7, expected[map::ChannelOffset(n) + 13] = 0xCF;
+  expected[map::kBandType] = 4;
+  expected[map::kBandField] = 0x02;
+  EXPECT_EQ(img, expected);
+
+  EXPECT_NE(Run("new b.dat --password 12a").code, 0);
+  EXPECT_FALSE(fs::exists(dir / "b.dat"));
+}
+
+TEST_F(Cli, ShowJsonOfANewDocument) {
+  ASSERT_EQ(Run("new a.dat").code, 0);
+  fs::remove_all(dir / "cfg");
+  Result r = Run("show a.dat --json");
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::string empty = "[\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"]";
+  std::string rows;
+  for (int i = 0; i < 16; ++i) rows += (i ? "," : "") + empty;
+  EXPECT_EQ(r.out,
+            "{\"band\":{\"low\":136,\"high\":174},\"title\":\"Programmer  [ Type:VL_614  Fre:136 - 174MHz ]\","
+            "\"channels\":[" + rows + "],"
+            "\"features\":{\"time_out_timer\":\"60\",\"tot_pre_alert\":\"8\",\"squelch_level\":\"4\","
+            "\"voice_annunciation\":\"Chinese\",\"vox\":\"Off\",\"vox_gain_level\":\"5\",\"vox_delay_time\":\"1.0\","
+            "\"ptt_id\":\"Off\",\"beep\":true,\"battery_saver\":true,\"remove_stun_code\":true,\"id_code\":\"\","
+            "\"stun_code\":\"\",\"call_tone\":\"Off\",\"vox_function\":\"On\",\"scan_function\":\"On\"},"
+            "\"scan\":{\"priority\":\"None\",\"priority_channel\":\"\",\"look_back_a\":\"0.9\",\"look_back_b\":\"1.5\","
+            "\"revert\":null,\"dropout_delay\":48,\"tx_dwell\":48}}\n");
+  // show changes nothing, not even the registry store.
+  EXPECT_FALSE(fs::exists(dir / "cfg"));
+}
+
+TEST_F(Cli, ExportImportRoundTripEqualsResave) {
+  WriteImage(dir / "plan.dat", SamplePlan());
+  ASSERT_EQ(Run("resave plan.dat resaved.dat").code, 0);
+  Result e = Run("export plan.dat --csv plan.csv");
+  ASSERT_EQ(e.code, 0) << e.err;
+  std::string csv = Slurp(dir / "plan.csv");
+  EXPECT_EQ(csv.substr(0, csv.find('\n')),
+            "CH,Rx Frequency,Tx Frequency,QT/DQT Dec,QT/DQT Enc,Power,Scan Add,Busy Lock,W/N");
+  EXPECT_NE(csv.find("\n1,146.52500,146.52500,67.0,D023N,Low,Yes,Off,Wide\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\n8,,,,,,Yes,,\n"), std::string::npos) << csv;
+  Result i = Run("import plan.dat plan.csv");
+  ASSERT_EQ(i.code, 0) << i.err;
+  EXPECT_EQ(Image("plan.dat"), Image("resaved.dat"));
+  // Opening and saving hands the band type and field to the registry store.
+  EXPECT_EQ(Store().GetDword("Software\\VL614", "Type").value_or(0), 2u);
+
+  // In Chinese too.
+  WriteImage(dir / "zh.dat", SamplePlan());
+  ASSERT_EQ(Run("--lang zh export zh.dat --csv zh.csv").code, 0);
+  EXPECT_NE(Slurp(dir / "zh.csv").find(",低,有,关,宽"), std::string::npos);
+  ASSERT_EQ(Run("--lang zh import zh.dat zh.csv").code, 0);
+  EXPECT_EQ(Image("zh.dat"), Image("resaved.dat"));
+}
+
+TEST_F(Cli, ImportTypesIntoTheTable) {
+  ASSERT_EQ(Run("new a.dat").code, 0);
+  Spit(dir / "in.csv",
+       "CH,Rx Frequency,Tx Frequency,QT/DQT Dec,QT/DQT Enc,Power,Scan Add,Busy Lock,W/N\r\n"
+       "2,150.0125,,,,,,,\r\n"                      // new channel: Tx follows, defaults
+       "3,146.525,147.125,D754I,67.0,Low,Yes,Carrier,Narrow\r\n");
+  Result r = Run("import a.dat in.csv");
+  ASSERT_EQ(r.code, 0) << r.err;
+  Result s = Run("show a.dat --json");
+  EXPECT_NE(s.out.find("[\"150.01250\",\"150.01250\",\"None\",\"None\",\"High\",\"No\",\"Off\",\"Wide\"]"),
+            std::string::npos) << s.out;
+  EXPECT_NE(s.out.find("[\"146.52500\",\"147.12500\",\"D754I\",\"67.0\",\"Low\",\"Yes\",\"Carrier\",\"Narrow\"]"),
+            std::string::npos) << s.out;
+}
+
+TEST_F(Cli, BadImportLinesNameLineAndColumnAndWriteNothing) {
+  const std::string header = "CH,Rx Frequency,Tx Frequency,QT/DQT Dec,QT/DQT Enc,Power,Scan Add,Busy Lock,W/N\n";
+  struct Case {
+    const char* body;
+    const char* message;
+  } cases[] = {
+      {"1,146.525,,,,,,,\n4,400,,,,,,,\n", "line 3, column Rx Frequency"},
+      {"1,145.0251,,,,,,,\n", "line 2, column Rx Frequency"},
+      {"1,146.525,100,,,,,,\n", "line 2, column Tx Frequency"},
+      {"1,146.525,,None,None,Medium,No,Off,Wide\n", "line 2, column Power"},
+      {"1,146.525,,None,None,High,No,Off,wide\n", "line 2, column W/N"},
+      {"17,146.525,,,,,,,\n", "line 2, column CH"},
+      {"1,146.525,,,,,,,\n1,150,,,,,,,\n", "line 3, column CH"},
+      {"1,146.525\n", "line 2"},
+  };
+  ASSERT_EQ(Run("new a.dat").code, 0);
+  const std::string before = Slurp(dir / "a.dat");
+  for (const auto& c : cases) {
+    Spit(dir / "bad.csv", header + c.body);
+    Result r = Run("import a.dat bad.csv");
+    EXPECT_NE(r.code, 0) << c.body;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(Slurp(dir / "a.dat"), before) << c.body;
+  }
+}
+
+TEST_F(Cli, ErrorsAreOneLineAndNonZero) {
+  Spit(dir / "short.dat", std::string(100, '\0'));
+  for (const char* args : {"show missing.dat", "show short.dat", "show .", "export missing.dat", "resave missing.dat x.dat",
+                           "frobnicate", "show", "show a.dat --bogus"}) {
+    Result r = Run(args);
+    EXPECT_NE(r.code, 0) << args;
+    EXPECT_EQ(r.err.rfind("vl614: ", 0), 0u) << args << ": " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
+  }
+  EXPECT_FALSE(fs::exists(dir / "x.dat"));
+}
