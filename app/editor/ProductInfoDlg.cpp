@@ -1,4 +1,204 @@
-// Placeholder until the channel editor lands: the editor work replaces this file.
 #include "editor/ProductInfoDlg.h"
 
-CProductInfoDlg::CProductInfoDlg(QWidget* parent) : QDialog(parent) {}
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "model/Band.h"
+#include "settings/IniFile.h"
+#include "shell/AppServices.h"
+#include "shell/Globals.h"
+
+namespace {
+
+constexpr int kMaxTypes = 19;
+const char* const kCustomEnglish = "Customize";
+const char* const kCustomChinese = "自定义";
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString IniValue(const std::string& section, const std::string& key) {
+  return FromUtf8(vl614::IniText(g_iniFile.GetString(section, key, "")));
+}
+
+}  // namespace
+
+CProductInfoDlg::CProductInfoDlg(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(tr("Product Information"));
+  setFont(QFont(QStringLiteral("Times New Roman"), 9));
+
+  auto* group = new QGroupBox(tr("Type Setting"), this);
+  m_type = new QComboBox(group);
+  m_field = new QComboBox(group);
+  m_low = new QLineEdit(group);
+  m_high = new QLineEdit(group);
+  m_ok = new QPushButton(tr("OK"), this);
+  m_cancel = new QPushButton(tr("Cancel"), this);
+
+  const struct {
+    QWidget* control;
+    int id;
+    const char* name;
+  } controls[] = {{m_type, kIdType, "type"}, {m_field, kIdField, "field"}, {m_low, kIdLow, "low"},
+                  {m_high, kIdHigh, "high"}, {m_ok, 1, "ok"},             {m_cancel, 2, "cancel"}};
+  for (const auto& c : controls) {
+    c.control->setProperty("controlId", c.id);
+    c.control->setObjectName(QLatin1String(c.name));
+    c.control->installEventFilter(this);
+  }
+  installEventFilter(this);
+
+  for (QComboBox* list : {m_type, m_field}) {
+    list->setEditable(false);
+    list->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  }
+  for (QLineEdit* box : {m_low, m_high}) {
+    box->setMaxLength(3);
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+    box->hide();
+  }
+
+  auto* grid = new QGridLayout(group);
+  grid->addWidget(new QLabel(tr("Type"), group), 0, 0);
+  grid->addWidget(m_type, 0, 1, 1, 2);
+  grid->addWidget(new QLabel(tr("Field"), group), 1, 0);
+  grid->addWidget(m_field, 1, 1, 1, 2);
+  grid->addWidget(m_low, 2, 1);
+  grid->addWidget(m_high, 2, 2);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(2, 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(m_ok);
+  buttons->addWidget(m_cancel);
+  m_ok->setDefault(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(group);
+  layout->addLayout(buttons);
+
+  connect(m_field, &QComboBox::currentIndexChanged, this, &CProductInfoDlg::OnBandChanged);
+  connect(m_ok, &QPushButton::clicked, this, &CProductInfoDlg::accept);
+  connect(m_cancel, &QPushButton::clicked, this, &CProductInfoDlg::reject);
+}
+
+void CProductInfoDlg::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) InitDialog();
+  QDialog::showEvent(event);
+}
+
+bool CProductInfoDlg::IsCustomEntry(const QString& text) const {
+  return text == QLatin1String(kCustomEnglish) || text == QString::fromUtf8(kCustomChinese);
+}
+
+void CProductInfoDlg::ShowLimitBoxes(bool show) {
+  m_low->setVisible(show);
+  m_high->setVisible(show);
+}
+
+void CProductInfoDlg::OnBandChanged() { ShowLimitBoxes(IsCustomEntry(m_field->currentText())); }
+
+void CProductInfoDlg::InitDialog() {
+  m_type->clear();
+  for (int n = 1; n <= kMaxTypes; ++n) {
+    const QString name = IniValue("Setup", "Type" + std::to_string(n));
+    if (name.isEmpty()) break;
+    m_type->addItem(name);
+  }
+  m_type->setCurrentIndex(m_type->count() > 0 ? 0 : -1);
+
+  // The bands of the selected type ("Field1" for the first), then the custom entry.
+  const QString bands = IniValue("Setup", "Field" + std::to_string(m_type->currentIndex() + 1));
+  m_field->clear();
+  for (const QString& band : bands.split(QLatin1Char('|'))) m_field->addItem(band);
+  const int custom = m_field->count();
+  m_field->addItem(g_bChinese ? QString::fromUtf8(kCustomChinese) : QLatin1String(kCustomEnglish));
+
+  // The current band: the first entry that begins with it, searching from
+  // the second entry round to the first.
+  const QString current = FromUtf8(vl614::FormatBandEntry(g_bandLowMHz, g_bandHighMHz));
+  int found = -1;
+  for (int k = 0; k < m_field->count() && found < 0; ++k) {
+    const int i = (1 + k) % m_field->count();
+    if (m_field->itemText(i).startsWith(current, Qt::CaseInsensitive)) found = i;
+  }
+  if (found >= 0) {
+    m_field->setCurrentIndex(found);
+    ShowLimitBoxes(false);
+  } else {
+    m_field->setCurrentIndex(custom);
+    m_nCustomLow = unsigned(g_bandLowMHz);
+    m_nCustomHigh = unsigned(g_bandHighMHz);
+    ShowLimitBoxes(true);
+  }
+  m_low->setText(QString::number(m_nCustomLow));
+  m_high->setText(QString::number(m_nCustomHigh));
+}
+
+void CProductInfoDlg::accept() {
+  const QString band = m_field->currentText();
+  const bool custom = IsCustomEntry(band);
+
+  bool highOk = false, lowOk = false;
+  const unsigned high = m_high->text().toUInt(&highOk);
+  const unsigned low = m_low->text().toUInt(&lowOk);
+  if (custom && (!lowOk || !highOk)) {
+    app::MessageBox(this,
+                    g_bChinese ? QString::fromUtf8("请在起始频率和结束频率框中输入整数(MHz)。")
+                               : QStringLiteral("Please enter a whole number of MHz in both frequency limit boxes."),
+                    app::ApplicationTitle(), QMessageBox::Ok, QMessageBox::Warning);
+    QLineEdit* bad = lowOk ? m_high : m_low;
+    bad->setFocus(Qt::OtherFocusReason);
+    bad->selectAll();
+    return;
+  }
+  // A box that does not hold a whole number keeps its last value.
+  if (highOk) m_nCustomHigh = high;
+  if (lowOk) m_nCustomLow = low;
+
+  vl614::BandState state = CurrentBand();
+  if (!custom) {
+    int lowMHz = g_bandLowMHz, highMHz = g_bandHighMHz;
+    vl614::ParseBandEntry(band.toStdString(), lowMHz, highMHz);
+    state.SetEdges(lowMHz, highMHz);
+  } else {
+    if (m_nCustomLow > m_nCustomHigh) {
+      app::MessageBox(this,
+                      g_bChinese ? QString::fromUtf8("起始频率应小于结束频率") : QStringLiteral("Frequency input error"),
+                      app::ApplicationTitle(), QMessageBox::Ok, QMessageBox::NoIcon);
+      return;
+    }
+    state.SetEdges(int(m_nCustomLow), int(m_nCustomHigh));
+  }
+  SetCurrentBand(state);
+
+  const std::string title =
+      vl614::BuildTitle(vl614::IniText(g_iniFile.GetString(g_strLanguage, "AppName", "")),
+                        m_type->currentText().toStdString(), state.lowMHz, state.highMHz, g_bChinese,
+                        vl614::TitleForm::ProductInfo);
+  g_strTitle = FromUtf8(title);
+  app::SetMainWindowTitle(g_strTitle);
+  QDialog::accept();
+}
+
+bool CProductInfoDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) event->accept();
+  } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+    int id = 0;
+    for (QWidget* w = QApplication::focusWidget(); w && w != this && id == 0; w = w->parentWidget())
+      id = w->property("controlId").toInt();
+    app::ShowHelp(id);
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}

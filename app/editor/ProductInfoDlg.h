@@ -3,10 +3,50 @@
 #pragma once
 #include <QDialog>
 
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
 class CProductInfoDlg : public QDialog {
   Q_OBJECT
  public:
+  // Control ids (help context ids).
+  static constexpr int kIdType = 1013;
+  static constexpr int kIdField = 1009;
+  static constexpr int kIdLow = 1113;
+  static constexpr int kIdHigh = 1114;
+
   explicit CProductInfoDlg(QWidget* parent = nullptr);
+
+  // Custom band edges, MHz; kept between openings.
   unsigned m_nCustomLow = 400;
   unsigned m_nCustomHigh = 470;
+
+  QComboBox* TypeList() const { return m_type; }
+  QComboBox* BandList() const { return m_field; }
+  QLineEdit* LowBox() const { return m_low; }
+  QLineEdit* HighBox() const { return m_high; }
+  QPushButton* OkButton() const { return m_ok; }
+  QPushButton* CancelButton() const { return m_cancel; }
+
+ public slots:
+  void accept() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Fills the lists and selects the current band, every time the dialog opens.
+  void InitDialog();
+  void OnBandChanged();
+  bool IsCustomEntry(const QString& text) const;
+  void ShowLimitBoxes(bool show);
+
+  QComboBox* m_type = nullptr;
+  QComboBox* m_field = nullptr;
+  QLineEdit* m_low = nullptr;
+  QLineEdit* m_high = nullptr;
+  QPushButton* m_ok = nullptr;
+  QPushButton* m_cancel = nullptr;
 };
