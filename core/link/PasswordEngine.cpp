@@ -1,0 +1,100 @@
+#include "link/PasswordEngine.h"
+
+#include <cstring>
+
+#include "link/Protocol.h"
+#include "model/MemoryMap.h"
+#include "model/Password.h"
+
+namespace vl614::link {
+
+namespace {
+
+// Opens the port and wakes the radio; on success `block` holds the radio's
+// password block and the administrator password has been accepted.
+PasswordResult Wake(SerialPort& port, const std::string& device, const TimeoutProfile& profile,
+                    const PasswordBytes& admin, std::uint8_t block[8]) {
+  PasswordResult r;
+  if (port.Open(device, profile) != PortError::None) {
+    r.outcome = PasswordOutcome::PortError;
+    r.portReason = port.ErrorText();
+    return r;
+  }
+  port.Purge(true);
+  for (std::uint8_t b : kHandshake) {
+    SleepMs(2);
+    port.Purge(false);
+    port.WriteByte(b);
+  }
+  std::uint8_t ack = 0;
+  port.ClearAfterWrite();
+  if (port.Read(&ack, 1) != 1 || ack != kAck) {
+    r.outcome = PasswordOutcome::NoAck;
+    return r;
+  }
+  port.WriteByte(kIdentityRequest);
+  std::memset(block, 0, 8);
+  port.ClearAfterWrite();
+  port.Read(block, 8);
+  if (!(block[2] >= 0xA0 || (block[2] == admin[0] && block[3] == admin[1] && block[4] == admin[2])))
+    r.outcome = PasswordOutcome::PasswordWrong;
+  return r;
+}
+
+// Sends 0x06 and expects 0x06 back.
+bool Acknowledged(SerialPort& port) {
+  port.WriteByte(kAck);
+  std::uint8_t ack = 0;
+  port.ClearAfterWrite();
+  return port.Read(&ack, 1) == 1 && ack == kAck;
+}
+
+}  // namespace
+
+std::string PasswordMessage(const PasswordResult& r, bool isChange, bool chinese) {
+  switch (r.outcome) {
+    case PasswordOutcome::Ok:
+      return isChange ? (chinese ? "密码修改成功" : "Modify successfully") : "";
+    case PasswordOutcome::PortError: return chinese ? "打开串口失败" : "Cound not open the port";
+    case PasswordOutcome::NoAck: return chinese ? "未收到响应" : "No Receive ACK";
+    case PasswordOutcome::PasswordWrong: return chinese ? "密码不对" : "Password error";
+  }
+  return "";
+}
+
+PasswordResult QueryPassword(const std::string& device, RadioImage& doc, const PasswordBytes& admin,
+                             const TimeoutProfile& profile) {
+  SerialPort port;
+  std::uint8_t block[8];
+  PasswordResult r = Wake(port, device, profile, admin, block);
+  if (!r.ok()) return r;
+  std::memcpy(doc.data() + map::kPasswordBlock, block, 8);
+  if (!Acknowledged(port)) r.outcome = PasswordOutcome::NoAck;
+  return r;
+}
+
+PasswordResult ChangePassword(const std::string& device, RadioImage& doc, std::string_view newUser,
+                              const PasswordBytes& admin, const TimeoutProfile& profile) {
+  SerialPort port;
+  std::uint8_t block[8];
+  PasswordResult r = Wake(port, device, profile, admin, block);
+  if (!r.ok()) return r;
+  SavePassword(doc, newUser);  // checked first, stored after
+  if (!Acknowledged(port)) {
+    r.outcome = PasswordOutcome::NoAck;
+    return r;
+  }
+  std::uint8_t frame[4 + kBlockSize];
+  auto cmd = BlockCommand(kWriteCommand, map::kPasswordBlock);
+  std::memcpy(frame, cmd.data(), cmd.size());
+  std::memcpy(frame + 4, doc.data() + map::kPasswordBlock, kBlockSize);
+  port.Write(frame, sizeof frame);
+  std::uint8_t ack = 0;
+  port.ClearAfterWrite();
+  if (port.Read(&ack, 1) != 1 || ack != kAck) r.outcome = PasswordOutcome::NoAck;
+  return r;
+}
+
+void SavePassword(RadioImage& doc, std::string_view newUser) { StoreUserPassword(doc, newUser); }
+
+}  // namespace vl614::link

@@ -1,0 +1,245 @@
+#include "link/SerialPort.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#if defined(__linux__)
+#include <linux/serial.h>
+#endif
+
+namespace vl614::link {
+
+using Clock = std::chrono::steady_clock;
+
+TimeoutProfile Stretched(const TimeoutProfile& p, int factor) {
+  return {p.interval * factor, p.perByte * factor, p.constant * factor, p.writePerByte * factor,
+          p.writeConstant * factor};
+}
+
+int ReadTotalTimeoutMs(const TimeoutProfile& p, std::size_t bytes) {
+  return p.perByte * static_cast<int>(bytes) + p.constant;
+}
+
+int WriteTotalTimeoutMs(const TimeoutProfile& p, std::size_t bytes) {
+  return p.writePerByte * static_cast<int>(bytes) + p.writeConstant;
+}
+
+void SleepUntil(Clock::time_point deadline) {
+  // steady_clock is CLOCK_MONOTONIC on the platforms we build for.
+  auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch()).count();
+  timespec ts{};
+  ts.tv_sec = static_cast<time_t>(ns / 1000000000);
+  ts.tv_nsec = static_cast<long>(ns % 1000000000);
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+  }
+}
+
+void PreciseSleep(std::chrono::microseconds d) { SleepUntil(Clock::now() + d); }
+
+std::string DescribePortError(PortError error, const std::string& device) {
+  switch (error) {
+    case PortError::None: return "";
+    case PortError::Missing:
+      return device + ": no such device (is the programming cable plugged in?)";
+    case PortError::Busy: return device + ": busy (another program holds the port)";
+    case PortError::Permission:
+      return device + ": permission denied (is the user in the dialout group?)";
+    case PortError::NotSerial: return device + ": not a serial port";
+    case PortError::Other: break;
+  }
+  return device + ": cannot be opened";
+}
+
+SerialPort::~SerialPort() { Close(); }
+
+namespace {
+
+PortError ErrorFromErrno(int err) {
+  switch (err) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO: return PortError::Missing;
+    case EBUSY:
+    case EWOULDBLOCK: return PortError::Busy;
+    case EACCES:
+    case EPERM: return PortError::Permission;
+    case ENOTTY: return PortError::NotSerial;
+    default: return PortError::Other;
+  }
+}
+
+// Waits for `events` until `deadline`, with sub-millisecond precision.
+// Returns the poll revents, 0 on timeout.
+short WaitFor(int fd, short events, Clock::time_point deadline) {
+  for (;;) {
+    auto left = deadline - Clock::now();
+    if (left < Clock::duration::zero()) left = Clock::duration::zero();
+    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+    timespec ts{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+    pollfd p{fd, events, 0};
+    int r = ppoll(&p, 1, &ts, nullptr);
+    if (r > 0) return p.revents;
+    if (r == 0) return 0;
+    if (errno != EINTR) return POLLERR;
+  }
+}
+
+}  // namespace
+
+PortError SerialPort::Open(const std::string& device, const TimeoutProfile& profile) {
+  Close();
+  m_error.clear();
+  m_device = device;
+  m_profile = profile;
+  int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    PortError e = ErrorFromErrno(errno);
+    m_error = e == PortError::Other ? device + ": " + std::strerror(errno) : DescribePortError(e, device);
+    return e;
+  }
+  auto fail = [&](PortError e) {
+    ::close(fd);
+    m_error = DescribePortError(e, device);
+    return e;
+  };
+  termios tio{};
+  if (::tcgetattr(fd, &tio) != 0) return fail(PortError::NotSerial);
+  // No second program may hold the port: the terminal's exclusive mode keeps
+  // out later opens, the advisory lock also those of privileged users and of
+  // programs that honour lock files only.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return fail(PortError::Busy);
+  if (::ioctl(fd, TIOCEXCL) != 0 && errno != ENOTTY) return fail(PortError::Busy);
+
+  // Raw bytes at 9600 8N1. Hardware flow control and the remaining modem
+  // settings stay as the port had them; software flow control goes, since
+  // the image is binary and holds the XON/XOFF bytes.
+  tio.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL |
+                                         IXON | INPCK);
+  tio.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  tio.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  tio.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB);
+  tio.c_cflag |= CS8 | CREAD | CLOCAL;
+  tio.c_cc[VMIN] = 0;
+  tio.c_cc[VTIME] = 0;
+  ::cfsetispeed(&tio, B9600);
+  ::cfsetospeed(&tio, B9600);
+  ::tcsetattr(fd, TCSANOW, &tio);
+
+#if defined(__linux__) && defined(ASYNC_LOW_LATENCY)
+  // USB serial adapters otherwise hold received bytes for up to 16 ms; a
+  // driver that does not offer the mode is fine.
+  serial_struct ss{};
+  if (::ioctl(fd, TIOCGSERIAL, &ss) == 0) {
+    ss.flags |= ASYNC_LOW_LATENCY;
+    ::ioctl(fd, TIOCSSERIAL, &ss);
+  }
+#endif
+  m_fd = fd;
+  m_locked = true;
+  m_waitingAtWrite = 0;
+  return PortError::None;
+}
+
+void SerialPort::Close() {
+  if (m_fd < 0) return;
+  ::ioctl(m_fd, TIOCNXCL);
+  if (m_locked) ::flock(m_fd, LOCK_UN);
+  ::close(m_fd);
+  m_fd = -1;
+  m_locked = false;
+}
+
+std::size_t SerialPort::Read(std::uint8_t* buf, std::size_t n) {
+  if (m_fd < 0 || n == 0) return 0;
+  const auto total = Clock::now() + std::chrono::milliseconds(ReadTotalTimeoutMs(m_profile, n));
+  const auto gap = std::chrono::milliseconds(m_profile.interval);
+  std::size_t got = 0;
+  Clock::time_point lastByte{};
+  while (got < n) {
+    auto deadline = total;
+    if (got > 0 && lastByte + gap < deadline) deadline = lastByte + gap;
+    short ev = WaitFor(m_fd, POLLIN, deadline);
+    if (ev == 0) break;  // timed out: not an error
+    if (ev & POLLIN) {
+      ssize_t r = ::read(m_fd, buf + got, n - got);
+      if (r > 0) {
+        got += static_cast<std::size_t>(r);
+        lastByte = Clock::now();
+        continue;
+      }
+      if (r < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+      break;  // end of file or a line that is gone
+    }
+    break;  // hang-up or error without data
+  }
+  return got;
+}
+
+bool SerialPort::Write(const std::uint8_t* buf, std::size_t n) {
+  if (m_fd < 0) return false;
+  int waiting = 0;
+  m_waitingAtWrite = ::ioctl(m_fd, FIONREAD, &waiting) == 0 && waiting > 0 ? static_cast<std::size_t>(waiting) : 0;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(WriteTotalTimeoutMs(m_profile, n));
+  std::size_t done = 0;
+  while (done < n) {
+    ssize_t r = ::write(m_fd, buf + done, n - done);
+    if (r > 0) {
+      done += static_cast<std::size_t>(r);
+      continue;
+    }
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0 && errno == EAGAIN) {
+      short ev = WaitFor(m_fd, POLLOUT, deadline);
+      if (ev & POLLOUT) continue;
+    }
+    return false;
+  }
+  return true;
+}
+
+void SerialPort::DrainOutput() {
+  // Bounded: a line held by flow control must not hang the program.
+  const auto deadline = Clock::now() + std::chrono::milliseconds(m_profile.writeConstant + 50 * m_profile.writePerByte);
+  for (;;) {
+    int queued = 0;
+    if (::ioctl(m_fd, TIOCOUTQ, &queued) != 0 || queued <= 0) break;
+    if (Clock::now() >= deadline) return;
+    PreciseSleep(std::chrono::microseconds(200));
+  }
+  ::tcdrain(m_fd);
+}
+
+void SerialPort::DiscardInput(std::size_t count) {
+  std::uint8_t junk[256];
+  while (count > 0) {
+    ssize_t r = ::read(m_fd, junk, count < sizeof junk ? count : sizeof junk);
+    if (r <= 0) {
+      if (r < 0 && errno == EINTR) continue;
+      break;
+    }
+    count -= static_cast<std::size_t>(r);
+  }
+}
+
+void SerialPort::Purge(bool /*abort*/) {
+  if (m_fd < 0) return;
+  DrainOutput();
+  ::tcflush(m_fd, TCIFLUSH);
+  m_waitingAtWrite = 0;
+}
+
+void SerialPort::ClearAfterWrite() {
+  if (m_fd < 0) return;
+  DrainOutput();
+  DiscardInput(m_waitingAtWrite);
+  m_waitingAtWrite = 0;
+}
+
+}  // namespace vl614::link

@@ -1,0 +1,99 @@
+// The serial line to the radio: exclusive open, raw 9600 8N1, queue clearing
+// and reads/writes bounded by a timeout profile. POSIX termios, no Qt.
+#pragma once
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace vl614::link {
+
+// Timeouts in milliseconds. A read of n bytes waits at most
+// perByte * n + constant in total and ends earlier when more than `interval`
+// passes between two bytes after the first one. A write of n bytes may take
+// writePerByte * n + writeConstant.
+struct TimeoutProfile {
+  int interval;
+  int perByte;
+  int constant;
+  int writePerByte;
+  int writeConstant;
+};
+
+inline constexpr TimeoutProfile kTransferProfile{20, 20, 20, 50, 50};
+inline constexpr TimeoutProfile kPasswordProfile{30, 50, 90, 50, 50};
+
+// Every value multiplied by `factor` (tests on loaded machines).
+TimeoutProfile Stretched(const TimeoutProfile& profile, int factor);
+
+// Longest total wait of a read of `bytes` bytes.
+int ReadTotalTimeoutMs(const TimeoutProfile& profile, std::size_t bytes);
+int WriteTotalTimeoutMs(const TimeoutProfile& profile, std::size_t bytes);
+
+// Sleeps until an absolute monotonic deadline, without rounding up to a
+// scheduler tick.
+void SleepUntil(std::chrono::steady_clock::time_point deadline);
+void PreciseSleep(std::chrono::microseconds duration);
+inline void SleepMs(int ms) { PreciseSleep(std::chrono::milliseconds(ms)); }
+
+enum class PortError {
+  None,
+  Missing,      // no such device
+  Busy,         // another program holds it
+  Permission,   // not allowed to open it
+  NotSerial,    // the path is not a terminal device
+  Other,
+};
+
+class SerialPort {
+ public:
+  SerialPort() = default;
+  ~SerialPort();
+  SerialPort(const SerialPort&) = delete;
+  SerialPort& operator=(const SerialPort&) = delete;
+
+  // Opens `device` for this program alone and configures it. On failure the
+  // port stays closed and ErrorText() says why in plain words.
+  PortError Open(const std::string& device, const TimeoutProfile& profile);
+  void Close();
+  bool IsOpen() const { return m_fd >= 0; }
+  const std::string& ErrorText() const { return m_error; }
+  const std::string& Device() const { return m_device; }
+
+  // Reads up to `n` bytes within the profile's limits; returns how many
+  // arrived. Running out of time is not an error. A line that is gone (the
+  // other end hung up) returns what arrived before.
+  std::size_t Read(std::uint8_t* buf, std::size_t n);
+  // Hands all `n` bytes to the driver within the write timeout.
+  bool Write(const std::uint8_t* buf, std::size_t n);
+  bool WriteByte(std::uint8_t b) { return Write(&b, 1); }
+
+  // Discards what waits in both queues. Output this program wrote is first
+  // let out onto the line, so only input is really thrown away; `abort`
+  // would also end pending transfers, of which a synchronous port has none.
+  void Purge(bool abort);
+  // Clearing the queues right after a write: the output is let out, and of
+  // the input only what was already waiting when that write began is thrown
+  // away. On a real line no answer can arrive before the request has left,
+  // so this discards exactly what a plain clear would, while an answer from
+  // a quick peer (a simulated radio on a pseudo-terminal) is never lost to
+  // scheduling delays.
+  void ClearAfterWrite();
+
+  int Fd() const { return m_fd; }
+
+ private:
+  void DrainOutput();
+  void DiscardInput(std::size_t count);
+  int m_fd = -1;
+  bool m_locked = false;
+  TimeoutProfile m_profile = kTransferProfile;
+  std::size_t m_waitingAtWrite = 0;
+  std::string m_device;
+  std::string m_error;
+};
+
+// A plain-words description of an open failure, naming the device.
+std::string DescribePortError(PortError error, const std::string& device);
+
+}  // namespace vl614::link

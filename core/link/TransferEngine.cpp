@@ -1,0 +1,258 @@
+#include "link/TransferEngine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "link/Protocol.h"
+#include "model/MemoryMap.h"
+#include "model/Texts.h"
+
+namespace vl614::link {
+
+namespace {
+
+constexpr int kHandshakePumpPasses = 6;
+constexpr int kRowPumpPasses = 5;
+constexpr int kMaxHandshakeAttempts = 15;
+constexpr int kInterruptAfter = 5;
+constexpr int kPasswordBlockRow = static_cast<int>(map::kPasswordBlock / kRowSize);  // 27
+
+// The engine's state for one run.
+class Transfer {
+ public:
+  Transfer(SerialPort& port, const TransferCallbacks& cb, int loginType, const PasswordBytes& pw)
+      : m_port(port), m_cb(cb), m_loginType(loginType), m_password(pw) {}
+
+  // Up to the radio's confirmation. Success means the radio is ready.
+  TransferResult Handshake();
+  TransferResult ReadImage(RadioImage& scratch);
+  TransferResult WriteImage(const RadioImage& document);
+
+ private:
+  bool Pump(int passes, bool wait) {
+    for (int i = 0; i < passes; ++i) {
+      if (m_cb.pump && m_cb.pump()) return true;
+      if (wait) SleepMs(1);
+    }
+    return false;
+  }
+  void Progress(int position) {
+    if (m_cb.progress) m_cb.progress(position);
+  }
+  bool Send(const std::uint8_t* bytes, std::size_t n) { return m_port.Write(bytes, n); }
+  static TransferResult Broken(int address, int done) {
+    TransferResult r;
+    r.outcome = TransferOutcome::BrokenExchange;
+    r.blockAddress = address;
+    r.blocksDone = done;
+    return r;
+  }
+
+  SerialPort& m_port;
+  const TransferCallbacks& m_cb;
+  int m_loginType;
+  PasswordBytes m_password;
+};
+
+TransferResult Transfer::Handshake() {
+  TransferResult result;
+  int counter = 1;
+  for (;;) {
+    bool commError = false;
+    if (Pump(kHandshakePumpPasses, true)) {
+      result.outcome = TransferOutcome::Cancelled;
+      return result;
+    }
+    m_port.Purge(true);
+    for (std::uint8_t b : kHandshake) {
+      SleepMs(2);
+      m_port.Purge(false);
+      m_port.WriteByte(b);
+    }
+    std::uint8_t first = 0;
+    if (m_port.Read(&first, 1) != 1) {
+      SleepMs(2);
+      ++counter;
+      if (counter <= kMaxHandshakeAttempts) continue;
+      commError = true;
+    } else {
+      SleepMs(1);
+      m_port.Purge(false);
+      m_port.WriteByte(kIdentityRequest);
+      SleepMs(1);
+      std::uint8_t reply[8] = {};
+      m_port.Read(reply, sizeof reply);
+      if (!IdentityAccepted(reply, m_loginType, m_password)) {
+        result.outcome = TransferOutcome::PasswordError;
+        return result;
+      }
+      m_port.Purge(false);
+      m_port.WriteByte(kAck);
+      m_port.ClearAfterWrite();
+      SleepMs(1);
+      std::uint8_t confirm = 0;
+      m_port.Read(&confirm, 1);
+      if (confirm == kAck) return result;
+      if (counter > kInterruptAfter) {
+        result.outcome = TransferOutcome::ProgramInterrupt;
+        return result;
+      }
+      ++counter;
+      commError = true;
+    }
+    if (commError) {
+      CommErrorChoice choice = m_cb.commError ? m_cb.commError() : CommErrorChoice::Cancel;
+      if (choice == CommErrorChoice::Cancel) {
+        result.outcome = TransferOutcome::CommErrorCancelled;
+        return result;
+      }
+      counter = 1;
+    }
+  }
+}
+
+TransferResult Transfer::ReadImage(RadioImage& scratch) {
+  unsigned address = 0;
+  int done = 0;
+  auto readBlock = [&](bool waitFirst) {
+    if (waitFirst) SleepMs(1);
+    m_port.Purge(false);
+    auto cmd = BlockCommand(kReadCommand, address);
+    if (!Send(cmd.data(), cmd.size())) return false;
+    std::uint8_t reply[kReadReplySize] = {};
+    if (m_port.Read(reply, sizeof reply) != sizeof reply) return false;
+    std::memcpy(scratch.data() + address, reply + 4, kBlockSize);
+    SleepMs(1);
+    m_port.Purge(false);
+    if (!m_port.WriteByte(kAck)) return false;
+    std::uint8_t ack = 0;
+    m_port.Read(&ack, 1);
+    if (ack != kAck) return false;
+    ++done;
+    return true;
+  };
+  for (int row = 0; row < static_cast<int>(kRadioRows); ++row) {
+    if (!readBlock(false)) return Broken(static_cast<int>(address), done);
+    address += 8;
+    if (!readBlock(true)) return Broken(static_cast<int>(address), done);
+    address += 8;
+    Progress(row + 1);
+    if (Pump(kRowPumpPasses, false)) {
+      TransferResult r;
+      r.outcome = TransferOutcome::Cancelled;
+      r.blocksDone = done;
+      return r;
+    }
+  }
+  TransferResult r;
+  r.blocksDone = done;
+  return r;
+}
+
+TransferResult Transfer::WriteImage(const RadioImage& doc) {
+  unsigned address = 0;
+  int done = 0;
+  std::uint8_t ack = 0;
+  for (int row = 0; row < static_cast<int>(kRadioRows); ++row) {
+    // First half: command and data in one go.
+    m_port.Purge(false);
+    std::uint8_t frame[4 + kBlockSize];
+    auto cmd = BlockCommand(kWriteCommand, address);
+    std::memcpy(frame, cmd.data(), cmd.size());
+    std::memcpy(frame + 4, doc.data() + address, kBlockSize);
+    ack = 0;
+    if (!Send(frame, sizeof frame) || m_port.Read(&ack, 1) != 1 || ack != kAck)
+      return Broken(static_cast<int>(address), done);
+    ++done;
+    if (m_loginType == kLoginUser && row == kPasswordBlockRow) {
+      // A User login never sends the password block.
+      address += 16;
+      Progress(row + 1);
+      continue;
+    }
+    // Second half: the command, a short pause, then the data.
+    address += 8;
+    m_port.Purge(false);
+    cmd = BlockCommand(kWriteCommand, address);
+    ack = 0;
+    bool sent = Send(cmd.data(), cmd.size());
+    SleepMs(1);
+    sent = sent && Send(doc.data() + address, kBlockSize);
+    if (!sent || m_port.Read(&ack, 1) != 1 || ack != kAck) return Broken(static_cast<int>(address), done);
+    ++done;
+    address += 8;
+    Progress(row + 1);
+    if (Pump(kRowPumpPasses, false)) {
+      TransferResult r;
+      r.outcome = TransferOutcome::Cancelled;
+      r.blocksDone = done;
+      return r;
+    }
+  }
+  TransferResult r;
+  r.blocksDone = done;
+  return r;
+}
+
+}  // namespace
+
+bool IdentityAccepted(const std::uint8_t reply[8], int loginType, const PasswordBytes& pw) {
+  if (std::equal(kRadioIdentity.begin(), kRadioIdentity.end(), reply)) return true;
+  const int at = loginType == kLoginUser ? 5 : 2;
+  if (reply[at] >= 0xA0) return true;
+  return reply[at] == pw[0] && reply[at + 1] == pw[1] && reply[at + 2] == pw[2];
+}
+
+std::string TransferMessage(const TransferResult& r, Direction direction, bool chinese) {
+  switch (r.outcome) {
+    case TransferOutcome::Success:
+    case TransferOutcome::Cancelled: return "";
+    case TransferOutcome::PortError: {
+      std::string text = StringText(kStrPortOpen, chinese);
+      if (!r.portReason.empty()) text += chinese ? "（" + r.portReason + "）" : " (" + r.portReason + ")";
+      return text;
+    }
+    case TransferOutcome::CommErrorCancelled: return StringText(kStrCommError, chinese);
+    case TransferOutcome::ProgramInterrupt: return StringText(kStrInterrupt, chinese);
+    case TransferOutcome::PasswordError: return chinese ? "密码不对" : "Password Error";
+    case TransferOutcome::BrokenExchange: {
+      char where[96];
+      if (chinese)
+        std::snprintf(where, sizeof where, "（块地址 %d，0x%03X）", r.blockAddress, r.blockAddress);
+      else
+        std::snprintf(where, sizeof where, " (block address %d, 0x%03X)", r.blockAddress, r.blockAddress);
+      std::string text = std::string(StringText(kStrNotEnoughBytes, chinese)) + where;
+      if (direction == Direction::Write)
+        text += chinese ? "。电台中现在可能只有部分数据。"
+                        : ". The radio may now hold a partial image.";
+      return text;
+    }
+  }
+  return "";
+}
+
+TransferResult RunTransfer(const std::string& device, Direction direction, RadioImage& document,
+                           int loginType, const PasswordBytes& loginPassword,
+                           const TransferCallbacks& callbacks, const TimeoutProfile& profile) {
+  SerialPort port;
+  TransferResult result;
+  PortError err = port.Open(device, profile);
+  if (err != PortError::None) {
+    result.outcome = TransferOutcome::PortError;
+    result.portError = err;
+    result.portReason = port.ErrorText();
+    return result;
+  }
+  Transfer t(port, callbacks, loginType, loginPassword);
+  result = t.Handshake();
+  if (!result.ok()) return result;  // the port closes with `port`
+  if (direction == Direction::Write) return t.WriteImage(document);
+  RadioImage scratch = document;
+  result = t.ReadImage(scratch);
+  port.Close();
+  if (result.ok()) std::copy_n(scratch.begin(), kRadioBytes, document.begin());
+  return result;
+}
+
+}  // namespace vl614::link

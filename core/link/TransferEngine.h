@@ -1,0 +1,70 @@
+// Reading the radio's memory into a document and writing a document into
+// the radio: handshake, identity and password check, then rows 0-61 in
+// 8-byte blocks. No global state: the login, the timeout profile and the
+// user-interface callbacks come in as arguments.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "link/SerialPort.h"
+#include "model/RadioImage.h"
+
+namespace vl614::link {
+
+enum class Direction { Read, Write };
+
+// Login type: 0 User, anything else Admin.
+inline constexpr int kLoginUser = 0;
+inline constexpr int kLoginAdmin = 1;
+
+enum class CommErrorChoice { Retry, Cancel };
+
+struct TransferCallbacks {
+  // Progress position 1..62, once per row.
+  std::function<void(int position)> progress;
+  // One pass of the user interface's message pump; returns true when the
+  // user has cancelled. Called 6 times (with 1 ms waits) before every
+  // handshake attempt and 5 times after every row.
+  std::function<bool()> pump;
+  // The Communication Error prompt (string 61451) with Retry and Cancel.
+  std::function<CommErrorChoice()> commError;
+};
+
+enum class TransferOutcome {
+  Success,
+  PortError,           // string 61453, with the reason
+  CommErrorCancelled,  // string 61451 answered with Cancel
+  ProgramInterrupt,    // string 61454
+  PasswordError,       // "Password Error"
+  BrokenExchange,      // string 61450 with the block address
+  Cancelled,           // the user cancelled; no message
+};
+
+struct TransferResult {
+  TransferOutcome outcome = TransferOutcome::Success;
+  PortError portError = PortError::None;
+  std::string portReason;  // plain words, naming the device
+  int blockAddress = -1;   // where a broken exchange broke
+  int blocksDone = 0;      // blocks acknowledged (write) or received (read)
+  bool ok() const { return outcome == TransferOutcome::Success; }
+};
+
+// The message that reports `result` to the user ("" for success and for a
+// cancel). A broken write adds that the radio may now hold a partial image.
+std::string TransferMessage(const TransferResult& result, Direction direction, bool chinese);
+
+// Runs one transfer on `device`. A read replaces rows 0-61 of `document`
+// only when the whole image arrived; every other ending leaves `document`
+// exactly as it was. A write never changes `document`. The port is closed
+// on every path out.
+TransferResult RunTransfer(const std::string& device, Direction direction, RadioImage& document,
+                           int loginType, const PasswordBytes& loginPassword,
+                           const TransferCallbacks& callbacks,
+                           const TimeoutProfile& profile = kTransferProfile);
+
+// The identity and password check of the handshake: the identity value is
+// accepted at once, any other reply when the login's password in it is not
+// set or equals the login password.
+bool IdentityAccepted(const std::uint8_t reply[8], int loginType, const PasswordBytes& loginPassword);
+
+}  // namespace vl614::link

@@ -1,0 +1,174 @@
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "link/PortPath.h"
+#include "link/SerialPort.h"
+
+namespace vl614::link {
+namespace {
+
+TEST(LinkPortPath, FormsAndReadBack) {
+  struct Case {
+    int n;
+    const char* path;
+  } cases[] = {{1, "COM1"}, {9, "COM9"}, {10, "\\\\.\\COM10"}, {12, "\\\\.\\COM12"}, {16, "\\\\.\\COM16"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatPortPath(c.n), c.path);
+    EXPECT_EQ(PortNumberFromPath(c.path), c.n);
+  }
+  EXPECT_EQ(PortNumberFromPath("/dev/ttyUSB0"), std::nullopt);
+  EXPECT_EQ(PortNumberFromPath("COMx"), std::nullopt);
+}
+
+TEST(LinkPortPath, ResolvesNamesToDevices) {
+  const auto file = std::filesystem::temp_directory_path() / ("vl614-link-ini-" + std::to_string(::getpid()) + ".ini");
+  {
+    std::FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("[Ports]\nCOM3=/dev/ttyS7\n", f);
+    std::fclose(f);
+  }
+  CIniFile ini;
+  ASSERT_TRUE(ini.LoadFile(file.string(), false, true));
+  std::filesystem::remove(file);
+  struct Case {
+    const char* in;
+    const char* device;
+  } cases[] = {
+      {"/dev/ttyACM0", "/dev/ttyACM0"},
+      {"COM1", "/dev/ttyUSB0"},
+      {"COM3", "/dev/ttyS7"},
+      {"\\\\.\\COM12", "/dev/ttyUSB11"},
+      {"ttyUSB0", "ttyUSB0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ResolvePortDevice(c.in, ini), c.device) << c.in;
+}
+
+TEST(LinkPortPath, StoredPortNumber) {
+  const auto file = std::filesystem::temp_directory_path() / ("vl614-link-reg-" + std::to_string(::getpid()) + ".ini");
+  std::filesystem::remove(file);
+  RegistryStore store(file);
+  EXPECT_EQ(LoadPortPath(store, "VL614"), "COM1");
+  struct Case {
+    std::uint32_t stored;
+    const char* path;
+  } cases[] = {{12, "\\\\.\\COM12"}, {9, "COM9"}, {0x105, "COM5"}};  // only the low byte counts
+  for (const auto& c : cases) {
+    ASSERT_TRUE(store.SetDword(AppKeyPath("VL614"), "COM", c.stored));
+    EXPECT_EQ(LoadPortPath(store, "VL614"), c.path);
+  }
+  ASSERT_TRUE(StorePortNumber(store, "VL614", 5));
+  EXPECT_EQ(LoadPortPath(RegistryStore(file), "VL614"), "COM5");
+  std::filesystem::remove(file);
+}
+
+TEST(LinkSerialPort, TimeoutArithmetic) {
+  struct Case {
+    TimeoutProfile profile;
+    std::size_t bytes;
+    int totalMs;
+  } cases[] = {{kTransferProfile, 1, 40},  {kTransferProfile, 8, 180}, {kTransferProfile, 12, 260},
+               {kPasswordProfile, 1, 140}, {kPasswordProfile, 8, 490}, {Stretched(kTransferProfile, 10), 1, 400}};
+  for (const auto& c : cases) EXPECT_EQ(ReadTotalTimeoutMs(c.profile, c.bytes), c.totalMs) << c.bytes;
+  EXPECT_EQ(WriteTotalTimeoutMs(kTransferProfile, 12), 650);
+  EXPECT_EQ(Stretched(kPasswordProfile, 3).interval, 90);
+}
+
+// A pseudo-terminal pair standing in for the cable; the test holds the
+// radio's end.
+struct Pty {
+  int master = -1, slave = -1;
+  std::string device;
+  Pty() {
+    char name[256];
+    EXPECT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+    device = name;
+  }
+  ~Pty() {
+    ::close(master);
+    ::close(slave);
+  }
+  void RadioSends(const std::string& s) { ASSERT_EQ(::write(master, s.data(), s.size()), ssize_t(s.size())); }
+  std::string RadioReceives() {
+    std::string out;
+    pollfd p{master, POLLIN, 0};
+    while (::poll(&p, 1, 200) > 0) {
+      char buf[64];
+      ssize_t n = ::read(master, buf, sizeof buf);
+      if (n <= 0) break;
+      out.append(buf, static_cast<std::size_t>(n));
+    }
+    return out;
+  }
+};
+
+void WaitReadable(const SerialPort& port) {
+  pollfd p{port.Fd(), POLLIN, 0};
+  ASSERT_EQ(::poll(&p, 1, 5000), 1);
+}
+
+TEST(LinkSerialPort, OpenFailuresSayWhy) {
+  SerialPort port;
+  EXPECT_EQ(port.Open("/dev/no-such-serial-port", kTransferProfile), PortError::Missing);
+  EXPECT_NE(port.ErrorText().find("/dev/no-such-serial-port"), std::string::npos);
+  EXPECT_NE(port.ErrorText().find("plugged in"), std::string::npos);
+  EXPECT_EQ(port.Open("/dev/null", kTransferProfile), PortError::NotSerial);
+  EXPECT_FALSE(port.IsOpen());
+
+  Pty pty;
+  SerialPort first, second;
+  ASSERT_EQ(first.Open(pty.device, kTransferProfile), PortError::None);
+  EXPECT_EQ(second.Open(pty.device, kTransferProfile), PortError::Busy);
+  EXPECT_NE(second.ErrorText().find("another program"), std::string::npos);
+  first.Close();
+  EXPECT_EQ(second.Open(pty.device, kTransferProfile), PortError::None);
+}
+
+TEST(LinkSerialPort, ClearingKeepsWrittenBytesAndDropsStaleInput) {
+  Pty pty;
+  SerialPort port;
+  ASSERT_EQ(port.Open(pty.device, kTransferProfile), PortError::None);
+  // Stale input, then a byte of ours and an immediate clear: the byte still
+  // reaches the radio, the stale input is gone.
+  pty.RadioSends("stale");
+  WaitReadable(port);
+  port.WriteByte(0x13);  // XOFF: binary data passes untouched
+  port.Purge(true);
+  EXPECT_EQ(pty.RadioReceives(), "\x13");
+  std::uint8_t buf[8] = {};
+  EXPECT_EQ(port.Read(buf, 1), 0u);
+
+  // Clearing right after a write drops what waited before the write and
+  // keeps the answer that came after it.
+  pty.RadioSends("old");
+  WaitReadable(port);
+  port.WriteByte(0x06);
+  pty.RadioSends("\x06");
+  port.ClearAfterWrite();
+  ASSERT_EQ(port.Read(buf, 4), 1u);
+  EXPECT_EQ(buf[0], 0x06);
+}
+
+TEST(LinkSerialPort, ReadReturnsWhatArrivedWithinTheProfile) {
+  Pty pty;
+  SerialPort port;
+  ASSERT_EQ(port.Open(pty.device, kTransferProfile), PortError::None);
+  pty.RadioSends(std::string("\x01\x02\x03\r\n\x11", 6));
+  std::uint8_t buf[12] = {};
+  ASSERT_EQ(port.Read(buf, 12), 6u);  // fewer than asked: not an error
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(buf), 6), std::string("\x01\x02\x03\r\n\x11", 6));
+  ::close(pty.master);  // the cable is pulled
+  pty.master = ::open("/dev/null", O_RDONLY);
+  EXPECT_EQ(port.Read(buf, 1), 0u);
+}
+
+}  // namespace
+}  // namespace vl614::link
