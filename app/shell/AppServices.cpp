@@ -1,20 +1,50 @@
-// Placeholder until the shell lands: the shell work replaces this file.
 #include "shell/AppServices.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QPointer>
+
+#include "shell/Globals.h"
+#include "shell/HelpViewer.h"
+#include "shell/MainFrame.h"
 
 namespace app {
 namespace {
 MessageBoxAnswerer g_answerer;
+FileDialogAnswerer g_fileAnswerer;
 QString g_appTitle = QStringLiteral("Program");
 }  // namespace
+
 int MessageBox(QWidget* parent, const QString& text, const QString& caption,
                QMessageBox::StandardButtons buttons, QMessageBox::Icon icon) {
   if (g_answerer) return g_answerer(text, caption, buttons);
   QMessageBox box(icon, caption, text, buttons, parent);
   return box.exec();
 }
+
 void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) { g_answerer = std::move(answerer); }
+
 QString ApplicationTitle() { return g_appTitle; }
 void SetApplicationTitle(const QString& title) { g_appTitle = title; }
-void ShowHelp(int) {}
-void SetMainWindowTitle(const QString&) {}
+
+QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& filter) {
+  if (g_fileAnswerer) return g_fileAnswerer(false, QString());
+  return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+}
+
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                        const QString& filter) {
+  if (g_fileAnswerer) return g_fileAnswerer(true, proposed);
+  return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+}
+
+void SetFileDialogAnswerer(FileDialogAnswerer answerer) { g_fileAnswerer = std::move(answerer); }
+
+void ShowHelp(int contextId) { CHelpViewer::ShowTopic(contextId); }
+
+void SetMainWindowTitle(const QString& title) {
+  g_strTitle = title;
+  if (CMainFrame* frame = CMainFrame::Instance()) frame->setWindowTitle(title);
+}
+
 }  // namespace app

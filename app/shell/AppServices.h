@@ -30,6 +30,16 @@ void SetApplicationTitle(const QString& title);
 // nothing, silently, when the help content is missing.
 void ShowHelp(int contextId);
 
+// File dialogs of Open and Save As, behind a seam like the message boxes.
+// Return the chosen path, or an empty text when cancelled.
+QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& filter);
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                        const QString& filter);
+// Tests install an answerer: `save` tells Save As from Open; `proposed` is
+// the name offered. Pass {} to remove it.
+using FileDialogAnswerer = std::function<QString(bool save, const QString& proposed)>;
+void SetFileDialogAnswerer(FileDialogAnswerer answerer);
+
 // Sets g_strTitle and the main window's text.
 void SetMainWindowTitle(const QString& title);
 

@@ -1,0 +1,64 @@
+#include "dialogs/LanguageDlg.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "shell/AppServices.h"
+#include "shell/Commands.h"
+#include "shell/Globals.h"
+
+CLanguageDlg::CLanguageDlg(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(tr("Language"));
+  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+  auto* box = new QGroupBox(this);
+  m_english = new QRadioButton(tr("English"), box);
+  m_english->setProperty("controlId", kEnglishId);
+  m_chinese = new QRadioButton(tr("Chinese"), box);
+  m_chinese->setProperty("controlId", kChineseId);
+  auto* group = new QButtonGroup(this);
+  group->addButton(m_english, 0);
+  group->addButton(m_chinese, 1);
+  auto* radios = new QVBoxLayout(box);
+  radios->setContentsMargins(14, 12, 14, 12);
+  radios->setSpacing(10);
+  radios->addWidget(m_english);
+  radios->addWidget(m_chinese);
+
+  auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
+  buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+  connect(buttons, &QDialogButtonBox::accepted, this, &CLanguageDlg::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &CLanguageDlg::reject);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(14, 14, 12, 14);
+  layout->setSpacing(14);
+  layout->addWidget(box, 1);
+  layout->addWidget(buttons, 0, Qt::AlignTop);
+  box->setMinimumWidth(150);
+
+  m_nLanguage = g_bChinese ? 1 : 0;
+  (m_nLanguage ? m_chinese : m_english)->setChecked(true);
+}
+
+void CLanguageDlg::accept() {
+  m_nLanguage = m_chinese->isChecked() ? 1 : (m_english->isChecked() ? 0 : -1);
+  if (m_nLanguage != (g_bChinese ? 1 : 0)) {
+    m_bChanged = true;
+    // Always the language other than the current one.
+    g_iniFile.SetString("Setup", "Language", g_bChinese ? "English" : "Chinese");
+  }
+  QDialog::accept();
+}
+
+void CLanguageDlg::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) app::ShowHelp(cmd::kLanguage);
+  QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,38 @@
+#include "shell/ChildFrame.h"
+
+#include <QCloseEvent>
+
+#include "editor/ProgramView.h"
+#include "shell/Icons.h"
+#include "shell/ProgramDoc.h"
+
+CChildFrame::CChildFrame(CProgramDoc* doc, QWidget* parent) : QMdiSubWindow(parent), m_doc(doc) {
+  m_doc->setParent(this);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setWindowIcon(icons::DocumentIcon());
+  setWindowTitle(m_doc->Title());
+  m_view = new CProgramView(m_doc, this);
+  setWidget(m_view);
+  connect(m_view, &CProgramView::tableEdited, m_doc, [this] { m_doc->SetModified(true); });
+  m_view->OnInitialUpdate();
+  // Document windows open at the top-left corner of the client area.
+  setGeometry(0, 0, 1600, 1200);
+}
+
+CChildFrame::~CChildFrame() = default;
+
+void CChildFrame::Destroy() {
+  m_destroying = true;
+  setAttribute(Qt::WA_DeleteOnClose, true);
+  close();
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event) {
+  if (m_destroying) {
+    QMdiSubWindow::closeEvent(event);
+    return;
+  }
+  // Close box, system menu, Ctrl+F4 and File > Close only hide the window.
+  event->ignore();
+  hide();
+}

@@ -1,0 +1,39 @@
+// Command ids of the menus, the toolbar and the accelerators. They are also
+// the help context ids of the commands.
+#pragma once
+
+namespace cmd {
+inline constexpr int kNew = 57600;
+inline constexpr int kOpen = 57601;
+inline constexpr int kClose = 57602;
+inline constexpr int kSave = 57603;
+inline constexpr int kSaveAs = 57604;
+inline constexpr int kPrintSetup = 57606;
+inline constexpr int kPrint = 57607;
+inline constexpr int kPrintPreview = 57609;
+inline constexpr int kAbout = 57664;
+inline constexpr int kExit = 57665;
+inline constexpr int kHelp = 57670;
+inline constexpr int kNextPane = 57680;
+inline constexpr int kPrevPane = 57681;
+inline constexpr int kViewToolbar = 59392;
+inline constexpr int kViewStatusBar = 59393;
+inline constexpr int kRead = 32773;
+inline constexpr int kWrite = 32774;
+inline constexpr int kComSetup = 32777;
+inline constexpr int kControlBar = 32780;
+inline constexpr int kScanInfo = 32782;
+inline constexpr int kPassword = 32783;
+inline constexpr int kProductInfo = 32786;
+inline constexpr int kChannelInfo = 32787;
+inline constexpr int kOptionalFeatures = 32788;
+inline constexpr int kLanguage = 32799;
+
+// Help context of the main window itself (F1 with no menu item highlighted).
+inline constexpr int kMainWindowContext = 0x10000 + 128;
+}  // namespace cmd
+
+// Top-level positions of menu 129 that start-up relies on.
+namespace menu129 {
+inline constexpr int kFile = 0, kEdit = 1, kProgram = 2, kView = 3, kSetup = 4, kHelp = 5;
+}

@@ -1,0 +1,509 @@
+#include "shell/MainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "dialogs/AboutDlg.h"
+#include "dialogs/LanguageDlg.h"
+#include "editor/ProgramView.h"
+#include "shell/AppServices.h"
+#include "shell/ChildFrame.h"
+#include "shell/Commands.h"
+#include "shell/Globals.h"
+#include "shell/Icons.h"
+#include "shell/MDIClientWnd.h"
+#include "shell/NavigatorBar.h"
+#include "shell/ProgramDoc.h"
+
+namespace {
+CMainFrame* g_mainFrame = nullptr;
+CMainFrame::Launcher g_launcher;
+
+QString DatFilter() { return QStringLiteral("*.dat (*.dat)"); }
+}  // namespace
+
+CMainFrame* CMainFrame::Instance() { return g_mainFrame; }
+
+void CMainFrame::SetRestartLauncher(Launcher launcher) { g_launcher = std::move(launcher); }
+
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_productInfoDlg(this) {
+  g_mainFrame = this;
+  setObjectName(QStringLiteral("MainFrame"));
+  setWindowTitle(tr("Program"));
+  setWindowIcon(icons::MainIcon());
+  resize(1000, 600);
+
+  auto* central = new QWidget(this);
+  auto* layout = new QHBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  m_navBar = new CNavigatorBar(central);
+  m_client = new CMDIClientWnd(central);
+  layout->addWidget(m_navBar);
+  layout->addWidget(m_client, 1);
+  setCentralWidget(central);
+
+  // Tree: the root (the company name) with the three editors under it.
+  QTreeWidget* tree = m_navBar->Tree();
+  auto* root = new QTreeWidgetItem(tree, QStringList(IniString(g_strLanguage, "Company")));
+  const QStringList children =
+      g_bChinese ? QStringList{QStringLiteral("类型设置"), QStringLiteral("信道信息"), QStringLiteral("可选功能")}
+                 : QStringList{QStringLiteral("Product Information"), QStringLiteral("Channel Information"),
+                               QStringLiteral("Optional Features")};
+  for (const QString& text : children) new QTreeWidgetItem(root, QStringList(text));
+  root->setExpanded(true);
+  connect(m_navBar, &CNavigatorBar::itemChosen, this, &CMainFrame::OnTreeItem);
+
+  BuildActions();
+  BuildMenus();
+  BuildToolBar();
+  BuildStatusBar();
+
+  connect(m_navBar, &CNavigatorBar::closedByUser, this, [this] { Action(cmd::kControlBar)->setChecked(false); });
+  connect(m_client, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+    if (auto* child = qobject_cast<CChildFrame*>(w)) m_activeChild = child;
+    UpdateCommandStates();
+  });
+  qApp->installEventFilter(this);
+  UpdateMenuBar();
+  UpdateCommandStates();
+}
+
+CMainFrame::~CMainFrame() {
+  qApp->removeEventFilter(this);
+  // The windows inside go after this object's members: no more calls back.
+  m_client->disconnect(this);
+  m_navBar->disconnect(this);
+  if (g_mainFrame == this) g_mainFrame = nullptr;
+}
+
+QAction* CMainFrame::Action(int commandId) const { return m_actions.value(commandId, nullptr); }
+
+QAction* CMainFrame::MakeAction(int id, const QString& text, const QString& prompt, const QString& tip) {
+  auto* action = new QAction(text, this);
+  action->setProperty("commandId", id);
+  action->setStatusTip(prompt);
+  action->setToolTip(tip.isEmpty() ? QString(text).remove(QLatin1Char('&')).remove(QStringLiteral("...")) : tip);
+  m_actions.insert(id, action);
+  connect(action, &QAction::triggered, this, [this, id] {
+    if (auto handler = m_handlers.value(id)) handler();
+  });
+  addAction(action);  // accelerators work while the item is not in a menu
+  return action;
+}
+
+void CMainFrame::SetCommandHandler(int commandId, std::function<void()> handler) {
+  m_handlers.insert(commandId, std::move(handler));
+  UpdateCommandStates();
+}
+
+void CMainFrame::BuildActions() {
+  MakeAction(cmd::kNew, tr("&New"), tr("Create a new document"), tr("New"))->setShortcut(QKeySequence(tr("Ctrl+N")));
+  MakeAction(cmd::kOpen, tr("&Open..."), tr("Open an existing document"), tr("Open"))
+      ->setShortcut(QKeySequence(tr("Ctrl+O")));
+  MakeAction(cmd::kClose, tr("&Close"), tr("Close the active document"), tr("Close"));
+  MakeAction(cmd::kSave, tr("&Save"), tr("Save the active document"), tr("Save"))
+      ->setShortcut(QKeySequence(tr("Ctrl+S")));
+  MakeAction(cmd::kSaveAs, tr("Save &As..."), tr("Save the active document with a new name"), tr("Save As"));
+  MakeAction(cmd::kPrint, tr("&Print..."), tr("Print the active document"), tr("Print"))
+      ->setShortcut(QKeySequence(tr("Ctrl+P")));
+  MakeAction(cmd::kPrintPreview, tr("Print Pre&view"), tr("Display full pages"), tr("Print Preview"));
+  MakeAction(cmd::kPrintSetup, tr("P&rint Setup..."), tr("Change the printer and printing options"),
+             tr("Print Setup"));
+  MakeAction(cmd::kExit, tr("E&xit"), tr("Quit the application; prompts to save documents"), tr("Exit"));
+  MakeAction(cmd::kProductInfo, tr("&Product Information"), tr("Choose the radio type and frequency band"),
+             tr("Product Information"));
+  MakeAction(cmd::kChannelInfo, tr("&Channel Information"), tr("Show the channel table of the active document"),
+             tr("Channel Information"));
+  MakeAction(cmd::kOptionalFeatures, tr("&Optional Features"), tr("Edit the optional features of the radio"),
+             tr("Optional Features"));
+  MakeAction(cmd::kScanInfo, tr("&Scan Info"), tr("Edit the scan settings of the radio"), tr("Scan Info"));
+  MakeAction(cmd::kRead, tr("&Read"), tr("Read the data from the radio"), tr("Read"))
+      ->setShortcut(QKeySequence(tr("Ctrl+R")));
+  MakeAction(cmd::kWrite, tr("&Write"), tr("Write the data into the radio"), tr("Write"))
+      ->setShortcut(QKeySequence(tr("Ctrl+W")));
+  MakeAction(cmd::kPassword, tr("Pass&word"), tr("Query or change the password of the radio"), tr("Password"));
+  MakeAction(cmd::kViewToolbar, tr("&Toolbar"), tr("Show or hide the toolbar"), tr("Toggle ToolBar"))
+      ->setCheckable(true);
+  MakeAction(cmd::kViewStatusBar, tr("&Status Bar"), tr("Show or hide the status bar"), tr("Toggle StatusBar"))
+      ->setCheckable(true);
+  MakeAction(cmd::kControlBar, tr("&Control Bar"), tr("Show or hide the navigation bar"), tr("Control Bar"))
+      ->setCheckable(true);
+  MakeAction(cmd::kComSetup, tr("&Com Setup"), tr("Choose the serial port of the radio"), tr("Com Setup"));
+  MakeAction(cmd::kLanguage, tr("&Language"), tr("Change the display language; the program starts again"),
+             tr("Language"));
+  MakeAction(cmd::kAbout, tr("&About Program..."), tr("Display program information, version number and copyright"),
+             tr("About"));
+  MakeAction(cmd::kHelp, tr("&Help Topics"), tr("List Help topics"), tr("Help"))->setShortcut(QKeySequence(Qt::Key_F1));
+  MakeAction(cmd::kNextPane, tr("Next Pane"), tr("Switch to the next window pane"), tr("Next Pane"))
+      ->setShortcut(QKeySequence(Qt::Key_F6));
+  MakeAction(cmd::kPrevPane, tr("Previous Pane"), tr("Switch back to the previous window pane"), tr("Previous Pane"))
+      ->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
+
+  m_handlers.insert(cmd::kNew, [this] { OnFileNew(); });
+  m_handlers.insert(cmd::kOpen, [this] { OnFileOpen(); });
+  m_handlers.insert(cmd::kClose, [this] { OnFileClose(); });
+  m_handlers.insert(cmd::kSave, [this] { OnFileSave(); });
+  m_handlers.insert(cmd::kSaveAs, [this] { OnFileSaveAs(); });
+  m_handlers.insert(cmd::kPrintSetup, [this] {
+    static QPrinter printer;
+    QPageSetupDialog dlg(&printer, this);
+    dlg.exec();
+  });
+  m_handlers.insert(cmd::kExit, [this] { close(); });
+  m_handlers.insert(cmd::kProductInfo, [this] { OnProductInformation(); });
+  m_handlers.insert(cmd::kChannelInfo, [this] { OnChannelInformation(); });
+  m_handlers.insert(cmd::kViewToolbar, [this] { m_toolBar->setVisible(Action(cmd::kViewToolbar)->isChecked()); });
+  m_handlers.insert(cmd::kViewStatusBar, [this] { statusBar()->setVisible(Action(cmd::kViewStatusBar)->isChecked()); });
+  m_handlers.insert(cmd::kControlBar, [this] { OnControlBar(); });
+  m_handlers.insert(cmd::kLanguage, [this] { OnLanguage(); });
+  m_handlers.insert(cmd::kAbout, [this] { OnAbout(); });
+  m_handlers.insert(cmd::kHelp, [] { app::ShowHelp(cmd::kMainWindowContext); });
+  m_handlers.insert(cmd::kNextPane, [this] { m_client->activateNextSubWindow(); });
+  m_handlers.insert(cmd::kPrevPane, [this] { m_client->activatePreviousSubWindow(); });
+}
+
+void CMainFrame::BuildMenus() {
+  auto menu = [this](const QString& title, std::initializer_list<int> ids) {
+    auto* m = new QMenu(title, this);
+    for (int id : ids) {
+      if (id == 0)
+        m->addSeparator();
+      else
+        m->addAction(Action(id));
+    }
+    return m;
+  };
+  // Menu 128: the main window without document windows.
+  m_menu128 = {menu(tr("&File"), {cmd::kNew, cmd::kOpen, 0, cmd::kPrintSetup, 0, cmd::kExit}),
+               menu(tr("&View"), {cmd::kViewToolbar, cmd::kViewStatusBar}),
+               menu(tr("&Help"), {cmd::kAbout})};
+  // Menu 129: with document windows. The positions of Program (2), Setup (4)
+  // and Help (5) are relied on by start-up.
+  m_menu129 = {menu(tr("&File"), {cmd::kNew, cmd::kOpen, cmd::kClose, cmd::kSave, cmd::kSaveAs, 0, cmd::kPrint,
+                                  cmd::kPrintPreview, cmd::kPrintSetup, 0, cmd::kExit}),
+               menu(tr("&Edit"), {cmd::kProductInfo, cmd::kChannelInfo, cmd::kOptionalFeatures, cmd::kScanInfo}),
+               menu(tr("&Program"), {cmd::kRead, cmd::kWrite, cmd::kPassword}),
+               menu(tr("&View"), {cmd::kViewToolbar, cmd::kViewStatusBar, cmd::kControlBar}),
+               menu(tr("&Setup"), {cmd::kComSetup, cmd::kLanguage}),
+               menu(tr("&Help"), {cmd::kAbout})};
+}
+
+void CMainFrame::BuildToolBar() {
+  m_toolBar = new QToolBar(tr("Standard"), this);
+  m_toolBar->setObjectName(QStringLiteral("Toolbar128"));
+  m_toolBar->setIconSize(QSize(18, 19));
+  m_toolBar->setMovable(false);
+  m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  const struct {
+    int id;
+    icons::Button picture;
+  } buttons[] = {{cmd::kNew, icons::Button::New},   {cmd::kOpen, icons::Button::Open},
+                 {cmd::kSave, icons::Button::Save}, {0, {}},
+                 {cmd::kRead, icons::Button::Read}, {cmd::kWrite, icons::Button::Write},
+                 {0, {}},                           {cmd::kPrint, icons::Button::Print},
+                 {0, {}},                           {cmd::kAbout, icons::Button::About}};
+  for (const auto& b : buttons) {
+    if (b.id == 0) {
+      m_toolBar->addSeparator();
+      continue;
+    }
+    QAction* action = Action(b.id);
+    action->setIcon(icons::ToolbarIcon(b.picture));
+    m_toolBar->addAction(action);
+  }
+  addToolBar(Qt::TopToolBarArea, m_toolBar);
+  Action(cmd::kViewToolbar)->setChecked(true);
+  Action(cmd::kControlBar)->setChecked(true);
+}
+
+void CMainFrame::BuildStatusBar() {
+  auto* bar = statusBar();
+  auto indicator = [bar](const QString& text) {
+    auto* label = new QLabel(text, bar);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 12);
+    label->setEnabled(false);  // shown greyed while the lock is off
+    bar->addPermanentWidget(label);
+    return label;
+  };
+  m_caps = indicator(tr("CAP"));
+  m_num = indicator(tr("NUM"));
+  m_scroll = indicator(tr("SCRL"));
+  bar->showMessage(tr("Ready"));
+  connect(bar, &QStatusBar::messageChanged, this, [bar](const QString& text) {
+    if (text.isEmpty()) bar->showMessage(tr("Ready"));
+  });
+  Action(cmd::kViewStatusBar)->setChecked(true);
+}
+
+QList<QMenu*> CMainFrame::CurrentMenu() const { return m_showingMenu129 ? m_menu129 : m_menu128; }
+
+void CMainFrame::UpdateMenuBar() {
+  const bool want129 = !ChildFrames().isEmpty();
+  if (want129 == m_showingMenu129 && !menuBar()->actions().isEmpty()) return;
+  m_showingMenu129 = want129;
+  menuBar()->clear();
+  for (QMenu* m : CurrentMenu()) menuBar()->addMenu(m);
+}
+
+void CMainFrame::UpdateCommandStates() {
+  const bool haveChild = ActiveChild() != nullptr;
+  for (int id : {cmd::kClose, cmd::kSave, cmd::kSaveAs, cmd::kChannelInfo, cmd::kLanguage})
+    Action(id)->setEnabled(haveChild);
+  // Commands whose handlers come from other parts of the program are enabled
+  // once they are installed.
+  for (int id : {cmd::kRead, cmd::kWrite, cmd::kPassword, cmd::kComSetup, cmd::kScanInfo,
+                 cmd::kOptionalFeatures, cmd::kPrint, cmd::kPrintPreview})
+    Action(id)->setEnabled(m_handlers.contains(id));
+}
+
+QList<CChildFrame*> CMainFrame::ChildFrames() const {
+  QList<CChildFrame*> result;
+  for (QMdiSubWindow* w : m_client->subWindowList())
+    if (auto* child = qobject_cast<CChildFrame*>(w)) result.append(child);
+  return result;
+}
+
+CChildFrame* CMainFrame::ActiveChild() const { return m_activeChild.data(); }
+
+CProgramDoc* CMainFrame::ActiveDocument() const {
+  CChildFrame* child = ActiveChild();
+  return child ? child->Document() : nullptr;
+}
+
+CProgramView* CMainFrame::ActiveView() const {
+  CChildFrame* child = ActiveChild();
+  return child ? child->View() : nullptr;
+}
+
+CChildFrame* CMainFrame::CreateChild(CProgramDoc* doc) {
+  auto* child = new CChildFrame(doc);
+  m_client->addSubWindow(child);
+  child->show();
+  child->setGeometry(0, 0, 1600, 1200);
+  m_client->setActiveSubWindow(child);
+  m_activeChild = child;
+  UpdateMenuBar();
+  UpdateCommandStates();
+  return child;
+}
+
+bool CMainFrame::OnFileNew() {
+  if (CChildFrame* active = ActiveChild()) {
+    if (app::MessageBox(this, tr("All data will be Cleared!"), app::ApplicationTitle(),
+                        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Warning) != QMessageBox::Ok)
+      return false;
+    // The active window goes with its document, without a question.
+    m_activeChild = nullptr;
+    active->Destroy();
+  }
+  auto* doc = new CProgramDoc;
+  doc->OnNewDocument();
+  CreateChild(doc);
+  return true;
+}
+
+bool CMainFrame::OpenDocumentFile(const QString& path) {
+  auto* doc = new CProgramDoc;
+  QString error;
+  if (!doc->OnOpenDocument(path, &error)) {
+    delete doc;
+    app::MessageBox(this, tr("Failed to open document.") + QStringLiteral("\n") + path, app::ApplicationTitle(),
+                    QMessageBox::Ok, QMessageBox::Warning);
+    return false;
+  }
+  // The window shown so far steps back (hidden, its document stays open).
+  if (CChildFrame* previous = ActiveChild()) previous->close();
+  CreateChild(doc);
+  return true;
+}
+
+void CMainFrame::OnFileOpen() {
+  const QString path = app::GetOpenFileName(this, tr("Open"), DatFilter());
+  if (!path.isEmpty()) OpenDocumentFile(path);
+}
+
+bool CMainFrame::OnFileSave() { return SaveDocument(ActiveChild(), false); }
+bool CMainFrame::OnFileSaveAs() { return SaveDocument(ActiveChild(), true); }
+
+bool CMainFrame::SaveDocument(CChildFrame* child, bool askName) {
+  if (!child) return false;
+  CProgramDoc* doc = child->Document();
+  QString path = doc->FilePath();
+  if (!askName && path.isEmpty() && !doc->ProposedName().isEmpty()) {
+    // A new document is saved straight into a writable file of the proposed
+    // name when one exists; otherwise the name is asked for.
+    const QFileInfo proposed(doc->ProposedName());
+    if (proposed.isFile() && proposed.isWritable()) path = proposed.absoluteFilePath();
+  }
+  if (askName || path.isEmpty()) {
+    QString proposed = path.isEmpty() ? doc->ProposedName() : path;
+    if (!proposed.isEmpty() && QFileInfo(proposed).suffix().isEmpty()) proposed += QStringLiteral(".dat");
+    path = app::GetSaveFileName(this, tr("Save As"), proposed, DatFilter());
+    if (path.isEmpty()) return false;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".dat");
+  }
+  QString error;
+  if (!doc->OnSaveDocument(path, &error)) {
+    app::MessageBox(this, tr("Failed to save document.") + QStringLiteral("\n") + path, app::ApplicationTitle(),
+                    QMessageBox::Ok, QMessageBox::Warning);
+    return false;
+  }
+  return true;
+}
+
+void CMainFrame::OnFileClose() {
+  if (CChildFrame* child = ActiveChild()) child->close();
+}
+
+void CMainFrame::OnChannelInformation() {
+  CChildFrame* child = ActiveChild();
+  if (!child) return;
+  child->showNormal();
+  child->show();
+  m_client->setActiveSubWindow(child);
+}
+
+void CMainFrame::OnProductInformation() {
+  if (m_productInfoDlg.exec() != QDialog::Accepted) return;
+  app::SetMainWindowTitle(g_strTitle);
+  // The band goes into the image at the next encoding: a change to save.
+  if (CProgramDoc* doc = ActiveDocument()) doc->SetModified(true);
+}
+
+void CMainFrame::OnControlBar() {
+  const bool show = m_navBar->isHidden();
+  m_navBar->setVisible(show);
+  Action(cmd::kControlBar)->setChecked(show);
+}
+
+void CMainFrame::OnAbout() {
+  CAboutDlg dlg(this);
+  dlg.exec();
+}
+
+void CMainFrame::OnLanguage() {
+  CLanguageDlg dlg(this);
+  if (dlg.exec() != QDialog::Accepted || !dlg.m_bChanged) return;
+  if (!QuerySaveModified()) {
+    // Still running in this language: the setting goes back as it was.
+    g_iniFile.SetString("Setup", "Language", g_strLanguage);
+    return;
+  }
+  m_restarting = true;
+  close();
+  // The new instance must read the new language.
+  g_iniFile.WriteBack();
+  const QString program = g_strAppDir + QStringLiteral("VARNO");
+  if (g_launcher)
+    g_launcher(program);
+  else
+    QProcess::startDetached(program, {});
+  QCoreApplication::quit();
+}
+
+void CMainFrame::OnTreeItem(const QString& text) {
+  const QString channel = g_bChinese ? QStringLiteral("信道信息") : QStringLiteral("Channel Information");
+  const QString features = g_bChinese ? QStringLiteral("可选功能") : QStringLiteral("Optional Features");
+  const QString product = g_bChinese ? QStringLiteral("类型设置") : QStringLiteral("Product Information");
+  int id = 0;
+  if (text == channel)
+    id = cmd::kChannelInfo;
+  else if (text == features)
+    id = cmd::kOptionalFeatures;
+  else if (text == product)
+    id = cmd::kProductInfo;
+  if (id == 0) return;
+  if (id == cmd::kChannelInfo) {
+    OnChannelInformation();
+    return;
+  }
+  QAction* action = Action(id);
+  if (action->isEnabled()) action->trigger();
+}
+
+bool CMainFrame::QuerySaveModified() {
+  for (CChildFrame* child : ChildFrames()) {
+    CProgramDoc* doc = child->Document();
+    if (!doc->IsModified()) continue;
+    const QString name = doc->FilePath().isEmpty() ? doc->Title() : QFileInfo(doc->FilePath()).fileName();
+    const int answer = app::MessageBox(this, tr("Save changes to %1?").arg(name), app::ApplicationTitle(),
+                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                       QMessageBox::Warning);
+    if (answer == QMessageBox::Cancel) return false;
+    if (answer == QMessageBox::Yes && !SaveDocument(child, false)) return false;
+  }
+  return true;
+}
+
+void CMainFrame::AdjustMenus(const QString& aboutText, bool showLanguage, bool admin) {
+  Action(cmd::kAbout)->setText(aboutText);
+  if (!showLanguage) m_menu129[menu129::kSetup]->removeAction(Action(cmd::kLanguage));
+  if (!admin) m_menu129[menu129::kProgram]->removeAction(Action(cmd::kPassword));
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (!m_restarting && !QuerySaveModified()) {
+    event->ignore();
+    return;
+  }
+  // Dialogs that outlive the command (help) go with the main window.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w->isVisible() && w->parentWidget() == this) w->close();
+  event->accept();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (auto* menu = qobject_cast<QMenu*>(watched); menu && key->key() == Qt::Key_F1) {
+      // Help on the highlighted menu command.
+      const int id = menu->activeAction() ? menu->activeAction()->property("commandId").toInt() : 0;
+      for (QWidget* w = QApplication::activePopupWidget(); w; w = QApplication::activePopupWidget()) w->close();
+      app::ShowHelp(id ? id : cmd::kMainWindowContext);
+      return true;
+    }
+    UpdateLockIndicators(event);
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::UpdateLockIndicators(QEvent* event) {
+  // The lock states as far as the keys tell them: the lock keys toggle them,
+  // typed letters and keypad keys show the Caps and Num states for certain.
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (key->isAutoRepeat()) return;
+  switch (key->key()) {
+    case Qt::Key_CapsLock: m_caps->setEnabled(!m_caps->isEnabled()); return;
+    case Qt::Key_NumLock: m_num->setEnabled(!m_num->isEnabled()); return;
+    case Qt::Key_ScrollLock: m_scroll->setEnabled(!m_scroll->isEnabled()); return;
+    default: break;
+  }
+  const QString text = key->text();
+  if (text.size() == 1 && text[0].isLetter() && text[0].toUpper() != text[0].toLower()) {
+    const bool shift = key->modifiers() & Qt::ShiftModifier;
+    m_caps->setEnabled(text[0].isUpper() != shift);
+  }
+  if (key->modifiers() & Qt::KeypadModifier) {
+    if (text.size() == 1 && text[0].isDigit())
+      m_num->setEnabled(true);
+    else if (key->key() >= Qt::Key_Home && key->key() <= Qt::Key_PageDown)
+      m_num->setEnabled(false);
+  }
+}

@@ -1,0 +1,132 @@
+#include "shell/ProgramApp.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMenu>
+
+#include <cstdlib>
+
+#include "dialogs/LoginDlg.h"
+#include "shell/AppServices.h"
+#include "shell/Globals.h"
+#include "shell/MainFrame.h"
+
+namespace {
+CProgramApp::LoginHook g_loginHook;
+}
+
+void CProgramApp::SetLoginHook(LoginHook hook) { g_loginHook = std::move(hook); }
+
+CProgramApp::CProgramApp() = default;
+
+CProgramApp::~CProgramApp() {
+  if (m_translatorInstalled) QCoreApplication::removeTranslator(&m_translator);
+}
+
+QString CProgramApp::FindLanguageFile(const QString& folder, const QString& language) {
+  if (language.isEmpty()) return {};
+  const QString wanted = language + QStringLiteral(".qm");
+  const QDir dir(folder);
+  for (const QString& name : dir.entryList(QDir::Files))
+    if (name.compare(wanted, Qt::CaseInsensitive) == 0) return dir.filePath(name);
+  return {};
+}
+
+bool CProgramApp::InitInstance(const std::string& argv0, const QStringList& args, const QString& appDir) {
+  app::SetApplicationTitle(QStringLiteral("Program"));
+
+  // 1. The command line: a document file to open.
+  QString fileToOpen;
+  for (const QString& arg : args)
+    if (!arg.startsWith(QLatin1Char('-'))) {
+      fileToOpen = arg;
+      break;
+    }
+
+  // 2. The settings file beside the program (a missing one is created empty).
+  g_iniFile.OpenFile("Program.ini", true, true, argv0);
+
+  // 3, 4. Display language and help.
+  g_strLanguage = g_iniFile.GetString("Setup", "Language", "");
+  g_bChinese = g_strLanguage == "Chinese";
+  g_strHelpFile = g_bChinese ? QStringLiteral("chHelp") : QStringLiteral("enHelp");
+
+  // 7. The folder of the running program (needed already to find the
+  // language file there).
+  QString dir = appDir.isEmpty() ? QCoreApplication::applicationDirPath() : appDir;
+  if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
+  g_strAppDir = dir;
+
+  // 5. The language file supplies every resource text from here on.
+  const QString language = QString::fromStdString(vl614::IniText(g_strLanguage));
+  const QString qm = FindLanguageFile(g_strAppDir, language);
+  if (qm.isEmpty() || !m_translator.load(qm)) {
+    app::MessageBox(nullptr, g_bChinese ? QStringLiteral("加载语言链接库失败") : QStringLiteral("Load language DLL fail"),
+                    QStringLiteral("Program"), QMessageBox::Ok, QMessageBox::Warning);
+    return false;
+  }
+  QCoreApplication::installTranslator(&m_translator);
+  m_translatorInstalled = true;
+
+  // 8, 9. The login type of the last run.
+  g_loginType = static_cast<int>(RegistryStoreInstance().GetDword(vl614::kProfileDataKey, "Power").value_or(0));
+  m_profileRead = true;
+
+  // 10. Login; anything but OK ends the program without a word.
+  {
+    CLoginDlg login(nullptr);
+    const int result = g_loginHook ? g_loginHook(login) : login.exec();
+    if (result != QDialog::Accepted) return false;
+  }
+
+  // 11, 12. The main window.
+  m_mainFrame = std::make_unique<CMainFrame>();
+
+  // 13. The first document: the file named on the command line, else New.
+  if (!fileToOpen.isEmpty()) {
+    if (!m_mainFrame->OpenDocumentFile(fileToOpen)) return false;
+  } else {
+    m_mainFrame->OnFileNew();
+  }
+
+  // 14. Shown maximised.
+  m_mainFrame->showMaximized();
+
+  // 15. The icon file beside the program, when it loads.
+  const QString iconFile = g_strAppDir + QStringLiteral("title.ico");
+  if (QFileInfo::exists(iconFile)) {
+    const QIcon icon(iconFile);
+    if (!icon.availableSizes().isEmpty()) m_mainFrame->setWindowIcon(icon);
+  }
+
+  // 16. Message boxes carry the company name from here on.
+  app::SetApplicationTitle(IniString(g_strLanguage, "Company"));
+
+  // 17-19. Menu adjustments for the whole run.
+  const bool showLanguage = std::atoi(g_iniFile.GetString("Setup", "ShowLang", "").c_str()) != 0;
+  m_mainFrame->AdjustMenus(IniString(g_strLanguage, "About Title"), showLanguage, g_loginType != 0);
+  return true;
+}
+
+int CProgramApp::Run() {
+  const int code = QApplication::exec();
+  ExitInstance();
+  return code;
+}
+
+int CProgramApp::ExitInstance() {
+  // The login type is kept only once it was read: an early failure must not
+  // overwrite the stored choice.
+  if (m_profileRead) RegistryStoreInstance().SetDword(vl614::kProfileDataKey, "Power", static_cast<std::uint32_t>(g_loginType));
+  m_mainFrame.reset();
+  if (m_translatorInstalled) {
+    QCoreApplication::removeTranslator(&m_translator);
+    m_translatorInstalled = false;
+  }
+  g_iniFile.WriteBack();
+  g_iniFile.Clear();
+  return 0;
+}

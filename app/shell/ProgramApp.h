@@ -1,0 +1,46 @@
+// The application object: start-up in its fixed order, the message loop and
+// the steps at exit.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+#include <functional>
+#include <memory>
+#include <string>
+
+class CLoginDlg;
+class CMainFrame;
+
+class CProgramApp {
+ public:
+  CProgramApp();
+  ~CProgramApp();
+
+  // Runs start-up. `argv0` is the program's command-line name (the settings
+  // file lives in its folder); `args` the arguments after it; `appDir` the
+  // folder of the running program (empty: the real one). False when
+  // start-up ended early; ExitInstance() must still run.
+  bool InitInstance(const std::string& argv0, const QStringList& args, const QString& appDir = QString());
+  // The steps at exit: login type into the profile, windows gone, settings
+  // written back when changed.
+  int ExitInstance();
+  // The message loop, then ExitInstance().
+  int Run();
+
+  CMainFrame* MainFrame() const { return m_mainFrame.get(); }
+
+  // Tests answer the Login dialog instead of the user: the hook gets the
+  // dialog before it is shown and returns its result code.
+  using LoginHook = std::function<int(CLoginDlg& dlg)>;
+  static void SetLoginHook(LoginHook hook);
+
+  // The language file of a language name in `folder` ("<name>.qm", any letter
+  // case); empty when there is none.
+  static QString FindLanguageFile(const QString& folder, const QString& language);
+
+ private:
+  QTranslator m_translator;
+  bool m_translatorInstalled = false;
+  bool m_profileRead = false;
+  std::unique_ptr<CMainFrame> m_mainFrame;
+};
