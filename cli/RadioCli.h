@@ -1,0 +1,47 @@
+// Shared pieces of the radio commands (read, write, password): the port,
+// the login, the progress bar, the Retry/Cancel answer and the exit codes.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Cli.h"
+#include "link/SerialPort.h"
+#include "link/TransferEngine.h"
+#include "model/RadioImage.h"
+
+namespace vl614::cli {
+
+// Exit codes of the radio commands.
+inline constexpr int kExitPort = 3;        // the port cannot be opened
+inline constexpr int kExitComm = 4;        // no answer, no confirmation, no acknowledgement
+inline constexpr int kExitPassword = 5;    // the radio refused the password
+inline constexpr int kExitBroken = 6;      // a block exchange broke off
+inline constexpr int kExitCancelled = 7;   // interrupted by the user
+inline constexpr int kExitVerify = 8;      // write --verify found differences
+
+// Flags every radio command takes.
+inline const std::vector<std::string> kRadioValuedFlags{"--port", "--password", "--retries", "--timeout-scale"};
+
+struct RadioSession {
+  std::string device;      // what is opened
+  int loginType = 0;       // 0 User, 1 Admin
+  PasswordBytes loginPassword{0xFF, 0xFF, 0xFF};
+  int retries = 0;         // Retry answers when no terminal can be asked
+  link::TimeoutProfile transferProfile = link::kTransferProfile;
+  link::TimeoutProfile passwordProfile = link::kPasswordProfile;
+};
+
+// From --port (a device path or a port name; default the stored port),
+// --admin, --password, --retries and --timeout-scale.
+RadioSession MakeSession(const GlobalOptions& opts, const Args& args, bool admin);
+
+// Runs a transfer with a progress bar on a terminal, Retry/Cancel asked on
+// a terminal (else answered by --retries) and Ctrl+C as Cancel.
+link::TransferResult RunWithUi(const RadioSession& session, link::Direction direction, RadioImage& image,
+                               const char* what);
+
+// Throws the CliError that reports a failed transfer.
+[[noreturn]] void FailTransfer(const GlobalOptions& opts, const link::TransferResult& result,
+                               link::Direction direction);
+
+}  // namespace vl614::cli
