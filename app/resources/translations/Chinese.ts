@@ -1,466 +1,566 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
-<context>
+  <context>
     <name>CAboutDlg</name>
     <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
+      <source>OK</source>
+      <translation>确定</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>CHelpViewer</name>
     <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
+      <source>Help</source>
+      <translation>帮助</translation>
     </message>
     <message>
-        <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Contents</source>
+      <translation>目录(&amp;C)</translation>
     </message>
     <message>
-        <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Back</source>
+      <translation>后退(&amp;B)</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
+      <source>Close</source>
+      <translation>关闭</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>CLanguageDlg</name>
     <message>
-        <source>Language</source>
-        <translation type="unfinished"></translation>
+      <source>Language</source>
+      <translation>语言</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation type="unfinished"></translation>
+      <source>English</source>
+      <translation>英文</translation>
     </message>
     <message>
-        <source>Chinese</source>
-        <translation type="unfinished"></translation>
+      <source>Chinese</source>
+      <translation>中文</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
+      <source>OK</source>
+      <translation>确定</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
+      <source>Cancel</source>
+      <translation>取消</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>CLoginDlg</name>
     <message>
-        <source>Login</source>
-        <translation type="unfinished"></translation>
+      <source>Login</source>
+      <translation>登录</translation>
     </message>
     <message>
-        <source>&amp;Type</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Type</source>
+      <translation>类型(&amp;T)</translation>
     </message>
     <message>
-        <source>&amp;Password</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Password</source>
+      <translation>密码(&amp;P)</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
+      <source>OK</source>
+      <translation>确定</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
+      <source>Cancel</source>
+      <translation>取消</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>CMainFrame</name>
     <message>
-        <source>Program</source>
-        <translation type="unfinished"></translation>
+      <source>Program</source>
+      <translation>Program</translation>
     </message>
     <message>
-        <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;New</source>
+      <translation>新建(&amp;N)</translation>
     </message>
     <message>
-        <source>Create a new document</source>
-        <translation type="unfinished"></translation>
+      <source>Create a new document</source>
+      <translation>建立新文档</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation type="unfinished"></translation>
+      <source>New</source>
+      <translation>新建</translation>
     </message>
     <message>
-        <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+      <source>Ctrl+N</source>
+      <translation>Ctrl+N</translation>
     </message>
     <message>
-        <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Open...</source>
+      <translation>打开(&amp;O)...</translation>
     </message>
     <message>
-        <source>Open an existing document</source>
-        <translation type="unfinished"></translation>
+      <source>Open an existing document</source>
+      <translation>打开已有的文档</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
+      <source>Open</source>
+      <translation>打开</translation>
     </message>
     <message>
-        <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+      <source>Ctrl+O</source>
+      <translation>Ctrl+O</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Close</source>
+      <translation>关闭(&amp;C)</translation>
     </message>
     <message>
-        <source>Close the active document</source>
-        <translation type="unfinished"></translation>
+      <source>Close the active document</source>
+      <translation>关闭当前文档</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
+      <source>Close</source>
+      <translation>关闭</translation>
     </message>
     <message>
-        <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Save</source>
+      <translation>保存(&amp;S)</translation>
     </message>
     <message>
-        <source>Save the active document</source>
-        <translation type="unfinished"></translation>
+      <source>Save the active document</source>
+      <translation>保存当前文档</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
+      <source>Save</source>
+      <translation>保存</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+      <source>Ctrl+S</source>
+      <translation>Ctrl+S</translation>
     </message>
     <message>
-        <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+      <source>Save &amp;As...</source>
+      <translation>另存为(&amp;A)...</translation>
     </message>
     <message>
-        <source>Save the active document with a new name</source>
-        <translation type="unfinished"></translation>
+      <source>Save the active document with a new name</source>
+      <translation>以新的文件名保存当前文档</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation type="unfinished"></translation>
+      <source>Save As</source>
+      <translation>另存为</translation>
     </message>
     <message>
-        <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Print...</source>
+      <translation>打印(&amp;P)...</translation>
     </message>
     <message>
-        <source>Print the active document</source>
-        <translation type="unfinished"></translation>
+      <source>Print the active document</source>
+      <translation>打印当前文档</translation>
     </message>
     <message>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
+      <source>Print</source>
+      <translation>打印</translation>
     </message>
     <message>
-        <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+      <source>Ctrl+P</source>
+      <translation>Ctrl+P</translation>
     </message>
     <message>
-        <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+      <source>Print Pre&amp;view</source>
+      <translation>打印预览(&amp;V)</translation>
     </message>
     <message>
-        <source>Display full pages</source>
-        <translation type="unfinished"></translation>
+      <source>Display full pages</source>
+      <translation>显示整页</translation>
     </message>
     <message>
-        <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+      <source>Print Preview</source>
+      <translation>打印预览</translation>
     </message>
     <message>
-        <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+      <source>P&amp;rint Setup...</source>
+      <translation>打印设置(&amp;R)...</translation>
     </message>
     <message>
-        <source>Change the printer and printing options</source>
-        <translation type="unfinished"></translation>
+      <source>Change the printer and printing options</source>
+      <translation>更改打印机及打印选项</translation>
     </message>
     <message>
-        <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+      <source>Print Setup</source>
+      <translation>打印设置</translation>
     </message>
     <message>
-        <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+      <source>E&amp;xit</source>
+      <translation>退出(&amp;X)</translation>
     </message>
     <message>
-        <source>Quit the application; prompts to save documents</source>
-        <translation type="unfinished"></translation>
+      <source>Quit the application; prompts to save documents</source>
+      <translation>退出程序；提示保存文档</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation type="unfinished"></translation>
+      <source>Exit</source>
+      <translation>退出</translation>
     </message>
     <message>
-        <source>&amp;Product Information</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Product Information</source>
+      <translation>类型设置(&amp;P)</translation>
     </message>
     <message>
-        <source>Choose the radio type and frequency band</source>
-        <translation type="unfinished"></translation>
+      <source>Choose the radio type and frequency band</source>
+      <translation>选择对讲机类型和频段</translation>
     </message>
     <message>
-        <source>Product Information</source>
-        <translation type="unfinished"></translation>
+      <source>Product Information</source>
+      <translation>类型设置</translation>
     </message>
     <message>
-        <source>&amp;Channel Information</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Channel Information</source>
+      <translation>信道信息(&amp;C)</translation>
     </message>
     <message>
-        <source>Show the channel table of the active document</source>
-        <translation type="unfinished"></translation>
+      <source>Show the channel table of the active document</source>
+      <translation>显示当前文档的信道表</translation>
     </message>
     <message>
-        <source>Channel Information</source>
-        <translation type="unfinished"></translation>
+      <source>Channel Information</source>
+      <translation>信道信息</translation>
     </message>
     <message>
-        <source>&amp;Optional Features</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Optional Features</source>
+      <translation>可选功能(&amp;O)</translation>
     </message>
     <message>
-        <source>Edit the optional features of the radio</source>
-        <translation type="unfinished"></translation>
+      <source>Edit the optional features of the radio</source>
+      <translation>编辑对讲机的可选功能</translation>
     </message>
     <message>
-        <source>Optional Features</source>
-        <translation type="unfinished"></translation>
+      <source>Optional Features</source>
+      <translation>可选功能</translation>
     </message>
     <message>
-        <source>&amp;Scan Info</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Scan Info</source>
+      <translation>扫描信息(&amp;S)</translation>
     </message>
     <message>
-        <source>Edit the scan settings of the radio</source>
-        <translation type="unfinished"></translation>
+      <source>Edit the scan settings of the radio</source>
+      <translation>编辑对讲机的扫描设置</translation>
     </message>
     <message>
-        <source>Scan Info</source>
-        <translation type="unfinished"></translation>
+      <source>Scan Info</source>
+      <translation>扫描信息</translation>
     </message>
     <message>
-        <source>&amp;Read</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Read</source>
+      <translation>读频(&amp;R)</translation>
     </message>
     <message>
-        <source>Read the data from the radio</source>
-        <translation type="unfinished"></translation>
+      <source>Read the data from the radio</source>
+      <translation>从对讲机读取数据</translation>
     </message>
     <message>
-        <source>Read</source>
-        <translation type="unfinished"></translation>
+      <source>Read</source>
+      <translation>读频</translation>
     </message>
     <message>
-        <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+      <source>Ctrl+R</source>
+      <translation>Ctrl+R</translation>
     </message>
     <message>
-        <source>&amp;Write</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Write</source>
+      <translation>写频(&amp;W)</translation>
     </message>
     <message>
-        <source>Write the data into the radio</source>
-        <translation type="unfinished"></translation>
+      <source>Write the data into the radio</source>
+      <translation>将数据写入对讲机</translation>
     </message>
     <message>
-        <source>Write</source>
-        <translation type="unfinished"></translation>
+      <source>Write</source>
+      <translation>写频</translation>
     </message>
     <message>
-        <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+      <source>Ctrl+W</source>
+      <translation>Ctrl+W</translation>
     </message>
     <message>
-        <source>Pass&amp;word</source>
-        <translation type="unfinished"></translation>
+      <source>Pass&amp;word</source>
+      <translation>密码(&amp;W)</translation>
     </message>
     <message>
-        <source>Query or change the password of the radio</source>
-        <translation type="unfinished"></translation>
+      <source>Query or change the password of the radio</source>
+      <translation>查询或修改对讲机密码</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation type="unfinished"></translation>
+      <source>Password</source>
+      <translation>密码</translation>
     </message>
     <message>
-        <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Toolbar</source>
+      <translation>工具栏(&amp;T)</translation>
     </message>
     <message>
-        <source>Show or hide the toolbar</source>
-        <translation type="unfinished"></translation>
+      <source>Show or hide the toolbar</source>
+      <translation>显示或隐藏工具栏</translation>
     </message>
     <message>
-        <source>Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+      <source>Toggle ToolBar</source>
+      <translation>显示/隐藏工具栏</translation>
     </message>
     <message>
-        <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Status Bar</source>
+      <translation>状态栏(&amp;S)</translation>
     </message>
     <message>
-        <source>Show or hide the status bar</source>
-        <translation type="unfinished"></translation>
+      <source>Show or hide the status bar</source>
+      <translation>显示或隐藏状态栏</translation>
     </message>
     <message>
-        <source>Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+      <source>Toggle StatusBar</source>
+      <translation>显示/隐藏状态栏</translation>
     </message>
     <message>
-        <source>&amp;Control Bar</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Control Bar</source>
+      <translation>导航栏(&amp;C)</translation>
     </message>
     <message>
-        <source>Show or hide the navigation bar</source>
-        <translation type="unfinished"></translation>
+      <source>Show or hide the navigation bar</source>
+      <translation>显示或隐藏导航栏</translation>
     </message>
     <message>
-        <source>Control Bar</source>
-        <translation type="unfinished"></translation>
+      <source>Control Bar</source>
+      <translation>导航栏</translation>
     </message>
     <message>
-        <source>&amp;Com Setup</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Com Setup</source>
+      <translation>串口设置(&amp;C)</translation>
     </message>
     <message>
-        <source>Choose the serial port of the radio</source>
-        <translation type="unfinished"></translation>
+      <source>Choose the serial port of the radio</source>
+      <translation>选择连接对讲机的串口</translation>
     </message>
     <message>
-        <source>Com Setup</source>
-        <translation type="unfinished"></translation>
+      <source>Com Setup</source>
+      <translation>串口设置</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Language</source>
+      <translation>语言(&amp;L)</translation>
     </message>
     <message>
-        <source>Change the display language; the program starts again</source>
-        <translation type="unfinished"></translation>
+      <source>Change the display language; the program starts again</source>
+      <translation>更改显示语言；程序将重新启动</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation type="unfinished"></translation>
+      <source>Language</source>
+      <translation>语言</translation>
     </message>
     <message>
-        <source>&amp;About Program...</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;About Program...</source>
+      <translation>关于本程序(&amp;A)...</translation>
     </message>
     <message>
-        <source>Display program information, version number and copyright</source>
-        <translation type="unfinished"></translation>
+      <source>Display program information, version number and copyright</source>
+      <translation>显示程序信息、版本号和版权</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation type="unfinished"></translation>
+      <source>About</source>
+      <translation>关于</translation>
     </message>
     <message>
-        <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Help Topics</source>
+      <translation>帮助主题(&amp;H)</translation>
     </message>
     <message>
-        <source>List Help topics</source>
-        <translation type="unfinished"></translation>
+      <source>List Help topics</source>
+      <translation>列出帮助主题</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
+      <source>Help</source>
+      <translation>帮助</translation>
     </message>
     <message>
-        <source>Next Pane</source>
-        <translation type="unfinished"></translation>
+      <source>Next Pane</source>
+      <translation>下一窗格</translation>
     </message>
     <message>
-        <source>Switch to the next window pane</source>
-        <translation type="unfinished"></translation>
+      <source>Switch to the next window pane</source>
+      <translation>切换到下一个窗格</translation>
     </message>
     <message>
-        <source>Previous Pane</source>
-        <translation type="unfinished"></translation>
+      <source>Previous Pane</source>
+      <translation>上一窗格</translation>
     </message>
     <message>
-        <source>Switch back to the previous window pane</source>
-        <translation type="unfinished"></translation>
+      <source>Switch back to the previous window pane</source>
+      <translation>切换回上一个窗格</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;File</source>
+      <translation>文件(&amp;F)</translation>
     </message>
     <message>
-        <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;View</source>
+      <translation>查看(&amp;V)</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Help</source>
+      <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Edit</source>
+      <translation>编辑(&amp;E)</translation>
     </message>
     <message>
-        <source>&amp;Program</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Program</source>
+      <translation>编程(&amp;P)</translation>
     </message>
     <message>
-        <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Setup</source>
+      <translation>设置(&amp;S)</translation>
     </message>
     <message>
-        <source>Standard</source>
-        <translation type="unfinished"></translation>
+      <source>Standard</source>
+      <translation>标准</translation>
     </message>
     <message>
-        <source>CAP</source>
-        <translation type="unfinished"></translation>
+      <source>CAP</source>
+      <translation>大写</translation>
     </message>
     <message>
-        <source>NUM</source>
-        <translation type="unfinished"></translation>
+      <source>NUM</source>
+      <translation>数字</translation>
     </message>
     <message>
-        <source>SCRL</source>
-        <translation type="unfinished"></translation>
+      <source>SCRL</source>
+      <translation>滚动</translation>
     </message>
     <message>
-        <source>Ready</source>
-        <translation type="unfinished"></translation>
+      <source>Ready</source>
+      <translation>就绪</translation>
     </message>
     <message>
-        <source>All data will be Cleared!</source>
-        <translation type="unfinished"></translation>
+      <source>All data will be Cleared!</source>
+      <translation>所有数据将被清除!</translation>
     </message>
     <message>
-        <source>Failed to open document.</source>
-        <translation type="unfinished"></translation>
+      <source>Failed to open document.</source>
+      <translation>打开文档失败。</translation>
     </message>
     <message>
-        <source>Failed to save document.</source>
-        <translation type="unfinished"></translation>
+      <source>Failed to save document.</source>
+      <translation>保存文档失败。</translation>
     </message>
     <message>
-        <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+      <source>Save changes to %1?</source>
+      <translation>是否保存对 %1 的修改？</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>CNavigatorBar</name>
     <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
+      <source>Close</source>
+      <translation>关闭</translation>
     </message>
-</context>
+  </context>
+  <context>
+    <name>CProductInfoDlg</name>
+    <message>
+      <source>Product Information</source>
+      <translation>类型设置</translation>
+    </message>
+    <message>
+      <source>Type Setting</source>
+      <translation>类型设置</translation>
+    </message>
+    <message>
+      <source>OK</source>
+      <translation>确定</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>取消</translation>
+    </message>
+    <message>
+      <source>Type</source>
+      <translation>类型</translation>
+    </message>
+    <message>
+      <source>Field</source>
+      <translation>频段</translation>
+    </message>
+  </context>
+  <context>
+    <name>StringTable</name>
+    <message>
+      <source>Out of range,please input again.</source>
+      <translation>超出范围,请重新输入。</translation>
+    </message>
+    <message>
+      <source>Error data Value, please input according the step value(6.25K/5k).</source>
+      <translation>数据错误,请按步进值(6.25K/5K)输入。</translation>
+    </message>
+    <message>
+      <source>Caution</source>
+      <translation>注意</translation>
+    </message>
+  </context>
+  <context>
+    <name>QPlatformTheme</name>
+    <message>
+      <source>OK</source>
+      <translation>确定</translation>
+    </message>
+    <message>
+      <source>&amp;OK</source>
+      <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>取消</translation>
+    </message>
+    <message>
+      <source>&amp;Cancel</source>
+      <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+      <source>Yes</source>
+      <translation>是</translation>
+    </message>
+    <message>
+      <source>&amp;Yes</source>
+      <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+      <source>No</source>
+      <translation>否</translation>
+    </message>
+    <message>
+      <source>&amp;No</source>
+      <translation>否(&amp;N)</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>关闭</translation>
+    </message>
+    <message>
+      <source>&amp;Close</source>
+      <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+      <source>Save</source>
+      <translation>保存</translation>
+    </message>
+    <message>
+      <source>&amp;Save</source>
+      <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+      <source>Apply</source>
+      <translation>应用</translation>
+    </message>
+    <message>
+      <source>Help</source>
+      <translation>帮助</translation>
+    </message>
+  </context>
 </TS>

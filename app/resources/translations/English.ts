@@ -1,466 +1,566 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en" sourcelanguage="en">
-<context>
+  <context>
     <name>CAboutDlg</name>
     <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
+      <source>OK</source>
+      <translation>OK</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>CHelpViewer</name>
     <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
+      <source>Help</source>
+      <translation>Help</translation>
     </message>
     <message>
-        <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Contents</source>
+      <translation>&amp;Contents</translation>
     </message>
     <message>
-        <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Back</source>
+      <translation>&amp;Back</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
+      <source>Close</source>
+      <translation>Close</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>CLanguageDlg</name>
     <message>
-        <source>Language</source>
-        <translation type="unfinished"></translation>
+      <source>Language</source>
+      <translation>Language</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation type="unfinished"></translation>
+      <source>English</source>
+      <translation>English</translation>
     </message>
     <message>
-        <source>Chinese</source>
-        <translation type="unfinished"></translation>
+      <source>Chinese</source>
+      <translation>Chinese</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
+      <source>OK</source>
+      <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
+      <source>Cancel</source>
+      <translation>Cancel</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>CLoginDlg</name>
     <message>
-        <source>Login</source>
-        <translation type="unfinished"></translation>
+      <source>Login</source>
+      <translation>Login</translation>
     </message>
     <message>
-        <source>&amp;Type</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Type</source>
+      <translation>&amp;Type</translation>
     </message>
     <message>
-        <source>&amp;Password</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Password</source>
+      <translation>&amp;Password</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
+      <source>OK</source>
+      <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
+      <source>Cancel</source>
+      <translation>Cancel</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>CMainFrame</name>
     <message>
-        <source>Program</source>
-        <translation type="unfinished"></translation>
+      <source>Program</source>
+      <translation>Program</translation>
     </message>
     <message>
-        <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;New</source>
+      <translation>&amp;New</translation>
     </message>
     <message>
-        <source>Create a new document</source>
-        <translation type="unfinished"></translation>
+      <source>Create a new document</source>
+      <translation>Create a new document</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation type="unfinished"></translation>
+      <source>New</source>
+      <translation>New</translation>
     </message>
     <message>
-        <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+      <source>Ctrl+N</source>
+      <translation>Ctrl+N</translation>
     </message>
     <message>
-        <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Open...</source>
+      <translation>&amp;Open...</translation>
     </message>
     <message>
-        <source>Open an existing document</source>
-        <translation type="unfinished"></translation>
+      <source>Open an existing document</source>
+      <translation>Open an existing document</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
+      <source>Open</source>
+      <translation>Open</translation>
     </message>
     <message>
-        <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+      <source>Ctrl+O</source>
+      <translation>Ctrl+O</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Close</source>
+      <translation>&amp;Close</translation>
     </message>
     <message>
-        <source>Close the active document</source>
-        <translation type="unfinished"></translation>
+      <source>Close the active document</source>
+      <translation>Close the active document</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
+      <source>Close</source>
+      <translation>Close</translation>
     </message>
     <message>
-        <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Save</source>
+      <translation>&amp;Save</translation>
     </message>
     <message>
-        <source>Save the active document</source>
-        <translation type="unfinished"></translation>
+      <source>Save the active document</source>
+      <translation>Save the active document</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
+      <source>Save</source>
+      <translation>Save</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+      <source>Ctrl+S</source>
+      <translation>Ctrl+S</translation>
     </message>
     <message>
-        <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+      <source>Save &amp;As...</source>
+      <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <source>Save the active document with a new name</source>
-        <translation type="unfinished"></translation>
+      <source>Save the active document with a new name</source>
+      <translation>Save the active document with a new name</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation type="unfinished"></translation>
+      <source>Save As</source>
+      <translation>Save As</translation>
     </message>
     <message>
-        <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Print...</source>
+      <translation>&amp;Print...</translation>
     </message>
     <message>
-        <source>Print the active document</source>
-        <translation type="unfinished"></translation>
+      <source>Print the active document</source>
+      <translation>Print the active document</translation>
     </message>
     <message>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
+      <source>Print</source>
+      <translation>Print</translation>
     </message>
     <message>
-        <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+      <source>Ctrl+P</source>
+      <translation>Ctrl+P</translation>
     </message>
     <message>
-        <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+      <source>Print Pre&amp;view</source>
+      <translation>Print Pre&amp;view</translation>
     </message>
     <message>
-        <source>Display full pages</source>
-        <translation type="unfinished"></translation>
+      <source>Display full pages</source>
+      <translation>Display full pages</translation>
     </message>
     <message>
-        <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+      <source>Print Preview</source>
+      <translation>Print Preview</translation>
     </message>
     <message>
-        <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+      <source>P&amp;rint Setup...</source>
+      <translation>P&amp;rint Setup...</translation>
     </message>
     <message>
-        <source>Change the printer and printing options</source>
-        <translation type="unfinished"></translation>
+      <source>Change the printer and printing options</source>
+      <translation>Change the printer and printing options</translation>
     </message>
     <message>
-        <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+      <source>Print Setup</source>
+      <translation>Print Setup</translation>
     </message>
     <message>
-        <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+      <source>E&amp;xit</source>
+      <translation>E&amp;xit</translation>
     </message>
     <message>
-        <source>Quit the application; prompts to save documents</source>
-        <translation type="unfinished"></translation>
+      <source>Quit the application; prompts to save documents</source>
+      <translation>Quit the application; prompts to save documents</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation type="unfinished"></translation>
+      <source>Exit</source>
+      <translation>Exit</translation>
     </message>
     <message>
-        <source>&amp;Product Information</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Product Information</source>
+      <translation>&amp;Product Information</translation>
     </message>
     <message>
-        <source>Choose the radio type and frequency band</source>
-        <translation type="unfinished"></translation>
+      <source>Choose the radio type and frequency band</source>
+      <translation>Choose the radio type and frequency band</translation>
     </message>
     <message>
-        <source>Product Information</source>
-        <translation type="unfinished"></translation>
+      <source>Product Information</source>
+      <translation>Product Information</translation>
     </message>
     <message>
-        <source>&amp;Channel Information</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Channel Information</source>
+      <translation>&amp;Channel Information</translation>
     </message>
     <message>
-        <source>Show the channel table of the active document</source>
-        <translation type="unfinished"></translation>
+      <source>Show the channel table of the active document</source>
+      <translation>Show the channel table of the active document</translation>
     </message>
     <message>
-        <source>Channel Information</source>
-        <translation type="unfinished"></translation>
+      <source>Channel Information</source>
+      <translation>Channel Information</translation>
     </message>
     <message>
-        <source>&amp;Optional Features</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Optional Features</source>
+      <translation>&amp;Optional Features</translation>
     </message>
     <message>
-        <source>Edit the optional features of the radio</source>
-        <translation type="unfinished"></translation>
+      <source>Edit the optional features of the radio</source>
+      <translation>Edit the optional features of the radio</translation>
     </message>
     <message>
-        <source>Optional Features</source>
-        <translation type="unfinished"></translation>
+      <source>Optional Features</source>
+      <translation>Optional Features</translation>
     </message>
     <message>
-        <source>&amp;Scan Info</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Scan Info</source>
+      <translation>&amp;Scan Info</translation>
     </message>
     <message>
-        <source>Edit the scan settings of the radio</source>
-        <translation type="unfinished"></translation>
+      <source>Edit the scan settings of the radio</source>
+      <translation>Edit the scan settings of the radio</translation>
     </message>
     <message>
-        <source>Scan Info</source>
-        <translation type="unfinished"></translation>
+      <source>Scan Info</source>
+      <translation>Scan Info</translation>
     </message>
     <message>
-        <source>&amp;Read</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Read</source>
+      <translation>&amp;Read</translation>
     </message>
     <message>
-        <source>Read the data from the radio</source>
-        <translation type="unfinished"></translation>
+      <source>Read the data from the radio</source>
+      <translation>Read the data from the radio</translation>
     </message>
     <message>
-        <source>Read</source>
-        <translation type="unfinished"></translation>
+      <source>Read</source>
+      <translation>Read</translation>
     </message>
     <message>
-        <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+      <source>Ctrl+R</source>
+      <translation>Ctrl+R</translation>
     </message>
     <message>
-        <source>&amp;Write</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Write</source>
+      <translation>&amp;Write</translation>
     </message>
     <message>
-        <source>Write the data into the radio</source>
-        <translation type="unfinished"></translation>
+      <source>Write the data into the radio</source>
+      <translation>Write the data into the radio</translation>
     </message>
     <message>
-        <source>Write</source>
-        <translation type="unfinished"></translation>
+      <source>Write</source>
+      <translation>Write</translation>
     </message>
     <message>
-        <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+      <source>Ctrl+W</source>
+      <translation>Ctrl+W</translation>
     </message>
     <message>
-        <source>Pass&amp;word</source>
-        <translation type="unfinished"></translation>
+      <source>Pass&amp;word</source>
+      <translation>Pass&amp;word</translation>
     </message>
     <message>
-        <source>Query or change the password of the radio</source>
-        <translation type="unfinished"></translation>
+      <source>Query or change the password of the radio</source>
+      <translation>Query or change the password of the radio</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation type="unfinished"></translation>
+      <source>Password</source>
+      <translation>Password</translation>
     </message>
     <message>
-        <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Toolbar</source>
+      <translation>&amp;Toolbar</translation>
     </message>
     <message>
-        <source>Show or hide the toolbar</source>
-        <translation type="unfinished"></translation>
+      <source>Show or hide the toolbar</source>
+      <translation>Show or hide the toolbar</translation>
     </message>
     <message>
-        <source>Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+      <source>Toggle ToolBar</source>
+      <translation>Toggle ToolBar</translation>
     </message>
     <message>
-        <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Status Bar</source>
+      <translation>&amp;Status Bar</translation>
     </message>
     <message>
-        <source>Show or hide the status bar</source>
-        <translation type="unfinished"></translation>
+      <source>Show or hide the status bar</source>
+      <translation>Show or hide the status bar</translation>
     </message>
     <message>
-        <source>Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+      <source>Toggle StatusBar</source>
+      <translation>Toggle StatusBar</translation>
     </message>
     <message>
-        <source>&amp;Control Bar</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Control Bar</source>
+      <translation>&amp;Control Bar</translation>
     </message>
     <message>
-        <source>Show or hide the navigation bar</source>
-        <translation type="unfinished"></translation>
+      <source>Show or hide the navigation bar</source>
+      <translation>Show or hide the navigation bar</translation>
     </message>
     <message>
-        <source>Control Bar</source>
-        <translation type="unfinished"></translation>
+      <source>Control Bar</source>
+      <translation>Control Bar</translation>
     </message>
     <message>
-        <source>&amp;Com Setup</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Com Setup</source>
+      <translation>&amp;Com Setup</translation>
     </message>
     <message>
-        <source>Choose the serial port of the radio</source>
-        <translation type="unfinished"></translation>
+      <source>Choose the serial port of the radio</source>
+      <translation>Choose the serial port of the radio</translation>
     </message>
     <message>
-        <source>Com Setup</source>
-        <translation type="unfinished"></translation>
+      <source>Com Setup</source>
+      <translation>Com Setup</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Language</source>
+      <translation>&amp;Language</translation>
     </message>
     <message>
-        <source>Change the display language; the program starts again</source>
-        <translation type="unfinished"></translation>
+      <source>Change the display language; the program starts again</source>
+      <translation>Change the display language; the program starts again</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation type="unfinished"></translation>
+      <source>Language</source>
+      <translation>Language</translation>
     </message>
     <message>
-        <source>&amp;About Program...</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;About Program...</source>
+      <translation>&amp;About Program...</translation>
     </message>
     <message>
-        <source>Display program information, version number and copyright</source>
-        <translation type="unfinished"></translation>
+      <source>Display program information, version number and copyright</source>
+      <translation>Display program information, version number and copyright</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation type="unfinished"></translation>
+      <source>About</source>
+      <translation>About</translation>
     </message>
     <message>
-        <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Help Topics</source>
+      <translation>&amp;Help Topics</translation>
     </message>
     <message>
-        <source>List Help topics</source>
-        <translation type="unfinished"></translation>
+      <source>List Help topics</source>
+      <translation>List Help topics</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
+      <source>Help</source>
+      <translation>Help</translation>
     </message>
     <message>
-        <source>Next Pane</source>
-        <translation type="unfinished"></translation>
+      <source>Next Pane</source>
+      <translation>Next Pane</translation>
     </message>
     <message>
-        <source>Switch to the next window pane</source>
-        <translation type="unfinished"></translation>
+      <source>Switch to the next window pane</source>
+      <translation>Switch to the next window pane</translation>
     </message>
     <message>
-        <source>Previous Pane</source>
-        <translation type="unfinished"></translation>
+      <source>Previous Pane</source>
+      <translation>Previous Pane</translation>
     </message>
     <message>
-        <source>Switch back to the previous window pane</source>
-        <translation type="unfinished"></translation>
+      <source>Switch back to the previous window pane</source>
+      <translation>Switch back to the previous window pane</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;File</source>
+      <translation>&amp;File</translation>
     </message>
     <message>
-        <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;View</source>
+      <translation>&amp;View</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Help</source>
+      <translation>&amp;Help</translation>
     </message>
     <message>
-        <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Edit</source>
+      <translation>&amp;Edit</translation>
     </message>
     <message>
-        <source>&amp;Program</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Program</source>
+      <translation>&amp;Program</translation>
     </message>
     <message>
-        <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Setup</source>
+      <translation>&amp;Setup</translation>
     </message>
     <message>
-        <source>Standard</source>
-        <translation type="unfinished"></translation>
+      <source>Standard</source>
+      <translation>Standard</translation>
     </message>
     <message>
-        <source>CAP</source>
-        <translation type="unfinished"></translation>
+      <source>CAP</source>
+      <translation>CAP</translation>
     </message>
     <message>
-        <source>NUM</source>
-        <translation type="unfinished"></translation>
+      <source>NUM</source>
+      <translation>NUM</translation>
     </message>
     <message>
-        <source>SCRL</source>
-        <translation type="unfinished"></translation>
+      <source>SCRL</source>
+      <translation>SCRL</translation>
     </message>
     <message>
-        <source>Ready</source>
-        <translation type="unfinished"></translation>
+      <source>Ready</source>
+      <translation>Ready</translation>
     </message>
     <message>
-        <source>All data will be Cleared!</source>
-        <translation type="unfinished"></translation>
+      <source>All data will be Cleared!</source>
+      <translation>All data will be Cleared!</translation>
     </message>
     <message>
-        <source>Failed to open document.</source>
-        <translation type="unfinished"></translation>
+      <source>Failed to open document.</source>
+      <translation>Failed to open document.</translation>
     </message>
     <message>
-        <source>Failed to save document.</source>
-        <translation type="unfinished"></translation>
+      <source>Failed to save document.</source>
+      <translation>Failed to save document.</translation>
     </message>
     <message>
-        <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+      <source>Save changes to %1?</source>
+      <translation>Save changes to %1?</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>CNavigatorBar</name>
     <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
+      <source>Close</source>
+      <translation>Close</translation>
     </message>
-</context>
+  </context>
+  <context>
+    <name>CProductInfoDlg</name>
+    <message>
+      <source>Product Information</source>
+      <translation>Product Information</translation>
+    </message>
+    <message>
+      <source>Type Setting</source>
+      <translation>Type Setting</translation>
+    </message>
+    <message>
+      <source>OK</source>
+      <translation>OK</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Cancel</translation>
+    </message>
+    <message>
+      <source>Type</source>
+      <translation>Type</translation>
+    </message>
+    <message>
+      <source>Field</source>
+      <translation>Field</translation>
+    </message>
+  </context>
+  <context>
+    <name>StringTable</name>
+    <message>
+      <source>Out of range,please input again.</source>
+      <translation>Out of range,please input again.</translation>
+    </message>
+    <message>
+      <source>Error data Value, please input according the step value(6.25K/5k).</source>
+      <translation>Error data Value, please input according the step value(6.25K/5k).</translation>
+    </message>
+    <message>
+      <source>Caution</source>
+      <translation>Caution</translation>
+    </message>
+  </context>
+  <context>
+    <name>QPlatformTheme</name>
+    <message>
+      <source>OK</source>
+      <translation>OK</translation>
+    </message>
+    <message>
+      <source>&amp;OK</source>
+      <translation>&amp;OK</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Cancel</translation>
+    </message>
+    <message>
+      <source>&amp;Cancel</source>
+      <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+      <source>Yes</source>
+      <translation>Yes</translation>
+    </message>
+    <message>
+      <source>&amp;Yes</source>
+      <translation>&amp;Yes</translation>
+    </message>
+    <message>
+      <source>No</source>
+      <translation>No</translation>
+    </message>
+    <message>
+      <source>&amp;No</source>
+      <translation>&amp;No</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>Close</translation>
+    </message>
+    <message>
+      <source>&amp;Close</source>
+      <translation>&amp;Close</translation>
+    </message>
+    <message>
+      <source>Save</source>
+      <translation>Save</translation>
+    </message>
+    <message>
+      <source>&amp;Save</source>
+      <translation>&amp;Save</translation>
+    </message>
+    <message>
+      <source>Apply</source>
+      <translation>Apply</translation>
+    </message>
+    <message>
+      <source>Help</source>
+      <translation>Help</translation>
+    </message>
+  </context>
 </TS>

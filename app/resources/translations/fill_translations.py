@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""Refreshes English.ts and Chinese.ts from the sources and fills them.
+
+Run from the repository root:  python3 app/resources/translations/fill_translations.py
+English.ts gets every source text as its own translation; Chinese.ts gets
+the text of ZH below. A source text without a Chinese entry is reported and
+left unfinished (lrelease then falls back to the English text).
+"""
+import os
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+APP = os.path.dirname(os.path.dirname(HERE))
+LUPDATE = os.environ.get("LUPDATE", "/usr/lib/qt6/bin/lupdate")
+
+# Texts Qt itself shows on standard buttons (QMessageBox, button boxes).
+QT_CONTEXTS = {"QPlatformTheme": ["OK", "&OK", "Cancel", "&Cancel", "Yes", "&Yes", "No", "&No", "Close",
+                                  "&Close", "Save", "&Save", "Apply", "Help"]}
+
+ZH = {
+    # menus
+    "&File": "文件(&F)", "&Edit": "编辑(&E)", "&Program": "编程(&P)", "&View": "查看(&V)",
+    "&Setup": "设置(&S)", "&Help": "帮助(&H)",
+    "&New": "新建(&N)", "&Open...": "打开(&O)...", "&Close": "关闭(&C)", "&Save": "保存(&S)",
+    "Save &As...": "另存为(&A)...", "&Print...": "打印(&P)...", "Print Pre&view": "打印预览(&V)",
+    "P&rint Setup...": "打印设置(&R)...", "E&xit": "退出(&X)",
+    "&Product Information": "类型设置(&P)", "&Channel Information": "信道信息(&C)",
+    "&Optional Features": "可选功能(&O)", "&Scan Info": "扫描信息(&S)",
+    "&Read": "读频(&R)", "&Write": "写频(&W)", "Pass&word": "密码(&W)",
+    "&Toolbar": "工具栏(&T)", "&Status Bar": "状态栏(&S)", "&Control Bar": "导航栏(&C)",
+    "&Com Setup": "串口设置(&C)", "&Language": "语言(&L)", "&About Program...": "关于本程序(&A)...",
+    "&Help Topics": "帮助主题(&H)", "Next Pane": "下一窗格", "Previous Pane": "上一窗格",
+    # tooltips
+    "New": "新建", "Open": "打开", "Close": "关闭", "Save": "保存", "Save As": "另存为", "Print": "打印",
+    "Print Preview": "打印预览", "Print Setup": "打印设置", "Exit": "退出",
+    "Product Information": "类型设置", "Channel Information": "信道信息", "Optional Features": "可选功能",
+    "Scan Info": "扫描信息", "Read": "读频", "Write": "写频", "Password": "密码",
+    "Toggle ToolBar": "显示/隐藏工具栏", "Toggle StatusBar": "显示/隐藏状态栏", "Control Bar": "导航栏",
+    "Com Setup": "串口设置", "Language": "语言", "About": "关于", "Help": "帮助", "Standard": "标准",
+    # command prompts
+    "Create a new document": "建立新文档",
+    "Open an existing document": "打开已有的文档",
+    "Close the active document": "关闭当前文档",
+    "Save the active document": "保存当前文档",
+    "Save the active document with a new name": "以新的文件名保存当前文档",
+    "Print the active document": "打印当前文档",
+    "Display full pages": "显示整页",
+    "Change the printer and printing options": "更改打印机及打印选项",
+    "Quit the application; prompts to save documents": "退出程序；提示保存文档",
+    "Choose the radio type and frequency band": "选择对讲机类型和频段",
+    "Show the channel table of the active document": "显示当前文档的信道表",
+    "Edit the optional features of the radio": "编辑对讲机的可选功能",
+    "Edit the scan settings of the radio": "编辑对讲机的扫描设置",
+    "Read the data from the radio": "从对讲机读取数据",
+    "Write the data into the radio": "将数据写入对讲机",
+    "Query or change the password of the radio": "查询或修改对讲机密码",
+    "Show or hide the toolbar": "显示或隐藏工具栏",
+    "Show or hide the status bar": "显示或隐藏状态栏",
+    "Show or hide the navigation bar": "显示或隐藏导航栏",
+    "Choose the serial port of the radio": "选择连接对讲机的串口",
+    "Change the display language; the program starts again": "更改显示语言；程序将重新启动",
+    "Display program information, version number and copyright": "显示程序信息、版本号和版权",
+    "List Help topics": "列出帮助主题",
+    "Switch to the next window pane": "切换到下一个窗格",
+    "Switch back to the previous window pane": "切换回上一个窗格",
+    # status bar
+    "Ready": "就绪", "CAP": "大写", "NUM": "数字", "SCRL": "滚动",
+    # string table and framework messages
+    "Program": "Program",
+    "All data will be Cleared!": "所有数据将被清除!",
+    "Out of range,please input again.": "超出范围,请重新输入。",
+    "Error data Value, please input according the step value(6.25K/5k).": "数据错误,请按步进值(6.25K/5K)输入。",
+    "Caution": "注意",
+    "Ctrl+N": "Ctrl+N", "Ctrl+O": "Ctrl+O", "Ctrl+S": "Ctrl+S", "Ctrl+P": "Ctrl+P", "Ctrl+R": "Ctrl+R",
+    "Ctrl+W": "Ctrl+W",
+    "Failed to open document.": "打开文档失败。",
+    "Failed to save document.": "保存文档失败。",
+    "Save changes to %1?": "是否保存对 %1 的修改？",
+    # dialogs
+    "Login": "登录", "&Type": "类型(&T)", "&Password": "密码(&P)", "OK": "确定", "Cancel": "取消",
+    "English": "英文", "Chinese": "中文", "&Contents": "目录(&C)", "&Back": "后退(&B)",
+    "Type Setting": "类型设置", "Type": "类型", "Field": "频段",
+    # Qt standard buttons
+    "&OK": "确定(&O)", "&Cancel": "取消(&C)", "Yes": "是", "&Yes": "是(&Y)", "No": "否", "&No": "否(&N)",
+    "&Close": "关闭(&C)", "&Save": "保存(&S)", "Apply": "应用",
+}
+
+
+def add_qt_contexts(root):
+    for name, texts in QT_CONTEXTS.items():
+        ctx = next((c for c in root.findall("context") if c.findtext("name") == name), None)
+        if ctx is None:
+            ctx = ET.SubElement(root, "context")
+            ET.SubElement(ctx, "name").text = name
+        have = {m.findtext("source") for m in ctx.findall("message")}
+        for t in texts:
+            if t not in have:
+                m = ET.SubElement(ctx, "message")
+                ET.SubElement(m, "source").text = t
+                ET.SubElement(m, "translation")
+
+
+def fill(path, chinese):
+    tree = ET.parse(path)
+    root = tree.getroot()
+    add_qt_contexts(root)
+    missing = []
+    for ctx in root.findall("context"):
+        for m in ctx.findall("message"):
+            src = m.findtext("source")
+            tr = m.find("translation")
+            if tr is None:
+                tr = ET.SubElement(m, "translation")
+            text = ZH.get(src) if chinese else src
+            if text is None:
+                missing.append(src)
+                tr.set("type", "unfinished")
+                continue
+            tr.text = text
+            tr.attrib.pop("type", None)
+    ET.indent(tree)
+    tree.write(path, encoding="utf-8", xml_declaration=True)
+    return missing
+
+
+def main():
+    for lang, target in (("English", "en"), ("Chinese", "zh_CN")):
+        ts = os.path.join(HERE, lang + ".ts")
+        subprocess.run([LUPDATE, "-silent", "-locations", "none", "-no-obsolete", "-source-language", "en",
+                        "-target-language", target, "shell", "dialogs", "editor", "-ts", ts],
+                       cwd=APP, check=True, stderr=subprocess.DEVNULL)
+        missing = fill(ts, lang == "Chinese")
+        for src in missing:
+            print(f"{lang}.ts: no translation for {src!r}", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
