@@ -1,0 +1,263 @@
+// Start-up and exit of the program, driven through CProgramApp with a
+// temporary program folder, a temporary per-user store and answered boxes.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "dialogs/LoginDlg.h"
+#include "shell/AppServices.h"
+#include "shell/ChildFrame.h"
+#include "shell/Commands.h"
+#include "shell/Globals.h"
+#include "shell/MainFrame.h"
+#include "shell/ProgramApp.h"
+#include "shell/ProgramDoc.h"
+
+namespace {
+
+const char* kIni =
+    "[Setup]\nLanguage=%1\nShowLang=%2\nAppName=VARNO\n"
+    "[English]\nCompany=Acme\nAbout Title=About Acme\n"
+    "[Chinese]\nCompany=Acme CN\nAbout Title=关于\n";
+
+struct Message {
+  QString text, caption;
+};
+
+}  // namespace
+
+class TestStartup : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir m_config;
+  std::unique_ptr<QTemporaryDir> m_dir;
+  QList<Message> m_messages;
+  int m_loginIndexShown = -2;
+  QString m_password;
+  int m_loginAnswer = QDialog::Accepted;
+
+  QString Dir() const { return m_dir->path() + QLatin1Char('/'); }
+  std::string Argv0() const { return (Dir() + QStringLiteral("VARNO")).toStdString(); }
+
+  void WriteIni(const QString& language, const QString& showLang) {
+    QFile f(Dir() + QStringLiteral("Program.ini"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QString::fromUtf8(kIni).arg(language, showLang).toUtf8());
+  }
+  void CopyLanguageFile(const QString& from, const QString& to) {
+    const QString appDir = qEnvironmentVariable("VL614_APP_DIR");
+    QVERIFY(QFile::copy(appDir + QLatin1Char('/') + from, Dir() + to));
+  }
+  static void StorePower(std::uint32_t value) {
+    QVERIFY(RegistryStoreInstance().SetDword(vl614::kProfileDataKey, "Power", value));
+  }
+  static bool MenuHas(QMenu* menu, int id) {
+    for (QAction* a : menu->actions())
+      if (a->property("commandId").toInt() == id) return true;
+    return false;
+  }
+
+ private slots:
+  void initTestCase() {
+    qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+    QVERIFY(!qEnvironmentVariableIsEmpty("VL614_APP_DIR"));
+    app::SetMessageBoxAnswerer([this](const QString& text, const QString& caption, QMessageBox::StandardButtons) {
+      m_messages.append({text, caption});
+      return int(QMessageBox::Ok);
+    });
+    CProgramApp::SetLoginHook([this](CLoginDlg& dlg) {
+      m_loginIndexShown = dlg.TypeList()->currentIndex();
+      if (m_loginAnswer != QDialog::Accepted) {
+        dlg.reject();
+        return dlg.result();
+      }
+      dlg.PasswordEdit()->setText(m_password);
+      dlg.accept();
+      return dlg.result();
+    });
+  }
+
+  void init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_messages.clear();
+    m_loginIndexShown = -2;
+    m_password.clear();
+    m_loginAnswer = QDialog::Accepted;
+    g_loginPassword = {0, 0, 0};
+    StorePower(0);
+  }
+
+  // Settings file and language file problems end start-up with the message
+  // of the language the setting names.
+  void languageFailures_data() {
+    QTest::addColumn<QString>("setup");  // "missing", "folder", or a language
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no Program.ini") << "missing" << "Load language DLL fail";
+    QTest::newRow("Program.ini unreadable") << "folder" << "Load language DLL fail";
+    QTest::newRow("English.qm missing") << "English" << "Load language DLL fail";
+    QTest::newRow("Chinese.qm missing") << "Chinese" << "加载语言链接库失败";
+  }
+  void languageFailures() {
+    QFETCH(QString, setup);
+    QFETCH(QString, message);
+    if (setup == "folder")
+      QVERIFY(QDir().mkpath(Dir() + "Program.ini"));
+    else if (setup != "missing")
+      WriteIni(setup, "1");
+    StorePower(1);
+    CProgramApp app;
+    QVERIFY(!app.InitInstance(Argv0(), {}, Dir()));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].text, message);
+    QCOMPARE(m_messages[0].caption, QStringLiteral("Program"));
+    QCOMPARE(app.MainFrame(), nullptr);
+    app.ExitInstance();
+    if (setup == "missing") QVERIFY(QFileInfo(Dir() + "Program.ini").isFile());
+    // A start-up that never read the login type leaves the stored one alone.
+    QCOMPARE(RegistryStoreInstance().GetDword(vl614::kProfileDataKey, "Power").value_or(99), 1u);
+  }
+
+  // The stored login type preselects the Login entry; the login decides the
+  // Password command, "ShowLang" the Language command; exit stores the type.
+  void menusAfterLogin_data() {
+    QTest::addColumn<int>("power");
+    QTest::addColumn<QString>("showLang");
+    QTest::addColumn<int>("shownIndex");
+    QTest::addColumn<bool>("passwordKept");
+    QTest::addColumn<bool>("languageKept");
+    QTest::newRow("user, ShowLang 1") << 0 << "1" << 0 << false << true;
+    QTest::newRow("admin, ShowLang 2") << 1 << "2" << 1 << true << true;
+    QTest::newRow("stored 5, ShowLang 0") << 5 << "0" << -1 << true << false;
+    QTest::newRow("ShowLang empty") << 0 << "" << 0 << false << false;
+    QTest::newRow("ShowLang not a number") << 0 << "yes" << 0 << false << false;
+  }
+  void menusAfterLogin() {
+    QFETCH(int, power);
+    QFETCH(QString, showLang);
+    QFETCH(int, shownIndex);
+    QFETCH(bool, passwordKept);
+    QFETCH(bool, languageKept);
+    WriteIni("English", showLang);
+    CopyLanguageFile("English.qm", "English.qm");
+    StorePower(std::uint32_t(power));
+    m_password = "12345";
+    CProgramApp app;
+    QVERIFY(app.InitInstance(Argv0(), {}, Dir()));
+    QCOMPARE(m_loginIndexShown, shownIndex);
+    QCOMPARE(g_loginType, power);
+    // A selected type takes the password; nothing selected keeps zeros.
+    const vl614::PasswordBytes expected =
+        shownIndex >= 0 ? vl614::PasswordBytes{0x12, 0x34, 0x5F} : vl614::PasswordBytes{0, 0, 0};
+    QCOMPARE(g_loginPassword, expected);
+
+    CMainFrame* frame = app.MainFrame();
+    QVERIFY(frame);
+    QVERIFY(frame->isMaximized());
+    QCOMPARE(frame->CurrentMenu(), frame->Menu129());
+    QCOMPARE(MenuHas(frame->Menu129()[menu129::kProgram], cmd::kPassword), passwordKept);
+    QCOMPARE(MenuHas(frame->Menu129()[menu129::kSetup], cmd::kLanguage), languageKept);
+    QCOMPARE(frame->Menu129()[menu129::kHelp]->actions().first()->text(), QStringLiteral("About Acme"));
+    QCOMPARE(frame->Menu129()[menu129::kHelp]->actions().first()->property("commandId").toInt(), cmd::kAbout);
+    QCOMPARE(app::ApplicationTitle(), QStringLiteral("Acme"));
+    QCOMPARE(frame->ChildFrames().size(), 1);
+    QVERIFY(g_newDocument);
+    app.ExitInstance();
+    QCOMPARE(RegistryStoreInstance().GetDword(vl614::kProfileDataKey, "Power").value_or(99), std::uint32_t(power));
+  }
+
+  void loginCancelledEndsQuietly() {
+    WriteIni("English", "1");
+    CopyLanguageFile("English.qm", "English.qm");
+    m_loginAnswer = QDialog::Rejected;
+    CProgramApp app;
+    QVERIFY(!app.InitInstance(Argv0(), {}, Dir()));
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(app.MainFrame(), nullptr);
+    app.ExitInstance();
+  }
+
+  // "chinese" in lower case: the Chinese file is found (any letter case),
+  // so resource texts are Chinese, but texts chosen in code stay English.
+  void languageNameInOtherCase() {
+    WriteIni("chinese", "1");
+    CopyLanguageFile("Chinese.qm", "CHINESE.QM");
+    CProgramApp app;
+    QVERIFY(app.InitInstance(Argv0(), {}, Dir()));
+    QVERIFY(!g_bChinese);
+    QCOMPARE(g_strHelpFile, QStringLiteral("enHelp"));
+    QCOMPARE(app.MainFrame()->Menu129()[menu129::kFile]->title(), QStringLiteral("文件(&F)"));
+    QCOMPARE(app.MainFrame()->ActiveDocument()->Title(), QStringLiteral("Channel Information"));
+    QCOMPARE(app::ApplicationTitle(), QStringLiteral("Acme CN"));
+    app.ExitInstance();
+  }
+
+  void documentOnCommandLine_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("1024 bytes") << 1024 << true;
+    QTest::newRow("2000 bytes, first 1024 used") << 2000 << true;
+    QTest::newRow("too short") << 100 << false;
+  }
+  void documentOnCommandLine() {
+    QFETCH(int, size);
+    QFETCH(bool, opens);
+    WriteIni("English", "1");
+    CopyLanguageFile("English.qm", "English.qm");
+    QByteArray bytes(size, char(0xFF));
+    bytes[5] = 0x42;
+    const QString path = Dir() + "radio.dat";
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    CProgramApp app;
+    QCOMPARE(app.InitInstance(Argv0(), {path}, Dir()), opens);
+    if (opens) {
+      CProgramDoc* doc = app.MainFrame()->ActiveDocument();
+      QCOMPARE(doc->Image()[5], std::uint8_t(0x42));
+      QCOMPARE(doc->FilePath(), path);
+      QVERIFY(!g_newDocument);
+      QVERIFY(m_messages.isEmpty());
+    } else {
+      QCOMPARE(m_messages.size(), 1);
+    }
+    app.ExitInstance();
+  }
+
+  // The Language command stores the other language, writes the settings
+  // and starts the program file again.
+  void languageRestart() {
+    WriteIni("English", "1");
+    CopyLanguageFile("English.qm", "English.qm");
+    CProgramApp app;
+    QVERIFY(app.InitInstance(Argv0(), {}, Dir()));
+    QString started;
+    CMainFrame::SetRestartLauncher([&](const QString& program) {
+      started = program;
+      // The new instance reads the settings file as it is now.
+      vl614::CIniFile ini;
+      QVERIFY(ini.LoadFile((Dir() + "Program.ini").toStdString(), false, true));
+      QCOMPARE(QString::fromStdString(ini.GetString("Setup", "Language", "")), QStringLiteral("Chinese"));
+    });
+    QTimer::singleShot(0, [] {
+      auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dlg);
+      dlg->findChildren<QRadioButton*>().at(1)->setChecked(true);
+      dlg->accept();
+    });
+    app.MainFrame()->Action(cmd::kLanguage)->trigger();
+    QCOMPARE(started, Dir() + "VARNO");
+    QVERIFY(!app.MainFrame()->isVisible());
+    CMainFrame::SetRestartLauncher({});
+    app.ExitInstance();
+  }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
