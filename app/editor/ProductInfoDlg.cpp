@@ -116,8 +116,9 @@ void CProductInfoDlg::InitDialog() {
   }
   m_type->setCurrentIndex(m_type->count() > 0 ? 0 : -1);
 
-  // The bands of the selected type ("Field1" for the first), then the custom entry.
-  const QString bands = IniValue("Setup", "Field" + std::to_string(m_type->currentIndex() + 1));
+  // The bands of the type selected on opening, always the first ("Field1",
+  // also when no type is listed), then the custom entry.
+  const QString bands = IniValue("Setup", "Field" + std::to_string(qMax(0, m_type->currentIndex()) + 1));
   m_field->clear();
   for (const QString& band : bands.split(QLatin1Char('|'))) m_field->addItem(band);
   const int custom = m_field->count();

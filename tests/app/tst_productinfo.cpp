@@ -1,0 +1,218 @@
+// The Product Information dialog: band list from the settings, the opening
+// selection, custom edges, the band state and the title it sets.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "editor/ProductInfoDlg.h"
+#include "model/Band.h"
+#include "shell/AppServices.h"
+#include "shell/Globals.h"
+
+namespace {
+
+void SetBand(int low, int high) {
+  vl614::BandState band;
+  band.SetEdges(low, high);
+  SetCurrentBand(band);
+}
+
+QStringList Entries(const QComboBox* list) {
+  QStringList entries;
+  for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
+  return entries;
+}
+
+// "#end" picks the last entry (the custom one), other text is typed.
+void Pick(QComboBox* list, const QString& keys) {
+  if (keys == QLatin1String("#end"))
+    QTest::keyClick(list, Qt::Key_End);
+  else if (!keys.isEmpty())
+    QTest::keyClicks(list, keys);
+}
+
+void Retype(QLineEdit* box, const QString& text) {
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QTest::keyClicks(box, text);
+}
+
+const char* const kTwoBands = "136-174MHz|400-470MHz";
+
+}  // namespace
+
+class TestProductInfo : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void opening_data();
+  void opening();
+  void ok_data();
+  void ok();
+  void customEdgesKeptBetweenOpenings();
+  void noTypes();
+
+ private:
+  QTemporaryDir m_dir;
+  QStringList m_messages;
+};
+
+void TestProductInfo::initTestCase() {
+  QVERIFY(m_dir.isValid());
+  qputenv("XDG_CONFIG_HOME", m_dir.filePath("config").toUtf8());
+  const QString ini = m_dir.filePath("Program.ini");
+  QFile file(ini);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("[Setup]\nAppName=VARNO\nType1=VL_614\nType2=VL_615\n[English]\nAppName=VARNO Programmer\n"
+             "[Chinese]\nAppName=VARNO\xE7\xA8\x8B\xE5\xBA\x8F\n");
+  file.close();
+  QVERIFY(g_iniFile.LoadFile(ini.toStdString(), false, true));
+  app::SetMessageBoxAnswerer([this](const QString& text, const QString&, QMessageBox::StandardButtons) {
+    m_messages << text;
+    return int(QMessageBox::Ok);
+  });
+}
+
+void TestProductInfo::init() {
+  m_messages.clear();
+  g_bChinese = false;
+  g_strLanguage = "English";
+  g_strTitle.clear();
+  g_iniFile.SetString("Setup", "Type1", "VL_614");
+  g_iniFile.SetString("Setup", "Field1", kTwoBands);
+  SetBand(136, 174);
+}
+
+void TestProductInfo::opening_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<int>("low");
+  QTest::addColumn<int>("high");
+  QTest::addColumn<QStringList>("entries");
+  QTest::addColumn<QString>("selected");
+  QTest::addColumn<QString>("boxes");  // "" when hidden, else "low-high"
+
+  const QStringList two{"136-174MHz", "400-470MHz", "Customize"};
+  QTest::newRow("listed band") << kTwoBands << 136 << 174 << two << "136-174MHz" << "";
+  QTest::newRow("second listed band") << kTwoBands << 400 << 470 << two << "400-470MHz" << "";
+  QTest::newRow("band not listed") << kTwoBands << 140 << 160 << two << "Customize" << "140-160";
+  QTest::newRow("search starts at second entry")
+      << "400-470MHz A|400-470MHz B" << 400 << 470 << QStringList{"400-470MHz A", "400-470MHz B", "Customize"}
+      << "400-470MHz B" << "";
+  QTest::newRow("single entry, search wraps")
+      << "400-470MHz" << 400 << 470 << QStringList{"400-470MHz", "Customize"} << "400-470MHz" << "";
+}
+
+void TestProductInfo::opening() {
+  QFETCH(QString, field);
+  QFETCH(int, low);
+  QFETCH(int, high);
+  QFETCH(QStringList, entries);
+  QFETCH(QString, selected);
+  QFETCH(QString, boxes);
+  g_iniFile.SetString("Setup", "Field1", field.toStdString());
+  SetBand(low, high);
+  CProductInfoDlg dlg;
+  dlg.show();
+  QCOMPARE(Entries(dlg.TypeList()), QStringList({"VL_614", "VL_615"}));
+  QCOMPARE(dlg.TypeList()->currentIndex(), 0);
+  QCOMPARE(Entries(dlg.BandList()), entries);
+  QCOMPARE(dlg.BandList()->currentText(), selected);
+  QCOMPARE(dlg.LowBox()->isVisible(), !boxes.isEmpty());
+  QCOMPARE(dlg.HighBox()->isVisible(), !boxes.isEmpty());
+  if (!boxes.isEmpty()) QCOMPARE(dlg.LowBox()->text() + "-" + dlg.HighBox()->text(), boxes);
+}
+
+void TestProductInfo::ok_data() {
+  QTest::addColumn<bool>("chinese");
+  QTest::addColumn<QString>("pick");
+  QTest::addColumn<QString>("lowBox");  // null: left as opened
+  QTest::addColumn<QString>("highBox");
+  QTest::addColumn<QString>("band");    // band after OK, "low-high"
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("title");   // null: dialog stays open
+
+  QTest::newRow("listed band") << false << "4" << QString() << QString() << "400-470" << ""
+                               << "VARNO Programmer [ Type:VL_614 Fre:400 - 470MHz ]";
+  QTest::newRow("custom equal edges") << false << "#end" << "400" << "400" << "400-400" << ""
+                                      << "VARNO Programmer [ Type:VL_614 Fre:400 - 400MHz ]";
+  QTest::newRow("custom edges reversed") << false << "#end" << "470" << "400" << "136-174"
+                                         << "Frequency input error" << QString();
+  QTest::newRow("custom box empty") << false << "#end" << "" << "470" << "136-174"
+                                    << "Please enter a whole number of MHz in both frequency limit boxes."
+                                    << QString();
+  QTest::newRow("chinese custom reversed") << true << "#end" << "470" << "400" << "136-174"
+                                           << QString::fromUtf8("起始频率应小于结束频率") << QString();
+  QTest::newRow("chinese title") << true << "#end" << "145" << "150" << "145-150" << ""
+                                 << QString::fromUtf8("VARNO程序 [ 类型:VL_614 频率:145 - 150MHz ]");
+}
+
+void TestProductInfo::ok() {
+  QFETCH(bool, chinese);
+  QFETCH(QString, pick);
+  QFETCH(QString, lowBox);
+  QFETCH(QString, highBox);
+  QFETCH(QString, band);
+  QFETCH(QString, message);
+  QFETCH(QString, title);
+  g_bChinese = chinese;
+  g_strLanguage = chinese ? "Chinese" : "English";
+
+  CProductInfoDlg dlg;
+  dlg.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+  Pick(dlg.BandList(), pick);
+  if (pick == QLatin1String("#end"))
+    QCOMPARE(dlg.BandList()->currentText(), chinese ? QString::fromUtf8("自定义") : QStringLiteral("Customize"));
+  QCOMPARE(dlg.LowBox()->isVisible(), pick == QLatin1String("#end"));
+  if (!lowBox.isNull()) Retype(dlg.LowBox(), lowBox);
+  if (!highBox.isNull()) Retype(dlg.HighBox(), highBox);
+  QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
+
+  QCOMPARE(m_messages, message.isEmpty() ? QStringList() : QStringList{message});
+  QCOMPARE(QStringLiteral("%1-%2").arg(g_bandLowMHz).arg(g_bandHighMHz), band);
+  QCOMPARE(g_freqLowLimit, std::uint32_t(g_bandLowMHz) * 100000u);
+  QCOMPARE(g_freqHighLimit, std::uint32_t(g_bandHighMHz) * 100000u);
+  QCOMPARE(dlg.isVisible(), title.isNull());
+  QCOMPARE(dlg.result(), title.isNull() ? 0 : int(QDialog::Accepted));
+  QCOMPARE(g_strTitle, title.isNull() ? QString() : title);
+}
+
+void TestProductInfo::customEdgesKeptBetweenOpenings() {
+  CProductInfoDlg dlg;
+  dlg.show();
+  QCOMPARE(dlg.LowBox()->text(), QStringLiteral("400"));
+  QCOMPARE(dlg.HighBox()->text(), QStringLiteral("470"));
+  Pick(dlg.BandList(), "#end");
+  Retype(dlg.LowBox(), "420");
+  Retype(dlg.HighBox(), "450");
+  Pick(dlg.BandList(), "1");  // back to a listed band before OK
+  QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
+  QCOMPARE(g_bandLowMHz, 136);
+  QVERIFY(!dlg.isVisible());
+
+  dlg.show();
+  QCOMPARE(dlg.BandList()->currentText(), QStringLiteral("136-174MHz"));
+  Pick(dlg.BandList(), "#end");
+  QCOMPARE(dlg.LowBox()->text(), QStringLiteral("420"));
+  QCOMPARE(dlg.HighBox()->text(), QStringLiteral("450"));
+  QTest::mouseClick(dlg.CancelButton(), Qt::LeftButton);
+  QCOMPARE(g_bandLowMHz, 136);
+  QCOMPARE(dlg.result(), int(QDialog::Rejected));
+}
+
+void TestProductInfo::noTypes() {
+  g_iniFile.SetString("Setup", "Type1", "");
+  CProductInfoDlg dlg;
+  dlg.show();
+  QCOMPARE(dlg.TypeList()->count(), 0);
+  Pick(dlg.BandList(), "4");
+  QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
+  QCOMPARE(g_strTitle, QStringLiteral("VARNO Programmer [ Type: Fre:400 - 470MHz ]"));
+}
+
+QTEST_MAIN(TestProductInfo)
+#include "tst_productinfo.moc"
