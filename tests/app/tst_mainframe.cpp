@@ -1,0 +1,351 @@
+// The main window: commands and their menus, the navigation bar (tree,
+// geometry, close box, resizing), document flows and the question about
+// unsaved changes, help.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "dialogs/LanguageDlg.h"
+#include "editor/ProgramView.h"
+#include "shell/AppServices.h"
+#include "shell/ChildFrame.h"
+#include "shell/Commands.h"
+#include "shell/Globals.h"
+#include "shell/HelpViewer.h"
+#include "shell/MDIClientWnd.h"
+#include "shell/MainFrame.h"
+#include "shell/NavigatorBar.h"
+#include "shell/ProgramDoc.h"
+
+class TestMainFrame : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir m_config;
+  std::unique_ptr<QTemporaryDir> m_dir;
+  std::unique_ptr<CMainFrame> m_frame;
+  QStringList m_questions;
+  QList<int> m_answers;  // buttons pressed, in order; Ok when exhausted
+  QString m_saveName;    // answer of the Save As dialog
+  QStringList m_proposed;
+
+  QString Dir() const { return m_dir->path() + QLatin1Char('/'); }
+  int Id(QAction* a) const { return a->isSeparator() ? 0 : a->property("commandId").toInt(); }
+  QList<int> Ids(const QList<QAction*>& actions) const {
+    QList<int> ids;
+    for (QAction* a : actions) ids << Id(a);
+    return ids;
+  }
+  QString WriteDat(const QString& name, char fill) {
+    QFile f(Dir() + name);
+    f.open(QIODevice::WriteOnly);
+    f.write(QByteArray(1024, fill));
+    return f.fileName();
+  }
+  static void AnswerNextModal(std::function<void(QDialog*)> answer) {
+    QTimer::singleShot(0, [answer] {
+      auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dlg);
+      answer(dlg);
+    });
+  }
+  void Mouse(QWidget* w, QEvent::Type type, QPoint p) {
+    QMouseEvent e(type, p, w->mapToGlobal(p), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+
+ private slots:
+  void initTestCase() {
+    qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+    app::SetMessageBoxAnswerer([this](const QString& text, const QString&, QMessageBox::StandardButtons) {
+      m_questions << text;
+      return m_answers.isEmpty() ? int(QMessageBox::Ok) : m_answers.takeFirst();
+    });
+    app::SetFileDialogAnswerer([this](bool save, const QString& proposed) {
+      if (save) m_proposed << proposed;
+      return m_saveName;
+    });
+  }
+
+  void init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QFile ini(Dir() + "Program.ini");
+    ini.open(QIODevice::WriteOnly);
+    ini.write("[Setup]\nAppName=VARNO\n[English]\nCompany=Acme\n");
+    ini.close();
+    QVERIFY(g_iniFile.LoadFile(ini.fileName().toStdString(), false, true));
+    g_strLanguage = "English";
+    g_bChinese = false;
+    g_strAppDir = Dir();
+    g_strHelpFile = "enHelp";
+    m_questions.clear();
+    m_answers.clear();
+    m_proposed.clear();
+    m_saveName.clear();
+    m_frame = std::make_unique<CMainFrame>();
+    m_frame->resize(1000, 600);
+    m_frame->show();
+    QVERIFY(m_frame->OnFileNew());
+  }
+  void cleanup() {
+    m_frame.reset();
+    g_iniFile.Clear();
+  }
+
+  void menusAndToolbar() {
+    using namespace cmd;
+    const QList<QList<int>> menu129 = {
+        {kNew, kOpen, kClose, kSave, kSaveAs, 0, kPrint, kPrintPreview, kPrintSetup, 0, kExit},
+        {kProductInfo, kChannelInfo, kOptionalFeatures, kScanInfo},
+        {kRead, kWrite, kPassword},
+        {kViewToolbar, kViewStatusBar, kControlBar},
+        {kComSetup, kLanguage},
+        {kAbout}};
+    QCOMPARE(m_frame->Menu129().size(), menu129.size());
+    for (int i = 0; i < menu129.size(); ++i) QCOMPARE(Ids(m_frame->Menu129()[i]->actions()), menu129[i]);
+    QCOMPARE(Ids(m_frame->Menu128()[0]->actions()), (QList<int>{kNew, kOpen, 0, kPrintSetup, 0, kExit}));
+    QCOMPARE(Ids(m_frame->ToolBar()->actions()),
+             (QList<int>{kNew, kOpen, kSave, 0, kRead, kWrite, 0, kPrint, 0, kAbout}));
+    QCOMPARE(m_frame->ToolBar()->iconSize(), QSize(18, 19));
+    for (QAction* a : m_frame->ToolBar()->actions())
+      if (!a->isSeparator()) QVERIFY(!a->statusTip().isEmpty() && !a->toolTip().isEmpty());
+    // Accelerator table 128.
+    const QList<QPair<int, QKeySequence>> keys = {{kNew, QKeySequence("Ctrl+N")},  {kOpen, QKeySequence("Ctrl+O")},
+                                                  {kSave, QKeySequence("Ctrl+S")}, {kPrint, QKeySequence("Ctrl+P")},
+                                                  {kRead, QKeySequence("Ctrl+R")}, {kWrite, QKeySequence("Ctrl+W")},
+                                                  {kNextPane, QKeySequence("F6")}, {kPrevPane, QKeySequence("Shift+F6")}};
+    for (const auto& k : keys) QCOMPARE(m_frame->Action(k.first)->shortcut(), k.second);
+    // Commands whose handlers have not been installed stay disabled.
+    for (int id : {kRead, kWrite, kPassword, kComSetup, kScanInfo, kOptionalFeatures, kPrint})
+      QVERIFY2(!m_frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
+    bool ran = false;
+    m_frame->SetCommandHandler(kScanInfo, [&] { ran = true; });
+    QVERIFY(m_frame->Action(kScanInfo)->isEnabled());
+    m_frame->Action(kScanInfo)->trigger();
+    QVERIFY(ran);
+  }
+
+  void treeActsOnItemUnderPointer_data() {
+    QTest::addColumn<int>("row");  // -1 root, 0..2 children, 9 empty space
+    QTest::addColumn<bool>("showsDocument");
+    QTest::addColumn<bool>("opensProductInfo");
+    QTest::newRow("root") << -1 << false << false;
+    QTest::newRow("empty space") << 9 << false << false;
+    QTest::newRow("Product Information") << 0 << false << true;
+    QTest::newRow("Channel Information") << 1 << true << false;
+    QTest::newRow("Optional Features (not installed)") << 2 << false << false;
+  }
+  void treeActsOnItemUnderPointer() {
+    QFETCH(int, row);
+    QFETCH(bool, showsDocument);
+    QFETCH(bool, opensProductInfo);
+    CChildFrame* child = m_frame->ActiveChild();
+    m_frame->Action(cmd::kClose)->trigger();
+    QVERIFY(child->isHidden());
+    QTreeWidget* tree = m_frame->NavigatorBar()->Tree();
+    QTreeWidgetItem* root = m_frame->NavigatorBar()->RootItem();
+    QCOMPARE(root->text(0), QStringLiteral("Acme"));
+    QTreeWidgetItem* item = row < 0 ? root : (row < 3 ? root->child(row) : nullptr);
+    const QPoint at = item ? tree->visualItemRect(item).center() : QPoint(10, tree->viewport()->height() - 5);
+    QCursor::setPos(tree->viewport()->mapToGlobal(at));
+    bool opened = false;
+    if (opensProductInfo)
+      AnswerNextModal([&](QDialog* dlg) {
+        opened = dlg == &m_frame->ProductInfoDialog();
+        dlg->reject();
+      });
+    // The keyboard selects another child: the pointer decides.
+    tree->setCurrentItem(root->child(row == 1 ? 2 : 1));
+    if (opensProductInfo) QVERIFY(opened);
+    QCOMPARE(!child->isHidden(), showsDocument);
+    QCOMPARE(tree->currentItem(), root);
+  }
+
+  void navigatorGeometry() {
+    CNavigatorBar* bar = m_frame->NavigatorBar();
+    QCOMPARE(bar->width(), 220);
+    const int w = bar->width(), h = bar->height();
+    bar->UpdateLayoutRects();
+    QCOMPARE(bar->FrameRect(), QRect(QPoint(4, 7), QPoint(w - 7, h - 50)));
+    QCOMPARE(bar->CloseRect(), QRect(w - 26, 11, 16, 15));
+    QCOMPARE(bar->ResizeStrip(), QRect(w - 6, 7, 6, h - 49 - 7));
+    QCOMPARE(bar->Tree()->geometry(), QRect(QPoint(5, 31), QPoint(220 - 9, h - 52)));
+  }
+
+  // Tracker limits while dragging (80 to half the client width) and final
+  // limits (11 to half).
+  void resizeLimits_data() {
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("trackerX");
+    QTest::addColumn<int>("width");
+    QTest::newRow("40") << 40 << 80 << 40;
+    QTest::newRow("5") << 5 << 80 << 11;
+    QTest::newRow("300") << 300 << 300 << 300;
+    QTest::newRow("beyond half") << 900 << 500 << 500;
+  }
+  void resizeLimits() {
+    QFETCH(int, x);
+    QFETCH(int, trackerX);
+    QFETCH(int, width);
+    CNavigatorBar* bar = m_frame->NavigatorBar();
+    bar->UpdateLayoutRects();
+    const QPoint start = bar->ResizeStrip().center();
+    Mouse(bar, QEvent::MouseButtonPress, start);
+    QVERIFY(bar->IsResizing());
+    Mouse(bar, QEvent::MouseMove, QPoint(x, start.y()));
+    QCOMPARE(bar->TrackerPos().x(), trackerX);
+    Mouse(bar, QEvent::MouseButtonRelease, QPoint(x, start.y()));
+    QCOMPARE(bar->TrackerPos(), QPoint(0, 0));
+    QCOMPARE(bar->BarWidth(), width);
+    QCOMPARE(bar->width(), width);
+    QVERIFY(bar->isVisible());
+  }
+
+  void closeBoxAndControlBar() {
+    CNavigatorBar* bar = m_frame->NavigatorBar();
+    QAction* controlBar = m_frame->Action(cmd::kControlBar);
+    QVERIFY(controlBar->isChecked());
+    bar->UpdateLayoutRects();
+    const QPoint close = bar->CloseRect().center();
+    Mouse(bar, QEvent::MouseMove, close);
+    QVERIFY(bar->CloseHot());
+    // Pressed outside, moved onto the box (drawn sunken), released there.
+    Mouse(bar, QEvent::MouseButtonPress, QPoint(50, 15));
+    Mouse(bar, QEvent::MouseMove, close);
+    QVERIFY(bar->ClosePressed() && !bar->CloseHot());
+    Mouse(bar, QEvent::MouseButtonRelease, close);
+    QVERIFY(bar->isHidden());
+    QVERIFY(!controlBar->isChecked());
+    controlBar->trigger();
+    QVERIFY(bar->isVisible());
+    QVERIFY(controlBar->isChecked());
+    controlBar->trigger();
+    QVERIFY(bar->isHidden());
+  }
+
+  void newAsksOnlyWithActiveWindow() {
+    CChildFrame* first = m_frame->ActiveChild();
+    m_answers = {QMessageBox::Cancel};
+    QVERIFY(!m_frame->OnFileNew());
+    QCOMPARE(m_questions, QStringList{"All data will be Cleared!"});
+    QCOMPARE(m_frame->ActiveChild(), first);
+    m_frame->ActiveDocument()->SetModified(true);
+    QVERIFY(m_frame->OnFileNew());  // OK: replaced without a save question
+    QCOMPARE(m_questions.size(), 2);
+    QCOMPARE(m_frame->ChildFrames().size(), 1);
+    QVERIFY(m_frame->ActiveChild() != first);
+  }
+
+  void openHidesPreviousWindow() {
+    CChildFrame* first = m_frame->ActiveChild();
+    m_saveName = WriteDat("a.dat", 0x11);
+    m_frame->Action(cmd::kOpen)->trigger();
+    QCOMPARE(m_frame->ChildFrames().size(), 2);
+    QVERIFY(first->isHidden());
+    QCOMPARE(m_frame->ActiveDocument()->Image()[0], std::uint8_t(0x11));
+    QVERIFY(!g_newDocument);
+    // File > Close hides; Channel Information shows it again.
+    CChildFrame* second = m_frame->ActiveChild();
+    m_frame->Action(cmd::kClose)->trigger();
+    QVERIFY(second->isHidden());
+    m_frame->Action(cmd::kChannelInfo)->trigger();
+    QVERIFY(second->isVisible());
+    // A file that is too short opens nothing.
+    m_saveName = Dir() + "short.dat";
+    QFile(m_saveName).open(QIODevice::WriteOnly);
+    m_frame->Action(cmd::kOpen)->trigger();
+    QCOMPARE(m_frame->ChildFrames().size(), 2);
+    QCOMPARE(m_frame->ActiveChild(), second);
+  }
+
+  void saveProposesAppNameAndClearsModified() {
+    CProgramDoc* doc = m_frame->ActiveDocument();
+    doc->SetModified(true);
+    m_saveName = Dir() + "out";
+    m_frame->Action(cmd::kSave)->trigger();
+    QCOMPARE(m_proposed, QStringList{"VARNO.dat"});
+    QCOMPARE(QFileInfo(Dir() + "out.dat").size(), 1024);
+    QVERIFY(!doc->IsModified());
+    // Saved once: Save writes to the same file without asking.
+    m_frame->Action(cmd::kSave)->trigger();
+    QCOMPARE(m_proposed.size(), 1);
+    m_frame->Action(cmd::kSaveAs)->trigger();
+    QCOMPARE(m_proposed.size(), 2);
+  }
+
+  void tableEditMarksModified() {
+    CProgramDoc* doc = m_frame->ActiveDocument();
+    QVERIFY(!doc->IsModified());
+    emit doc->View()->tableEdited();
+    QVERIFY(doc->IsModified());
+  }
+
+  // Leaving the program with modified documents asks once per document.
+  void unsavedChangesOnExit_data() {
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QString>("saveName");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("cancel") << QList<int>{QMessageBox::Cancel} << "" << false << 1;
+    QTest::newRow("no, no") << QList<int>{QMessageBox::No, QMessageBox::No} << "" << true << 2;
+    QTest::newRow("yes saves") << QList<int>{QMessageBox::Yes, QMessageBox::No} << "kept.dat" << true << 2;
+    QTest::newRow("yes, save cancelled") << QList<int>{QMessageBox::Yes} << "" << false << 1;
+  }
+  void unsavedChangesOnExit() {
+    QFETCH(QList<int>, answers);
+    QFETCH(QString, saveName);
+    QFETCH(bool, closes);
+    QFETCH(int, questions);
+    m_frame->ActiveDocument()->SetModified(true);
+    QVERIFY(m_frame->OpenDocumentFile(WriteDat("b.dat", 0x22)));
+    m_frame->ActiveDocument()->SetModified(true);
+    QVERIFY(m_frame->OpenDocumentFile(WriteDat("c.dat", 0x33)));  // unchanged: not asked about
+    m_answers = answers;
+    m_saveName = saveName.isEmpty() ? QString() : Dir() + saveName;
+    m_frame->Action(cmd::kExit)->trigger();
+    QCOMPARE(m_frame->isVisible(), !closes);
+    QCOMPARE(m_questions.size(), questions);
+    QVERIFY(m_questions[0].startsWith("Save changes to"));
+    if (!saveName.isEmpty()) QCOMPARE(QFileInfo(Dir() + saveName).size(), 1024);
+  }
+
+  void helpOpensTopicOrStaysSilent() {
+    QVERIFY(!CHelpViewer::ShowTopic(cmd::kNew));  // no content beside the program
+    QVERIFY(!CHelpViewer::Current());
+    const QString appDir = qEnvironmentVariable("VL614_APP_DIR");
+    g_strAppDir = appDir + QLatin1Char('/');
+    for (const char* folder : {"enHelp", "chHelp"}) {
+      g_strHelpFile = folder;
+      const QHash<int, QString> map = CHelpViewer::ReadMap(g_strAppDir + folder + "/");
+      for (int id : {cmd::kNew, cmd::kLanguage, cmd::kProductInfo, 1000, 1118, 1001, cmd::kMainWindowContext})
+        QVERIFY2(QFileInfo::exists(g_strAppDir + folder + "/" + map.value(id)), qPrintable(QString::number(id)));
+    }
+    g_strHelpFile = "enHelp";
+    // F1 in the Language dialog asks for its topic.
+    AnswerNextModal([](QDialog* dlg) {
+      QTest::keyClick(dlg, Qt::Key_F1);
+      QVERIFY(CHelpViewer::Current());
+      QCOMPARE(CHelpViewer::Current()->CurrentTopic(), QStringLiteral("language.html"));
+      dlg->reject();
+    });
+    m_frame->Action(cmd::kLanguage)->trigger();
+  }
+
+  void backgroundTile() {
+    QCOMPARE(CMDIClientWnd::BackgroundTile().size(), QSize(238, 157));
+    QImage custom(40, 30, QImage::Format_RGB32);
+    custom.fill(Qt::red);
+    QVERIFY(custom.save(Dir() + "background.bmp"));
+    QCOMPARE(CMDIClientWnd::BackgroundTile().size(), QSize(40, 30));
+  }
+};
+
+QTEST_MAIN(TestMainFrame)
+#include "tst_mainframe.moc"
