@@ -9,7 +9,7 @@ namespace {
 
 int RunRead(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   Args args(raw, kRadioValuedFlags, {"--admin"});
-  args.ExpectPositionals(1, "read --port P [--admin] [--password DIGITS] OUT.dat");
+  args.ExpectPositionals(1, "read --port P [--admin] [--password DIGITS] [--retries N] OUT.dat");
   RadioSession session = MakeSession(opts, args, args.Has("--admin"));
   const std::filesystem::path out = args.Positionals()[0];
 
@@ -34,7 +34,7 @@ int RunRead(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   return 0;
 }
 
-Registration reg{{"read", "read --port P [--admin] [--password DIGITS] OUT.dat",
+Registration reg{{"read", "read --port P [--admin] [--password DIGITS] [--retries N] OUT.dat",
                   "read the radio's memory into a document (rows 62-63 kept)", RunRead}};
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 
 int RunWrite(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   Args args(raw, kRadioValuedFlags, {"--admin", "--verify"});
-  args.ExpectPositionals(1, "write --port P [--admin] [--password DIGITS] [--verify] IN.dat");
+  args.ExpectPositionals(1, "write --port P [--admin] [--password DIGITS] [--retries N] [--verify] IN.dat");
   RadioSession session = MakeSession(opts, args, args.Has("--admin"));
   const std::string in = args.Positionals()[0];
   RadioImage image;
@@ -45,7 +45,7 @@ int RunWrite(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   return 0;
 }
 
-Registration reg{{"write", "write --port P [--admin] [--password DIGITS] [--verify] IN.dat",
+Registration reg{{"write", "write --port P [--admin] [--password DIGITS] [--retries N] [--verify] IN.dat",
                   "write a document into the radio (rows 0-61)", RunWrite}};
 
 }  // namespace
