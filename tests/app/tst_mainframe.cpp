@@ -78,12 +78,13 @@ class TestMainFrame : public QObject {
     m_dir = std::make_unique<QTemporaryDir>();
     QFile ini(Dir() + "Program.ini");
     ini.open(QIODevice::WriteOnly);
-    ini.write("[Setup]\nAppName=VARNO\n[English]\nCompany=Acme\n");
+    ini.write("[Setup]\nAppName=Radio\n[English]\nCompany=Acme\n");
     ini.close();
     QVERIFY(g_iniFile.LoadFile(ini.fileName().toStdString(), false, true));
     g_strLanguage = "English";
     g_bChinese = false;
     g_strAppDir = Dir();
+    QDir::setCurrent(Dir());  // a new document's proposed name is looked up here
     g_strHelpFile = "enHelp";
     m_questions.clear();
     m_answers.clear();
@@ -270,7 +271,7 @@ class TestMainFrame : public QObject {
     doc->SetModified(true);
     m_saveName = Dir() + "out";
     m_frame->Action(cmd::kSave)->trigger();
-    QCOMPARE(m_proposed, QStringList{"VARNO.dat"});
+    QCOMPARE(m_proposed, QStringList{"Radio.dat"});
     QCOMPARE(QFileInfo(Dir() + "out.dat").size(), 1024);
     QVERIFY(!doc->IsModified());
     // Saved once: Save writes to the same file without asking.
@@ -278,6 +279,15 @@ class TestMainFrame : public QObject {
     QCOMPARE(m_proposed.size(), 1);
     m_frame->Action(cmd::kSaveAs)->trigger();
     QCOMPARE(m_proposed.size(), 2);
+    // A new document with a writable file of the proposed name in the
+    // current folder is saved there without asking.
+    QVERIFY(m_frame->OnFileNew());
+    WriteDat("Radio", 0x00);
+    m_frame->Action(cmd::kSave)->trigger();
+    QCOMPARE(m_proposed.size(), 2);
+    QFile radio(Dir() + "Radio");
+    QVERIFY(radio.open(QIODevice::ReadOnly));
+    QCOMPARE(std::uint8_t(radio.readAll().at(0)), m_frame->ActiveDocument()->Image()[0]);
   }
 
   void tableEditMarksModified() {
