@@ -102,6 +102,8 @@ CProgramView::~CProgramView() {
   if (m_doc && m_doc->View() == this) m_doc->SetView(nullptr);
 }
 
+CProgramDoc* CProgramView::GetDocument() const { return m_doc.data(); }
+
 QSize CProgramView::sizeHint() const { return m_formSize; }
 QSize CProgramView::minimumSizeHint() const { return m_formSize; }
 
@@ -172,6 +174,7 @@ void CProgramView::LayoutGrid() {
   m_formSize = QSize(margin.width() + m_grid->width() + rightBottom.width(),
                      margin.height() + m_grid->height() + rightBottom.height());
   updateGeometry();
+  if (isWindow()) resize(m_formSize);
   m_bLayoutPending = false;
 }
 

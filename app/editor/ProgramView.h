@@ -1,6 +1,7 @@
 // The channel view shown in every document window: the channel grid with its
 // in-place editors, kept in step with the document's memory image.
 #pragma once
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <string>
@@ -32,7 +33,7 @@ class CProgramView : public QWidget {
   explicit CProgramView(CProgramDoc* doc, QWidget* parent = nullptr);
   ~CProgramView() override;
 
-  CProgramDoc* GetDocument() const { return m_doc; }
+  CProgramDoc* GetDocument() const;
 
   // Lays the grid out once, then fills it from the image (DecodeImage).
   void OnInitialUpdate();
@@ -76,7 +77,7 @@ class CProgramView : public QWidget {
   void WatchKeys(QWidget* widget);
   QComboBox* CreateList(int id, bool scrollBar);
 
-  CProgramDoc* m_doc;
+  QPointer<CProgramDoc> m_doc;  // the document may go first
   CMSFlexGrid* m_grid = nullptr;
   std::vector<std::string> m_toneList;
   QLineEdit* m_editRx = nullptr;
