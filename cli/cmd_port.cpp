@@ -1,0 +1,44 @@
+// vl614 port [--set N] [--device]: the serial port radio commands use by
+// default (the per-user stored port, as the application uses it) and the
+// device it stands for here.
+#include <cstdio>
+
+#include "Document.h"
+#include "link/PortPath.h"
+
+namespace vl614::cli {
+namespace {
+
+int RunPort(const GlobalOptions& opts, const std::vector<std::string>& raw) {
+  Args args(raw, {"--set"}, {"--device"});
+  args.ExpectPositionals(0, "port [--set N] [--device]");
+  if (auto set = args.Value("--set")) {
+    int n = 0;
+    try {
+      n = std::stoi(*set);
+    } catch (...) {
+      n = 0;
+    }
+    if (n < link::kMinPort || n > link::kMaxPort || std::to_string(n) != *set)
+      throw CliError{"--set takes a port number from 1 to 16, not '" + *set + "'", 2};
+    if (!link::StorePortNumber(Registry(), AppName(opts), n))
+      throw CliError{"cannot store the port in " + Registry().File().string()};
+  }
+  const std::string path = link::LoadPortPath(Registry(), AppName(opts));
+  const std::string device = link::ResolvePortDevice(path, Settings(opts));
+  std::string out;
+  if (args.Has("--device"))
+    out = device + "\n";
+  else if (opts.json)
+    out = "{\"port\":" + JsonString(path) + ",\"device\":" + JsonString(device) + "}\n";
+  else
+    out = path + " -> " + device + "\n";
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  return 0;
+}
+
+Registration reg({"port", "port [--set N] [--device]",
+                  "show (or store) the default serial port and its device", RunPort});
+
+}  // namespace
+}  // namespace vl614::cli
