@@ -40,7 +40,16 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
 
 void SetFileDialogAnswerer(FileDialogAnswerer answerer) { g_fileAnswerer = std::move(answerer); }
 
-void ShowHelp(int contextId) { CHelpViewer::ShowTopic(contextId); }
+namespace {
+HelpObserver g_helpObserver;
+}  // namespace
+
+void SetHelpObserver(HelpObserver observer) { g_helpObserver = std::move(observer); }
+
+void ShowHelp(int contextId) {
+  if (g_helpObserver) g_helpObserver(contextId);
+  CHelpViewer::ShowTopic(contextId);
+}
 
 void SetMainWindowTitle(const QString& title) {
   g_strTitle = title;

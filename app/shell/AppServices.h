@@ -29,6 +29,9 @@ void SetApplicationTitle(const QString& title);
 // Opens the help topic of a context id (command id or control id). Does
 // nothing, silently, when the help content is missing.
 void ShowHelp(int contextId);
+// Tests watch help requests: the observer sees every context id asked for.
+using HelpObserver = std::function<void(int contextId)>;
+void SetHelpObserver(HelpObserver observer);
 
 // File dialogs of Open and Save As, behind a seam like the message boxes.
 // Return the chosen path, or an empty text when cancelled.

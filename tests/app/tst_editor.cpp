@@ -63,6 +63,8 @@ class TestEditor : public QObject {
   void saveCommitsOpenEdit();
   void decodeEditEncodeRoundTrip();
   void chineseNewChannel();
+  void f1AsksHelpForTheFocusedControl_data();
+  void f1AsksHelpForTheFocusedControl();
 
  private:
   void OpenView(const vl614::RadioImage& image);
@@ -441,6 +443,24 @@ void TestEditor::chineseNewChannel() {
                                      QString::fromUtf8("高"), QString::fromUtf8("无"), QString::fromUtf8("关"),
                                      QString::fromUtf8("宽")}));
   QVERIFY(g_strTitle.contains(QString::fromUtf8("类型:")));
+}
+
+void TestEditor::f1AsksHelpForTheFocusedControl_data() {
+  QTest::addColumn<int>("col");
+  QTest::addColumn<int>("id");
+  const int ids[] = {2127, 2128, 2132, 2133, 1129, 1134, 1139, 1128};
+  for (int col = 1; col <= 8; ++col) QTest::addRow("column %d", col) << col << ids[col - 1];
+}
+
+void TestEditor::f1AsksHelpForTheFocusedControl() {
+  QFETCH(int, col);
+  QFETCH(int, id);
+  QList<int> asked;
+  app::SetHelpObserver([&asked](int contextId) { asked << contextId; });
+  Click(1, col);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  app::SetHelpObserver({});
+  QCOMPARE(asked, QList<int>{id});
 }
 
 QTEST_MAIN(TestEditor)
