@@ -121,7 +121,8 @@ std::string JsonString(const std::string& s) {
 
 static void Usage(std::FILE* out) {
   std::fprintf(out, "usage: vl614 [--json] [--lang en|zh] [--ini PATH] COMMAND ...\n\ncommands:\n");
-  for (const auto& c : Commands()) std::fprintf(out, "  vl614 %-52s %s\n", c.usage, c.summary);
+  for (const auto& c : Commands()) std::fprintf(out, "  vl614 %s\n      %s\n", c.usage, c.summary);
+  std::fprintf(out, "\n'vl614 COMMAND --help' shows one command.\n");
 }
 
 int main(int argc, char** argv) {
@@ -152,6 +153,12 @@ int main(int argc, char** argv) {
     for (const auto& c : Commands()) {
       if (rest[0] == c.name) {
         std::vector<std::string> cmdArgs(rest.begin() + 1, rest.end());
+        for (const auto& a : cmdArgs) {
+          if (a == "--help" || a == "-h") {
+            std::printf("usage: vl614 %s\n  %s\n", c.usage, c.summary);
+            return 0;
+          }
+        }
         return c.run(opts, cmdArgs);
       }
     }
