@@ -20,12 +20,7 @@ PasswordResult Wake(SerialPort& port, const std::string& device, const TimeoutPr
     r.portReason = port.ErrorText();
     return r;
   }
-  port.Purge(true);
-  for (std::uint8_t b : kHandshake) {
-    SleepMs(2);
-    port.Purge(false);
-    port.WriteByte(b);
-  }
+  SendWakeString(port);
   std::uint8_t ack = 0;
   port.ClearAfterWrite();
   if (port.Read(&ack, 1) != 1 || ack != kAck) {

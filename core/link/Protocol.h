@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "link/SerialPort.h"
+
 namespace vl614::link {
 
 // Wakes the radio; sent one byte at a time.
@@ -18,6 +20,18 @@ inline constexpr int kReadReplySize = 12;  // 4 header bytes, 8 data bytes
 
 inline std::array<std::uint8_t, 4> BlockCommand(std::uint8_t letter, unsigned address) {
   return {letter, static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address & 0xFF), kBlockLength};
+}
+
+// Clears both queues with abort, then sends the wake string one byte at a
+// time, each after a 2 ms pause and a clear of both queues, so anything the
+// radio sent in between is dropped.
+inline void SendWakeString(SerialPort& port) {
+  port.Purge(true);
+  for (std::uint8_t b : kHandshake) {
+    SleepMs(2);
+    port.Purge(false);
+    port.WriteByte(b);
+  }
 }
 
 }  // namespace vl614::link

@@ -41,6 +41,12 @@ class Transfer {
     if (m_cb.progress) m_cb.progress(position);
   }
   bool Send(const std::uint8_t* bytes, std::size_t n) { return m_port.Write(bytes, n); }
+  static TransferResult Ended(TransferOutcome outcome, int done) {
+    TransferResult r;
+    r.outcome = outcome;
+    r.blocksDone = done;
+    return r;
+  }
   static TransferResult Broken(int address, int done) {
     TransferResult r;
     r.outcome = TransferOutcome::BrokenExchange;
@@ -64,12 +70,7 @@ TransferResult Transfer::Handshake() {
       result.outcome = TransferOutcome::Cancelled;
       return result;
     }
-    m_port.Purge(true);
-    for (std::uint8_t b : kHandshake) {
-      SleepMs(2);
-      m_port.Purge(false);
-      m_port.WriteByte(b);
-    }
+    SendWakeString(m_port);
     std::uint8_t first = 0;
     if (m_port.Read(&first, 1) != 1) {
       SleepMs(2);
@@ -138,16 +139,9 @@ TransferResult Transfer::ReadImage(RadioImage& scratch) {
     if (!readBlock(true)) return Broken(static_cast<int>(address), done);
     address += 8;
     Progress(row + 1);
-    if (Pump(kRowPumpPasses, false)) {
-      TransferResult r;
-      r.outcome = TransferOutcome::Cancelled;
-      r.blocksDone = done;
-      return r;
-    }
+    if (Pump(kRowPumpPasses, false)) return Ended(TransferOutcome::Cancelled, done);
   }
-  TransferResult r;
-  r.blocksDone = done;
-  return r;
+  return Ended(TransferOutcome::Success, done);
 }
 
 TransferResult Transfer::WriteImage(const RadioImage& doc) {
@@ -183,16 +177,9 @@ TransferResult Transfer::WriteImage(const RadioImage& doc) {
     ++done;
     address += 8;
     Progress(row + 1);
-    if (Pump(kRowPumpPasses, false)) {
-      TransferResult r;
-      r.outcome = TransferOutcome::Cancelled;
-      r.blocksDone = done;
-      return r;
-    }
+    if (Pump(kRowPumpPasses, false)) return Ended(TransferOutcome::Cancelled, done);
   }
-  TransferResult r;
-  r.blocksDone = done;
-  return r;
+  return Ended(TransferOutcome::Success, done);
 }
 
 }  // namespace
