@@ -26,9 +26,9 @@ CLoginDlg::CLoginDlg(QWidget* parent) : QDialog(parent) {
   m_password->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), m_password));
 
-  auto* typeLabel = new QLabel(tr("&Type"), this);
+  auto* typeLabel = new QLabel(tr("Type"), this);
   typeLabel->setBuddy(m_type);
-  auto* passwordLabel = new QLabel(tr("&Password"), this);
+  auto* passwordLabel = new QLabel(tr("Password"), this);
   passwordLabel->setBuddy(m_password);
 
   auto* buttons = new QDialogButtonBox(Qt::Vertical, this);

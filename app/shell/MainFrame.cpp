@@ -135,7 +135,7 @@ void CMainFrame::BuildActions() {
       ->setShortcut(QKeySequence(tr("Ctrl+R")));
   MakeAction(cmd::kWrite, tr("&Write"), tr("Write the data into the radio"), tr("Write"))
       ->setShortcut(QKeySequence(tr("Ctrl+W")));
-  MakeAction(cmd::kPassword, tr("Pass&word"), tr("Query or change the password of the radio"), tr("Password"));
+  MakeAction(cmd::kPassword, tr("Password"), tr("Query or change the password of the radio"), tr("Password"));
   MakeAction(cmd::kViewToolbar, tr("&Toolbar"), tr("Show or hide the toolbar"), tr("Toggle ToolBar"))
       ->setCheckable(true);
   MakeAction(cmd::kViewStatusBar, tr("&Status Bar"), tr("Show or hide the status bar"), tr("Toggle StatusBar"))

@@ -168,7 +168,8 @@ void CNavigatorBar::mouseMoveEvent(QMouseEvent* event) {
 void CNavigatorBar::CloseBoxHover(const QPoint& p) {
   if (m_rcClose.isEmpty()) return;
   if (m_rcClose.contains(p)) {
-    QToolTip::showText(mapToGlobal(p), tr("Close"), this, m_rcClose);
+    // The close box's tooltip text is the same in both languages.
+    QToolTip::showText(mapToGlobal(p), QStringLiteral("Close"), this, m_rcClose);
     if (m_bCloseHot) return;
     m_bCloseHot = !m_bMouseDown;
     m_bClosePressed = m_bMouseDown;

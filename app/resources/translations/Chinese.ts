@@ -56,14 +56,6 @@
       <translation>登录</translation>
     </message>
     <message>
-      <source>&amp;Type</source>
-      <translation>类型(&amp;T)</translation>
-    </message>
-    <message>
-      <source>&amp;Password</source>
-      <translation>密码(&amp;P)</translation>
-    </message>
-    <message>
       <source>OK</source>
       <translation>确定</translation>
     </message>
@@ -71,12 +63,20 @@
       <source>Cancel</source>
       <translation>取消</translation>
     </message>
+    <message>
+      <source>Type</source>
+      <translation>类型</translation>
+    </message>
+    <message>
+      <source>Password</source>
+      <translation>密码</translation>
+    </message>
   </context>
   <context>
     <name>CMainFrame</name>
     <message>
       <source>Program</source>
-      <translation>Program</translation>
+      <translation>编程软件</translation>
     </message>
     <message>
       <source>&amp;New</source>
@@ -283,10 +283,6 @@
       <translation>Ctrl+W</translation>
     </message>
     <message>
-      <source>Pass&amp;word</source>
-      <translation>密码(&amp;W)</translation>
-    </message>
-    <message>
       <source>Query or change the password of the radio</source>
       <translation>查询或修改对讲机密码</translation>
     </message>
@@ -453,13 +449,6 @@
     <message>
       <source>Save changes to %1?</source>
       <translation>是否保存对 %1 的修改？</translation>
-    </message>
-  </context>
-  <context>
-    <name>CNavigatorBar</name>
-    <message>
-      <source>Close</source>
-      <translation>关闭</translation>
     </message>
   </context>
   <context>

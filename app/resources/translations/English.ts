@@ -56,20 +56,20 @@
       <translation>Login</translation>
     </message>
     <message>
-      <source>&amp;Type</source>
-      <translation>&amp;Type</translation>
-    </message>
-    <message>
-      <source>&amp;Password</source>
-      <translation>&amp;Password</translation>
-    </message>
-    <message>
       <source>OK</source>
       <translation>OK</translation>
     </message>
     <message>
       <source>Cancel</source>
       <translation>Cancel</translation>
+    </message>
+    <message>
+      <source>Type</source>
+      <translation>Type</translation>
+    </message>
+    <message>
+      <source>Password</source>
+      <translation>Password</translation>
     </message>
   </context>
   <context>
@@ -283,10 +283,6 @@
       <translation>Ctrl+W</translation>
     </message>
     <message>
-      <source>Pass&amp;word</source>
-      <translation>Pass&amp;word</translation>
-    </message>
-    <message>
       <source>Query or change the password of the radio</source>
       <translation>Query or change the password of the radio</translation>
     </message>
@@ -453,13 +449,6 @@
     <message>
       <source>Save changes to %1?</source>
       <translation>Save changes to %1?</translation>
-    </message>
-  </context>
-  <context>
-    <name>CNavigatorBar</name>
-    <message>
-      <source>Close</source>
-      <translation>Close</translation>
     </message>
   </context>
   <context>

@@ -28,7 +28,7 @@ ZH = {
     "P&rint Setup...": "打印设置(&R)...", "E&xit": "退出(&X)",
     "&Product Information": "类型设置(&P)", "&Channel Information": "信道信息(&C)",
     "&Optional Features": "可选功能(&O)", "&Scan Info": "扫描信息(&S)",
-    "&Read": "读频(&R)", "&Write": "写频(&W)", "Pass&word": "密码(&W)",
+    "&Read": "读频(&R)", "&Write": "写频(&W)",
     "&Toolbar": "工具栏(&T)", "&Status Bar": "状态栏(&S)", "&Control Bar": "导航栏(&C)",
     "&Com Setup": "串口设置(&C)", "&Language": "语言(&L)", "&About Program...": "关于本程序(&A)...",
     "&Help Topics": "帮助主题(&H)", "Next Pane": "下一窗格", "Previous Pane": "上一窗格",
@@ -68,7 +68,7 @@ ZH = {
     # status bar
     "Ready": "就绪", "CAP": "大写", "NUM": "数字", "SCRL": "滚动",
     # string table and framework messages
-    "Program": "Program",
+    "Program": "编程软件",
     "All data will be Cleared!": "所有数据将被清除!",
     "Out of range,please input again.": "超出范围,请重新输入。",
     "Error data Value, please input according the step value(6.25K/5k).": "数据错误,请按步进值(6.25K/5K)输入。",
@@ -79,7 +79,7 @@ ZH = {
     "Failed to save document.": "保存文档失败。",
     "Save changes to %1?": "是否保存对 %1 的修改？",
     # dialogs
-    "Login": "登录", "&Type": "类型(&T)", "&Password": "密码(&P)", "OK": "确定", "Cancel": "取消",
+    "Login": "登录", "OK": "确定", "Cancel": "取消",
     "English": "英文", "Chinese": "中文", "&Contents": "目录(&C)", "&Back": "后退(&B)",
     "Type Setting": "类型设置", "Type": "类型", "Field": "频段",
     # Qt standard buttons
