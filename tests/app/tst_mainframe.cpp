@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolTip>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
@@ -112,6 +113,15 @@ class TestMainFrame : public QObject {
     QCOMPARE(m_frame->Menu129().size(), menu129.size());
     for (int i = 0; i < menu129.size(); ++i) QCOMPARE(Ids(m_frame->Menu129()[i]->actions()), menu129[i]);
     QCOMPARE(Ids(m_frame->Menu128()[0]->actions()), (QList<int>{kNew, kOpen, 0, kPrintSetup, 0, kExit}));
+    // Item texts the menus must carry exactly.
+    const QList<QPair<int, QString>> texts = {{kNew, "&New"},
+                                              {kProductInfo, "&Product Information"},
+                                              {kChannelInfo, "&Channel Information"},
+                                              {kOptionalFeatures, "&Optional Features"},
+                                              {kPassword, "Password"},
+                                              {kControlBar, "&Control Bar"},
+                                              {kLanguage, "&Language"}};
+    for (const auto& t : texts) QCOMPARE(m_frame->Action(t.first)->text(), t.second);
     QCOMPARE(Ids(m_frame->ToolBar()->actions()),
              (QList<int>{kNew, kOpen, kSave, 0, kRead, kWrite, 0, kPrint, 0, kAbout}));
     QCOMPARE(m_frame->ToolBar()->iconSize(), QSize(18, 19));
@@ -217,6 +227,7 @@ class TestMainFrame : public QObject {
     const QPoint close = bar->CloseRect().center();
     Mouse(bar, QEvent::MouseMove, close);
     QVERIFY(bar->CloseHot());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Close"));
     // Pressed outside, moved onto the box (drawn sunken), released there.
     Mouse(bar, QEvent::MouseButtonPress, QPoint(50, 15));
     Mouse(bar, QEvent::MouseMove, close);
