@@ -453,7 +453,16 @@ bool CMainFrame::QuerySaveModified() {
 }
 
 void CMainFrame::AdjustMenus(const QString& aboutText, bool showLanguage, bool admin) {
-  Action(cmd::kAbout)->setText(aboutText);
+  // The first Help item of menu 129 gets the configured text and keeps its
+  // command; menu 128 and the toolbar keep the resource text.
+  QMenu* help = m_menu129[menu129::kHelp];
+  QAction* about = Action(cmd::kAbout);
+  auto* item = new QAction(aboutText, help);
+  item->setProperty("commandId", cmd::kAbout);
+  item->setStatusTip(about->statusTip());
+  connect(item, &QAction::triggered, about, &QAction::trigger);
+  help->insertAction(help->actions().value(0), item);
+  help->removeAction(about);
   if (!showLanguage) m_menu129[menu129::kSetup]->removeAction(Action(cmd::kLanguage));
   if (!admin) m_menu129[menu129::kProgram]->removeAction(Action(cmd::kPassword));
 }

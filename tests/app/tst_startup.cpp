@@ -164,6 +164,8 @@ class TestStartup : public QObject {
     QCOMPARE(MenuHas(frame->Menu129()[menu129::kSetup], cmd::kLanguage), languageKept);
     QCOMPARE(frame->Menu129()[menu129::kHelp]->actions().first()->text(), QStringLiteral("About Acme"));
     QCOMPARE(frame->Menu129()[menu129::kHelp]->actions().first()->property("commandId").toInt(), cmd::kAbout);
+    // Menu 128 keeps the resource text of About.
+    QCOMPARE(frame->Menu128().last()->actions().first()->text(), QStringLiteral("&About Program..."));
     QCOMPARE(app::ApplicationTitle(), QStringLiteral("Acme"));
     QCOMPARE(frame->ChildFrames().size(), 1);
     QVERIFY(g_newDocument);
