@@ -239,10 +239,10 @@ void CNavigatorBar::OnSelectionChanged() {
   const QPoint pos = m_pTree->viewport()->mapFromGlobal(QCursor::pos());
   QTreeWidgetItem* item = m_pTree->itemAt(pos);
   const QString text = item ? item->text(0) : QString();
-  // Root selected again, so the same child can be chosen once more. The
-  // reset itself acts on nothing.
+  emit itemChosen(text);
+  // Then the root is selected again, so the same child can be chosen once
+  // more. The reset itself acts on nothing.
   m_resettingSelection = true;
   if (QTreeWidgetItem* root = RootItem()) m_pTree->setCurrentItem(root);
   m_resettingSelection = false;
-  emit itemChosen(text);
 }
