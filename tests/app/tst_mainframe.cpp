@@ -19,6 +19,7 @@
 #include "shell/Commands.h"
 #include "shell/Globals.h"
 #include "shell/HelpViewer.h"
+#include "shell/Icons.h"
 #include "shell/MDIClientWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/NavigatorBar.h"
@@ -217,6 +218,22 @@ class TestMainFrame : public QObject {
     QCOMPARE(bar->BarWidth(), width);
     QCOMPARE(bar->width(), width);
     QVERIFY(bar->isVisible());
+  }
+
+  // The resize cursor over the strip right of the frame, the arrow elsewhere.
+  void cursorOverBar() {
+    CNavigatorBar* bar = m_frame->NavigatorBar();
+    bar->UpdateLayoutRects();
+    const QRect strip = bar->ResizeStrip();
+    const QList<QPair<QPoint, bool>> cases = {{strip.topLeft(), true},
+                                              {strip.bottomRight(), true},
+                                              {strip.topLeft() - QPoint(1, 0), false},
+                                              {strip.topRight() + QPoint(1, 0), false},
+                                              {QPoint(50, 100), false}};
+    for (const auto& c : cases) {
+      Mouse(bar, QEvent::MouseMove, c.first);
+      QCOMPARE(bar->cursor().shape(), c.second ? icons::ResizeCursor().shape() : Qt::ArrowCursor);
+    }
   }
 
   void closeBoxAndControlBar() {
