@@ -14,6 +14,7 @@
 #include "shell/HelpViewer.h"
 #include "shell/MainFrame.h"
 #include "shell/ProgramApp.h"
+#include "shell/ProgramDoc.h"
 
 namespace {
 
@@ -58,6 +59,9 @@ void SaveScreenshots(CProgramApp& app, const QString& dir) {
     pm.save(QDir(dir).filePath(QStringLiteral("menu%1.png").arg(n++)));
   }
 
+  CProductInfoDlg& product = frame->ProductInfoDialog();
+  Save(&product, dir, QStringLiteral("product_info"));
+  product.hide();
   CAboutDlg about(frame);
   Save(&about, dir, QStringLiteral("about"));
   about.close();
@@ -73,4 +77,10 @@ void SaveScreenshots(CProgramApp& app, const QString& dir) {
                   QMessageBox::Ok | QMessageBox::Cancel, frame);
   Save(&box, dir, QStringLiteral("new_confirm"));
   box.close();
+  QMessageBox question(QMessageBox::Warning, app::ApplicationTitle(),
+                       QCoreApplication::translate("CMainFrame", "Save changes to %1?")
+                           .arg(frame->ActiveDocument() ? frame->ActiveDocument()->Title() : QString()),
+                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, frame);
+  Save(&question, dir, QStringLiteral("save_question"));
+  question.close();
 }
