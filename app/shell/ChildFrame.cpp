@@ -1,6 +1,8 @@
 #include "shell/ChildFrame.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
 
 #include "editor/ProgramView.h"
 #include "shell/Icons.h"
@@ -15,6 +17,12 @@ CChildFrame::CChildFrame(CProgramDoc* doc, QWidget* parent) : QMdiSubWindow(pare
   setWidget(m_view);
   connect(m_view, &CProgramView::tableEdited, m_doc, [this] { m_doc->SetModified(true); });
   m_view->OnInitialUpdate();
+  // The window's own Close keeps Ctrl+F4 only: Ctrl+W belongs to Write of the
+  // main window's accelerators.
+  if (QMenu* system = systemMenu())
+    for (QAction* action : system->actions())
+      if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+        action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
   // Document windows open at the top-left corner of the client area.
   setGeometry(0, 0, 1600, 1200);
 }

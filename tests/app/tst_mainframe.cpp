@@ -134,6 +134,12 @@ class TestMainFrame : public QObject {
                                                   {kRead, QKeySequence("Ctrl+R")}, {kWrite, QKeySequence("Ctrl+W")},
                                                   {kNextPane, QKeySequence("F6")}, {kPrevPane, QKeySequence("Shift+F6")}};
     for (const auto& k : keys) QCOMPARE(m_frame->Action(k.first)->shortcut(), k.second);
+    // No action of a document window claims one of these keys.
+    CChildFrame* child = m_frame->ActiveChild();
+    QList<QAction*> childActions = child->findChildren<QAction*>() + child->actions();
+    if (child->systemMenu()) childActions += child->systemMenu()->actions();
+    for (QAction* a : childActions)
+      for (const auto& k : keys) QVERIFY2(!a->shortcuts().contains(k.second), qPrintable(a->text()));
     // Commands whose handlers have not been installed stay disabled.
     for (int id : {kRead, kWrite, kPassword, kComSetup, kScanInfo, kOptionalFeatures, kPrint})
       QVERIFY2(!m_frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
