@@ -206,7 +206,9 @@ void CMainFrame::BuildToolBar() {
   m_toolBar = new QToolBar(tr("Standard"), this);
   m_toolBar->setObjectName(QStringLiteral("Toolbar128"));
   m_toolBar->setIconSize(QSize(18, 19));
-  m_toolBar->setMovable(false);
+  // Docks at any side of the frame, starting at the top.
+  m_toolBar->setMovable(true);
+  m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
   m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
   const struct {
     int id;
@@ -250,6 +252,12 @@ void CMainFrame::BuildStatusBar() {
     if (text.isEmpty()) bar->showMessage(tr("Ready"));
   });
   Action(cmd::kViewStatusBar)->setChecked(true);
+}
+
+QMenu* CMainFrame::createPopupMenu() {
+  // The toolbar and the status bar are shown and hidden through the View
+  // menu only, so its check marks always tell the truth.
+  return nullptr;
 }
 
 QList<QMenu*> CMainFrame::CurrentMenu() const { return m_showingMenu129 ? m_menu129 : m_menu128; }

@@ -85,6 +85,9 @@ class CMainFrame : public QMainWindow {
   // Password removed where the settings and the login say so.
   void AdjustMenus(const QString& aboutText, bool showLanguage, bool admin);
 
+  // No toolbar context menu: the View menu shows and hides the bars.
+  QMenu* createPopupMenu() override;
+
   // The lock indicators of the status bar.
   QLabel* CapsIndicator() const { return m_caps; }
   QLabel* NumIndicator() const { return m_num; }

@@ -126,6 +126,11 @@ class TestMainFrame : public QObject {
     QCOMPARE(Ids(m_frame->ToolBar()->actions()),
              (QList<int>{kNew, kOpen, kSave, 0, kRead, kWrite, 0, kPrint, 0, kAbout}));
     QCOMPARE(m_frame->ToolBar()->iconSize(), QSize(18, 19));
+    // Docked at the top, free to dock at any side; no other menu toggles it.
+    QCOMPARE(m_frame->toolBarArea(m_frame->ToolBar()), Qt::TopToolBarArea);
+    QVERIFY(m_frame->ToolBar()->isMovable());
+    QCOMPARE(m_frame->ToolBar()->allowedAreas(), Qt::AllToolBarAreas);
+    QCOMPARE(m_frame->createPopupMenu(), nullptr);
     for (QAction* a : m_frame->ToolBar()->actions())
       if (!a->isSeparator()) QVERIFY(!a->statusTip().isEmpty() && !a->toolTip().isEmpty());
     // Accelerator table 128.
