@@ -232,31 +232,68 @@ class TestStartup : public QObject {
     app.ExitInstance();
   }
 
-  // The Language command stores the other language, writes the settings
-  // and starts the program file again.
+  // The Language command: OK with the other language stores it, writes the
+  // settings and starts the program file again; the same language, Cancel,
+  // or Cancel at the question about unsaved changes leave everything as it
+  // was.
+  void languageRestart_data() {
+    QTest::addColumn<int>("choice");  // radio button index; -1 cancels the dialog
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("saveAnswer");
+    QTest::addColumn<bool>("restarts");
+    QTest::newRow("Chinese, OK") << 1 << false << 0 << true;
+    QTest::newRow("English again, OK") << 0 << false << 0 << false;
+    QTest::newRow("Chinese, Cancel") << -1 << false << 0 << false;
+    QTest::newRow("Chinese, unsaved, No") << 1 << true << int(QMessageBox::No) << true;
+    QTest::newRow("Chinese, unsaved, Cancel") << 1 << true << int(QMessageBox::Cancel) << false;
+  }
   void languageRestart() {
+    QFETCH(int, choice);
+    QFETCH(bool, modified);
+    QFETCH(int, saveAnswer);
+    QFETCH(bool, restarts);
     WriteIni("English", "1");
     CopyLanguageFile("English.qm", "English.qm");
     CProgramApp app;
     QVERIFY(app.InitInstance(Argv0(), {}, Dir()));
+    if (modified) app.MainFrame()->ActiveDocument()->SetModified(true);
+    app::SetMessageBoxAnswerer([&](const QString& text, const QString& caption, QMessageBox::StandardButtons) {
+      m_messages.append({text, caption});
+      return saveAnswer;
+    });
     QString started;
+    QString languageAtStart;
     CMainFrame::SetRestartLauncher([&](const QString& program) {
       started = program;
       // The new instance reads the settings file as it is now.
       vl614::CIniFile ini;
-      QVERIFY(ini.LoadFile((Dir() + "Program.ini").toStdString(), false, true));
-      QCOMPARE(QString::fromStdString(ini.GetString("Setup", "Language", "")), QStringLiteral("Chinese"));
+      if (ini.LoadFile((Dir() + "Program.ini").toStdString(), false, true))
+        languageAtStart = QString::fromStdString(ini.GetString("Setup", "Language", ""));
     });
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, [choice] {
       auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       QVERIFY(dlg);
-      dlg->findChildren<QRadioButton*>().at(1)->setChecked(true);
+      if (choice < 0) {
+        dlg->findChildren<QRadioButton*>().at(1)->setChecked(true);
+        dlg->reject();
+        return;
+      }
+      dlg->findChildren<QRadioButton*>().at(choice)->setChecked(true);
       dlg->accept();
     });
     app.MainFrame()->Action(cmd::kLanguage)->trigger();
-    QCOMPARE(started, Dir() + "VARNO");
-    QVERIFY(!app.MainFrame()->isVisible());
     CMainFrame::SetRestartLauncher({});
+    initTestCase();  // the usual answerer again
+    QCOMPARE(m_messages.size(), modified ? 1 : 0);
+    if (restarts) {
+      QCOMPARE(started, Dir() + "VARNO");
+      QCOMPARE(languageAtStart, QStringLiteral("Chinese"));
+      QVERIFY(!app.MainFrame()->isVisible());
+    } else {
+      QVERIFY(started.isEmpty());
+      QVERIFY(app.MainFrame()->isVisible());
+      QCOMPARE(QString::fromStdString(g_iniFile.GetString("Setup", "Language", "")), QStringLiteral("English"));
+    }
     app.ExitInstance();
   }
 };
