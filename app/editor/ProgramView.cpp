@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -74,6 +75,62 @@ class CCellEdit : public QLineEdit {
   }
 };
 
+// The list editors. Typing selects by prefix: the letters typed in quick
+// succession since the list was opened, matched case-insensitively from the
+// top; when no entry begins with them, the same letter typed again steps to
+// the next entry that begins with it ("DD" after D023N gives D025N). Every
+// opening over a cell starts a new prefix, so what was typed into the list of
+// the row before does not carry over.
+class CCellList : public QComboBox {
+ public:
+  explicit CCellList(QWidget* parent) : QComboBox(parent) {
+    // The drop-down part opens below the box with a fixed number of rows,
+    // whatever the platform style would do on its own.
+    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  }
+
+  void ResetTyping() {
+    m_typed.clear();
+    m_typing.invalidate();
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const QString text = event->text();
+    if (text.isEmpty() || !text.at(0).isPrint() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      QComboBox::keyPressEvent(event);
+      return;
+    }
+    if (!m_typing.isValid() || m_typing.elapsed() > QApplication::keyboardInputInterval()) m_typed.clear();
+    if (m_typed.isEmpty() && text == QLatin1String(" ")) {
+      QComboBox::keyPressEvent(event);  // Space opens the drop-down part
+      return;
+    }
+    event->accept();
+    m_typing.start();
+    m_typed += text;
+    for (int i = 0; i < count(); ++i) {
+      if (itemText(i).startsWith(m_typed, Qt::CaseInsensitive)) {
+        setCurrentIndex(i);
+        return;
+      }
+    }
+    // No entry begins with the prefix: a letter typed again steps on.
+    if (m_typed.count(m_typed.front()) != m_typed.size()) return;
+    for (int k = 1; k < count(); ++k) {
+      const int i = (currentIndex() + k) % count();
+      if (itemText(i).startsWith(m_typed.front(), Qt::CaseInsensitive)) {
+        setCurrentIndex(i);
+        return;
+      }
+    }
+  }
+
+ private:
+  QString m_typed;
+  QElapsedTimer m_typing;
+};
+
 }  // namespace
 
 CProgramView::CProgramView(CProgramDoc* doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
@@ -110,7 +167,7 @@ QSize CProgramView::minimumSizeHint() const { return m_formSize; }
 void CProgramView::WatchKeys(QWidget* widget) { widget->installEventFilter(this); }
 
 QComboBox* CProgramView::CreateList(int id, bool scrollBar) {
-  auto* list = new QComboBox(m_grid);
+  auto* list = new CCellList(m_grid);
   list->hide();
   list->setGeometry(QRect());
   list->setEditable(false);
@@ -245,6 +302,7 @@ void CProgramView::ShowCellEditor() {
       }
     }
     list->setCurrentIndex(entry);
+    static_cast<CCellList*>(list)->ResetTyping();
   } else {
     edit->setText(text);
   }
