@@ -402,6 +402,15 @@ bool CProgramView::eventFilter(QObject* watched, QEvent* event) {
       case Qt::Key_F1:
         app::ShowHelp(FocusedControlId());
         return true;
+      case Qt::Key_Escape:
+        // Escape drops the open edit, as scrolling does: the cell keeps its
+        // text and the grid has the keys again.
+        if (watched != this && watched != m_grid && !m_bLayoutPending && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isVisible()) {
+          HideEditors();
+          return true;
+        }
+        break;
       default:
         break;
     }
