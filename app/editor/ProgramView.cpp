@@ -192,6 +192,7 @@ void CProgramView::LayoutGrid() {
     edit->hide();
     edit->setGeometry(QRect());
     edit->setFont(font());
+    edit->setAlignment(Qt::AlignCenter);  // where the cell shows its text
     edit->setProperty("controlId", id);
     edit->setObjectName(QStringLiteral("edit%1").arg(id));
     WatchKeys(edit);
