@@ -40,6 +40,9 @@ CProductInfoDlg::CProductInfoDlg(QWidget* parent) : QDialog(parent) {
   m_field = new QComboBox(group);
   m_low = new QLineEdit(group);
   m_high = new QLineEdit(group);
+  // The limit boxes read as a range: "400 - 470 MHz".
+  m_dash = new QLabel(QStringLiteral("-"), group);
+  m_unit = new QLabel(QStringLiteral("MHz"), group);
   m_ok = new QPushButton(tr("OK"), this);
   m_cancel = new QPushButton(tr("Cancel"), this);
 
@@ -65,16 +68,20 @@ CProductInfoDlg::CProductInfoDlg(QWidget* parent) : QDialog(parent) {
     box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
     box->hide();
   }
+  m_dash->hide();
+  m_unit->hide();
 
   auto* grid = new QGridLayout(group);
   grid->addWidget(new QLabel(tr("Type"), group), 0, 0);
-  grid->addWidget(m_type, 0, 1, 1, 2);
+  grid->addWidget(m_type, 0, 1, 1, 4);
   grid->addWidget(new QLabel(tr("Field"), group), 1, 0);
-  grid->addWidget(m_field, 1, 1, 1, 2);
+  grid->addWidget(m_field, 1, 1, 1, 4);
   grid->addWidget(m_low, 2, 1);
-  grid->addWidget(m_high, 2, 2);
+  grid->addWidget(m_dash, 2, 2);
+  grid->addWidget(m_high, 2, 3);
+  grid->addWidget(m_unit, 2, 4);
   grid->setColumnStretch(1, 1);
-  grid->setColumnStretch(2, 1);
+  grid->setColumnStretch(3, 1);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -101,8 +108,9 @@ bool CProductInfoDlg::IsCustomEntry(const QString& text) const {
 }
 
 void CProductInfoDlg::ShowLimitBoxes(bool show) {
-  m_low->setVisible(show);
-  m_high->setVisible(show);
+  for (QWidget* w : {static_cast<QWidget*>(m_low), static_cast<QWidget*>(m_dash), static_cast<QWidget*>(m_high),
+                     static_cast<QWidget*>(m_unit)})
+    w->setVisible(show);
 }
 
 void CProductInfoDlg::OnBandChanged() { ShowLimitBoxes(IsCustomEntry(m_field->currentText())); }

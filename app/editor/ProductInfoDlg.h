@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -47,6 +48,8 @@ class CProductInfoDlg : public QDialog {
   QComboBox* m_field = nullptr;
   QLineEdit* m_low = nullptr;
   QLineEdit* m_high = nullptr;
+  QLabel* m_dash = nullptr;  // between the limit boxes
+  QLabel* m_unit = nullptr;  // after them
   QPushButton* m_ok = nullptr;
   QPushButton* m_cancel = nullptr;
 };

@@ -1,6 +1,8 @@
 // The Product Information dialog: band list from the settings, the opening
 // selection, custom edges, the band state and the title it sets.
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -55,6 +57,8 @@ class TestProductInfo : public QObject {
   void ok();
   void customEdgesKeptBetweenOpenings();
   void noTypes();
+  void keysOnly_data();
+  void keysOnly();
 
  private:
   QTemporaryDir m_dir;
@@ -212,6 +216,57 @@ void TestProductInfo::noTypes() {
   Pick(dlg.BandList(), "4");
   QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
   QCOMPARE(g_strTitle, QStringLiteral("VARNO Programmer [ Type: Fre:400 - 470MHz ]"));
+}
+
+void TestProductInfo::keysOnly_data() {
+  QTest::addColumn<QString>("keys");     // space-separated; #tab #enter #esc #end are keys
+  QTest::addColumn<QString>("band");     // band after the keys, "low-high"
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<int>("result");       // -1: the dialog is still open
+
+  QTest::newRow("listed band") << "#tab 4 #enter" << "400-470" << "" << int(QDialog::Accepted);
+  QTest::newRow("custom band") << "#tab C #tab 420 #tab 450 #enter" << "420-450" << "" << int(QDialog::Accepted);
+  QTest::newRow("custom band by End") << "#tab #end #tab 145 #tab 146 #enter" << "145-146" << ""
+                                      << int(QDialog::Accepted);
+  QTest::newRow("custom edges reversed") << "#tab C #tab 470 #tab 400 #enter" << "136-174"
+                                         << "Frequency input error" << -1;
+  QTest::newRow("letters not taken") << "#tab C #tab 4x2y0 #tab 450 #enter" << "420-450" << ""
+                                     << int(QDialog::Accepted);
+  QTest::newRow("escape") << "#tab 4 #esc" << "136-174" << "" << int(QDialog::Rejected);
+}
+
+void TestProductInfo::keysOnly() {
+  QFETCH(QString, keys);
+  QFETCH(QString, band);
+  QFETCH(QString, message);
+  QFETCH(int, result);
+  CProductInfoDlg dlg;
+  dlg.show();
+  dlg.activateWindow();
+  QTRY_VERIFY(dlg.isActiveWindow());
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.TypeList()));
+  const QHash<QString, Qt::Key> named{
+      {"#tab", Qt::Key_Tab}, {"#enter", Qt::Key_Return}, {"#esc", Qt::Key_Escape}, {"#end", Qt::Key_End}};
+  for (const QString& word : keys.split(QLatin1Char(' '))) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus && focus->window() == &dlg, qPrintable(word));
+    if (named.contains(word))
+      QTest::keyClick(focus, named.value(word));
+    else
+      QTest::keyClicks(focus, word);
+  }
+  QCOMPARE(m_messages, message.isEmpty() ? QStringList() : QStringList{message});
+  QCOMPARE(QStringLiteral("%1-%2").arg(g_bandLowMHz).arg(g_bandHighMHz), band);
+  QCOMPARE(dlg.isVisible(), result == -1);
+  if (result != -1) QCOMPARE(dlg.result(), result);
+  if (dlg.LowBox()->isVisible()) {
+    // The limit boxes read as a range of MHz.
+    const QList<QLabel*> labels = dlg.findChildren<QLabel*>();
+    QStringList shown;
+    for (const QLabel* label : labels)
+      if (label->isVisible() && label->y() == dlg.LowBox()->y()) shown << label->text();
+    QCOMPARE(shown, QStringList({"-", "MHz"}));
+  }
 }
 
 QTEST_MAIN(TestProductInfo)
