@@ -180,6 +180,10 @@ QComboBox* CProgramView::CreateList(int id, bool scrollBar) {
   const int itemHeight = QFontMetrics(font()).height() + 2;
   list->setMaxVisibleItems(qMax(1, kDropDownRoom / itemHeight));
   WatchKeys(list);
+  // While the list is dropped down its entries have the keys; F1 there asks
+  // for the list's topic (Enter and Escape stay with the drop-down part).
+  list->view()->setProperty("cellListPopup", true);
+  WatchKeys(list->view());
   return list;
 }
 
@@ -394,6 +398,11 @@ bool CProgramView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {
     // F1 belongs to the focused control here, not to a window-wide shortcut.
     if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) event->accept();
+  } else if (event->type() == QEvent::KeyPress && watched->property("cellListPopup").toBool()) {
+    if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+      app::ShowHelp(FocusedControlId());
+      return true;
+    }
   } else if (event->type() == QEvent::KeyPress) {
     switch (static_cast<QKeyEvent*>(event)->key()) {
       case Qt::Key_Return:

@@ -448,16 +448,25 @@ void TestEditor::chineseNewChannel() {
 void TestEditor::f1AsksHelpForTheFocusedControl_data() {
   QTest::addColumn<int>("col");
   QTest::addColumn<int>("id");
+  QTest::addColumn<bool>("dropDown");  // F1 with the list dropped down
   const int ids[] = {2127, 2128, 2132, 2133, 1129, 1134, 1139, 1128};
-  for (int col = 1; col <= 8; ++col) QTest::addRow("column %d", col) << col << ids[col - 1];
+  for (int col = 1; col <= 8; ++col) QTest::addRow("column %d", col) << col << ids[col - 1] << false;
+  for (int col = 3; col <= 8; ++col)
+    QTest::addRow("column %d, list dropped down", col) << col << ids[col - 1] << true;
 }
 
 void TestEditor::f1AsksHelpForTheFocusedControl() {
   QFETCH(int, col);
   QFETCH(int, id);
+  QFETCH(bool, dropDown);
   QList<int> asked;
   app::SetHelpObserver([&asked](int contextId) { asked << contextId; });
   Click(1, col);
+  if (dropDown) {
+    auto* list = qobject_cast<QComboBox*>(m_view->EditorForColumn(col));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    QTRY_VERIFY(list->view()->isVisible());
+  }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
   app::SetHelpObserver({});
   QCOMPARE(asked, QList<int>{id});
