@@ -117,13 +117,26 @@ PortError SerialPort::Open(const std::string& device, const TimeoutProfile& prof
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return fail(PortError::Busy);
   if (::ioctl(fd, TIOCEXCL) != 0 && errno != ENOTTY) return fail(PortError::Busy);
 
-  // Raw bytes at 9600 8N1. Hardware flow control and the remaining modem
-  // settings stay as the port had them; software flow control goes, since
-  // the image is binary and holds the XON/XOFF bytes.
-  tio.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL |
-                                         IXON | INPCK);
+  // Raw bytes at 9600 8N1: no parity, no input or output translation, no
+  // line editing, echo or signal characters. Software flow control goes in
+  // both directions: the image is binary and holds the XON/XOFF bytes
+  // (0x11, 0x13), so neither may stop our output (IXON, IXANY) nor may the
+  // driver slip them into it when its input queue fills (IXOFF).
+  // Hardware flow control (CRTSCTS) and the hang-up on close (HUPCL) stay
+  // as the port had them. CLOCAL is set: the programming cable carries no
+  // carrier detect, and the radio's line must not count as hung up when
+  // that modem line is low.
+  tcflag_t rawInput = IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | IXANY | INPCK;
+#ifdef IUCLC
+  rawInput |= IUCLC;
+#endif
+  tio.c_iflag &= ~rawInput;
   tio.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-  tio.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  tcflag_t rawLocal = ECHO | ECHONL | ICANON | ISIG | IEXTEN;
+#ifdef XCASE
+  rawLocal |= XCASE;
+#endif
+  tio.c_lflag &= ~rawLocal;
   tio.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB);
   tio.c_cflag |= CS8 | CREAD | CLOCAL;
   tio.c_cc[VMIN] = 0;

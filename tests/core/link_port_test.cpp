@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -130,6 +131,51 @@ TEST(LinkSerialPort, OpenFailuresSayWhy) {
   EXPECT_NE(second.ErrorText().find("another program"), std::string::npos);
   first.Close();
   EXPECT_EQ(second.Open(pty.device, kTransferProfile), PortError::None);
+}
+
+// Whatever the port was left with by an earlier program, it carries raw
+// bytes at 9600 8N1 with no software flow control in either direction; the
+// hardware flow control and hang-up settings stay as they were.
+TEST(LinkSerialPort, OpenMakesTheLineRawAndKeepsHardwareSettings) {
+  struct Flag {
+    const char* name;
+    tcflag_t termios::*field;
+    tcflag_t bit;
+    bool before, after;
+  } flags[] = {
+      {"IXON", &termios::c_iflag, IXON, true, false},      {"IXOFF", &termios::c_iflag, IXOFF, true, false},
+      {"IXANY", &termios::c_iflag, IXANY, true, false},    {"IUCLC", &termios::c_iflag, IUCLC, true, false},
+      {"ICRNL", &termios::c_iflag, ICRNL, true, false},    {"ISTRIP", &termios::c_iflag, ISTRIP, true, false},
+      {"INPCK", &termios::c_iflag, INPCK, true, false},    {"OPOST", &termios::c_oflag, OPOST, true, false},
+      {"ICANON", &termios::c_lflag, ICANON, true, false},  {"ECHO", &termios::c_lflag, ECHO, true, false},
+      {"ISIG", &termios::c_lflag, ISIG, true, false},      {"PARENB", &termios::c_cflag, PARENB, true, false},
+      {"CSTOPB", &termios::c_cflag, CSTOPB, true, false},  {"CLOCAL", &termios::c_cflag, CLOCAL, false, true},
+      {"CRTSCTS", &termios::c_cflag, CRTSCTS, true, true}, {"HUPCL", &termios::c_cflag, HUPCL, true, true},
+  };
+  Pty pty;
+  termios before{};
+  ASSERT_EQ(::tcgetattr(pty.slave, &before), 0);
+  for (const auto& f : flags) before.*f.field = f.before ? before.*f.field | f.bit : before.*f.field & ~f.bit;
+  before.c_cflag = (before.c_cflag & ~CSIZE) | CS7;
+  ::cfsetispeed(&before, B1200);
+  ::cfsetospeed(&before, B1200);
+  ASSERT_EQ(::tcsetattr(pty.slave, TCSANOW, &before), 0);
+
+  SerialPort port;
+  ASSERT_EQ(port.Open(pty.device, kTransferProfile), PortError::None);
+  termios after{};
+  ASSERT_EQ(::tcgetattr(port.Fd(), &after), 0);
+  for (const auto& f : flags) EXPECT_EQ((after.*f.field & f.bit) != 0, f.after) << f.name;
+  EXPECT_EQ(after.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+  EXPECT_EQ(::cfgetispeed(&after), static_cast<speed_t>(B9600));
+  EXPECT_EQ(::cfgetospeed(&after), static_cast<speed_t>(B9600));
+
+  // Upper case, carriage returns and the flow-control bytes arrive as sent.
+  const std::string sent("AZ\r\x11\x13\n\x03\x7F", 8);
+  pty.RadioSends(sent);
+  std::uint8_t buf[16] = {};
+  ASSERT_EQ(port.Read(buf, sent.size()), sent.size());
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(buf), sent.size()), sent);
 }
 
 TEST(LinkSerialPort, ClearingKeepsWrittenBytesAndDropsStaleInput) {
