@@ -49,6 +49,8 @@ class TestEditor : public QObject {
   void init();
   void cleanup();
 
+  void gridEvents_data();
+  void gridEvents();
   void layout();
   void secondInitialUpdateRefillsOnly();
   void commitCell_data();
@@ -147,6 +149,86 @@ QStringList TestEditor::RowCells(int row) const {
 
 void TestEditor::SetRow(int row, const QStringList& cells) {
   for (int col = 1; col <= 8; ++col) Grid()->SetTextMatrix(row, col, cells[col - 1]);
+}
+
+void TestEditor::gridEvents_data() {
+  // Steps on a grid of its own, cursor at (1, 1): "row n", "col n", "text",
+  // "click r c", "key up|down|left|right|home|end|f2", "scroll", "small"
+  // (the grid shrinks so that it scrolls). The log names the cell that Row
+  // and Col report when each event is raised.
+  QTest::addColumn<QStringList>("steps");
+  QTest::addColumn<QStringList>("events");
+  QTest::newRow("put row") << QStringList{"row 3"} << QStringList{"Leave 1,1", "Enter 3,1"};
+  QTest::newRow("put col") << QStringList{"col 8"} << QStringList{"Leave 1,1", "Enter 1,8"};
+  QTest::newRow("put row then col") << QStringList{"row 16", "col 8"}
+                                    << QStringList{"Leave 1,1", "Enter 16,1", "Leave 16,1", "Enter 16,8"};
+  QTest::newRow("put the current cell again") << QStringList{"row 1", "col 1"} << QStringList();
+  QTest::newRow("fixed and missing cells") << QStringList{"row 0", "col 0", "row 17", "col 9"} << QStringList();
+  QTest::newRow("put text") << QStringList{"text"} << QStringList();
+  QTest::newRow("click another cell") << QStringList{"click 4 5"}
+                                      << QStringList{"Leave 1,1", "Enter 4,5", "MouseDown 4,5"};
+  QTest::newRow("click the current cell") << QStringList{"click 1 1"} << QStringList{"MouseDown 1,1"};
+  QTest::newRow("click a fixed cell") << QStringList{"click 3 0", "click 0 3"} << QStringList();
+  QTest::newRow("arrow keys") << QStringList{"key down", "key right", "key up", "key left"}
+                              << QStringList{"Leave 1,1", "Enter 2,1", "Leave 2,1", "Enter 2,2",
+                                             "Leave 2,2", "Enter 1,2", "Leave 1,2", "Enter 1,1"};
+  QTest::newRow("arrow keys stop at the fixed cells") << QStringList{"key up", "key left"} << QStringList();
+  QTest::newRow("end and home") << QStringList{"key end", "key home"}
+                                << QStringList{"Leave 1,1", "Enter 1,8", "Leave 1,8", "Enter 1,1"};
+  QTest::newRow("F2 reopens the current cell") << QStringList{"key f2"} << QStringList{"MouseDown 1,1"};
+  QTest::newRow("scroll bar") << QStringList{"small", "scroll"} << QStringList{"Scroll"};
+  QTest::newRow("a move scrolls before entering")
+      << QStringList{"small", "row 16"} << QStringList{"Leave 1,1", "Scroll", "Enter 16,1"};
+}
+
+void TestEditor::gridEvents() {
+  QFETCH(QStringList, steps);
+  QFETCH(QStringList, events);
+  CMSFlexGrid grid(17, 9);
+  grid.setFixedSize(grid.FullSize());
+  grid.show();
+  grid.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&grid));
+  grid.setFocus();
+  QStringList log;
+  auto note = [&](const char* name) {
+    return [&log, &grid, name] { log << QStringLiteral("%1 %2,%3").arg(name).arg(grid.GetRow()).arg(grid.GetCol()); };
+  };
+  connect(&grid, &CMSFlexGrid::LeaveCell, this, note("Leave"));
+  connect(&grid, &CMSFlexGrid::EnterCell, this, note("Enter"));
+  connect(&grid, &CMSFlexGrid::MouseDown, this, note("MouseDown"));
+  connect(&grid, &CMSFlexGrid::Scroll, this, [&log] { log << QStringLiteral("Scroll"); });
+  const QHash<QString, Qt::Key> keys{{"up", Qt::Key_Up},     {"down", Qt::Key_Down}, {"left", Qt::Key_Left},
+                                     {"right", Qt::Key_Right}, {"home", Qt::Key_Home}, {"end", Qt::Key_End},
+                                     {"f2", Qt::Key_F2}};
+  for (const QString& step : steps) {
+    const QStringList w = step.split(QLatin1Char(' '));
+    if (w[0] == QLatin1String("row")) {
+      grid.SetRow(w[1].toInt());
+    } else if (w[0] == QLatin1String("col")) {
+      grid.SetCol(w[1].toInt());
+    } else if (w[0] == QLatin1String("text")) {
+      grid.SetText(QStringLiteral("a"));
+      grid.SetTextMatrix(5, 5, QStringLiteral("b"));
+      grid.SetTextMatrix(0, 5, QStringLiteral("c"));
+      QCOMPARE(grid.GetTextMatrix(1, 1), QStringLiteral("a"));
+      QCOMPARE(grid.GetTextMatrix(5, 5), QStringLiteral("b"));
+      QCOMPARE(grid.GetTextMatrix(0, 5), QStringLiteral("c"));
+    } else if (w[0] == QLatin1String("click")) {
+      const QPoint at = grid.CellRectPixels(w[1].toInt(), w[2].toInt()).center();
+      QWidget* target = grid.childAt(at);
+      QVERIFY(target);
+      QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&grid, at));
+    } else if (w[0] == QLatin1String("key")) {
+      QTest::keyClick(&grid, keys.value(w[1]));
+    } else if (w[0] == QLatin1String("small")) {
+      grid.setFixedSize(grid.FullSize() / 2);
+      QTRY_VERIFY(grid.verticalScrollBar()->maximum() > 0);
+    } else if (w[0] == QLatin1String("scroll")) {
+      grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    }
+  }
+  QCOMPARE(log, events);
 }
 
 void TestEditor::layout() {
