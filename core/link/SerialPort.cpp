@@ -218,15 +218,24 @@ bool SerialPort::Write(const std::uint8_t* buf, std::size_t n) {
 }
 
 void SerialPort::DrainOutput() {
-  // Bounded: a line held by flow control must not hang the program.
-  const auto deadline = Clock::now() + std::chrono::milliseconds(m_profile.writeConstant + 50 * m_profile.writePerByte);
-  for (;;) {
-    int queued = 0;
-    if (::ioctl(m_fd, TIOCOUTQ, &queued) != 0 || queued <= 0) break;
-    if (Clock::now() >= deadline) return;
+  // The driver's queue is let out onto the line for as long as the write
+  // timeout of what it holds allows; only what flow control still holds
+  // back after that is discarded. Bytes that have left the queue are in the
+  // adapter and no clear can take them back, so there is no tcdrain here:
+  // it could wait without end on a line held by flow control, and some
+  // drivers poll the transmitter in whole scheduler ticks. (A pseudo-
+  // terminal always reports an empty queue, and a discard there would drop
+  // what the other end has not read yet; hence nothing is discarded unless
+  // the queue is seen to hold bytes.)
+  int queued = 0;
+  if (::ioctl(m_fd, TIOCOUTQ, &queued) != 0 || queued <= 0) return;
+  const auto deadline =
+      Clock::now() + std::chrono::milliseconds(WriteTotalTimeoutMs(m_profile, static_cast<std::size_t>(queued)));
+  while (Clock::now() < deadline) {
     PreciseSleep(std::chrono::microseconds(200));
+    if (::ioctl(m_fd, TIOCOUTQ, &queued) != 0 || queued <= 0) return;
   }
-  ::tcdrain(m_fd);
+  ::tcflush(m_fd, TCOFLUSH);
 }
 
 void SerialPort::DiscardInput(std::size_t count) {

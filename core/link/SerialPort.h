@@ -69,8 +69,10 @@ class SerialPort {
   bool WriteByte(std::uint8_t b) { return Write(&b, 1); }
 
   // Discards what waits in both queues. Output this program wrote is first
-  // let out onto the line, so only input is really thrown away; `abort`
-  // would also end pending transfers, of which a synchronous port has none.
+  // let out onto the line (within its write timeout; what flow control
+  // still holds back after that is dropped), so normally only input is
+  // thrown away; `abort` would also end pending transfers, of which a
+  // synchronous port has none.
   void Purge(bool abort);
   // Clearing the queues right after a write: the output is let out, and of
   // the input only what was already waiting when that write began is thrown
