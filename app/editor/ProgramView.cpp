@@ -386,6 +386,23 @@ void CProgramView::OnEnterKey() {
   }
 }
 
+void CProgramView::OnBacktabKey() {
+  if (!CommitCellEdit()) return;
+  const int row = m_grid->GetRow();
+  const int col = m_grid->GetCol();
+  const int lastRow = m_grid->GetRows() - 1;
+  const int lastCol = m_grid->GetCols() - 1;
+  if (col > 1) {
+    m_grid->SetCol(col - 1);
+  } else if (row > 1) {
+    m_grid->SetCol(lastCol);
+    m_grid->SetRow(row - 1);
+  } else {
+    m_grid->SetRow(lastRow);
+    m_grid->SetCol(lastCol);
+  }
+}
+
 int CProgramView::FocusedControlId() const {
   for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget()) {
     const QVariant id = w->property("controlId");
@@ -408,6 +425,19 @@ bool CProgramView::eventFilter(QObject* watched, QEvent* event) {
       case Qt::Key_Return:
       case Qt::Key_Enter:
         OnEnterKey();
+        return true;
+      // Tab and Shift+Tab go from cell to cell as well, so that the focus
+      // stays in the table instead of leaving an editor open behind it.
+      case Qt::Key_Tab:
+        if (static_cast<QKeyEvent*>(event)->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) break;
+        if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier)
+          OnBacktabKey();
+        else
+          OnEnterKey();
+        return true;
+      case Qt::Key_Backtab:
+        if (static_cast<QKeyEvent*>(event)->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) break;
+        OnBacktabKey();
         return true;
       case Qt::Key_F1:
         app::ShowHelp(FocusedControlId());

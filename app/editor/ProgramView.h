@@ -73,6 +73,8 @@ class CProgramView : public QWidget {
   void HideEditors();
   void OnScroll();
   void OnEnterKey();
+  // Shift+Tab: commit, then step back one cell (Enter's way in reverse).
+  void OnBacktabKey();
   int FocusedControlId() const;
   void WatchKeys(QWidget* widget);
   QComboBox* CreateList(int id, bool scrollBar);

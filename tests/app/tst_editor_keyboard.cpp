@@ -87,6 +87,8 @@ class TestEditorKeyboard : public QObject {
   void listTyping_data();
   void listTyping();
   void escapeDropsTheEdit();
+  void tabMovesFromCellToCell_data();
+  void tabMovesFromCellToCell();
   void focusAfterRejectedValue();
 
  private:
@@ -332,6 +334,45 @@ void TestEditorKeyboard::escapeDropsTheEdit() {
     QCOMPARE(RowCells(4), channel);
   }
   QVERIFY(m_messages.isEmpty());
+}
+
+void TestEditorKeyboard::tabMovesFromCellToCell_data() {
+  QTest::addColumn<int>("row");
+  QTest::addColumn<int>("col");
+  QTest::addColumn<QString>("keys");     // typed into the cell's editor first
+  QTest::addColumn<bool>("back");        // Shift+Tab instead of Tab
+  QTest::addColumn<QString>("landing");  // "row,col" after the key
+  QTest::addColumn<QString>("rx");       // Rx text of the starting row after the key
+  QTest::newRow("tab commits and moves on") << 3 << 1 << "150" << false << "3,2" << "150.00000";
+  QTest::newRow("tab at the end of a row") << 3 << 8 << "" << false << "4,1" << "145.00000";
+  QTest::newRow("tab wraps") << 16 << 8 << "" << false << "1,1" << "";
+  QTest::newRow("shift+tab commits and moves back") << 3 << 2 << "151" << true << "3,1" << "145.00000";
+  QTest::newRow("shift+tab at the start of a row") << 3 << 1 << "152" << true << "2,8" << "152.00000";
+  QTest::newRow("shift+tab wraps") << 1 << 1 << "" << true << "16,8" << "";
+  QTest::newRow("rejected value stays") << 3 << 1 << "999" << false << "3,1" << "145.00000";
+  QTest::newRow("rejected value stays, back") << 3 << 1 << "999" << true << "3,1" << "145.00000";
+}
+
+void TestEditorKeyboard::tabMovesFromCellToCell() {
+  QFETCH(int, row);
+  QFETCH(int, col);
+  QFETCH(QString, keys);
+  QFETCH(bool, back);
+  QFETCH(QString, landing);
+  QFETCH(QString, rx);
+  const QStringList channel{"145.00000", "145.00000", "None", "None", "High", "No", "Off", "Wide"};
+  for (int c = 1; c <= 8; ++c) Grid()->SetTextMatrix(3, c, channel[c - 1]);
+  Grid()->SetRow(row);
+  Grid()->SetCol(col);
+  Keys(keys.toUtf8().constData());
+  QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                  back ? Qt::ShiftModifier : Qt::NoModifier);
+  QCOMPARE(QStringLiteral("%1,%2").arg(Grid()->GetRow()).arg(Grid()->GetCol()), landing);
+  QCOMPARE(Grid()->GetTextMatrix(row, 1), rx);
+  // The focus stays in the table: on the editor of the new cell, or on the
+  // grid after a rejected value.
+  QWidget* editor = m_view->EditorForColumn(Grid()->GetCol());
+  QCOMPARE(QApplication::focusWidget(), keys == QLatin1String("999") ? static_cast<QWidget*>(Grid()) : editor);
 }
 
 void TestEditorKeyboard::focusAfterRejectedValue() {
