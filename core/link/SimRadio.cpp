@@ -175,6 +175,7 @@ void SimRadio::OnByte(std::uint8_t b) {
   }
   if (m_window.size() == kHandshake.size() && std::equal(m_window.begin(), m_window.end(), kHandshake.begin())) {
     m_awaitingReadAck = -1;
+    ++m_wakes;
     if (m_wakesIgnored < m_opt.ignoreWakes) {
       ++m_wakesIgnored;
       m_state = State::Idle;

@@ -71,6 +71,8 @@ class SimRadio {
   std::vector<unsigned> ReadAddresses() const;
   std::vector<unsigned> WriteAddresses() const;
   bool HungUp() const { return m_hungUp; }
+  // Wake strings received, answered or not.
+  int WakeCount() const { return m_wakes; }
   // Saves the image to the image file now (when one is given).
   bool Save(std::string& error);
 
@@ -93,6 +95,7 @@ class SimRadio {
   std::thread m_thread;
   std::atomic<bool> m_stop{false};
   std::atomic<bool> m_hungUp{false};
+  std::atomic<int> m_wakes{0};
   mutable std::mutex m_mutex;
   RadioImage m_image{};
   bool m_dirty = false;

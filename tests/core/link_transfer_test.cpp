@@ -186,6 +186,46 @@ TEST(LinkTransfer, MisbehavingRadioLeavesDocumentUnchanged) {
   }
 }
 
+// The attempt counter: 15 unanswered wake strings per Communication Error
+// prompt, Retry starting again at 1, and a failed confirmation that is a
+// Program Interrupt only once the counter is above 5.
+TEST(LinkTransfer, HandshakeAttemptCounter) {
+  struct Case {
+    const char* name;
+    SimFault fault;
+    int ignoreWakes;
+    int retries;  // prompts answered with Retry
+    int factor;   // timeout stretch
+    TransferOutcome outcome;
+    int prompts;
+    int wakes;  // wake strings the radio saw
+  } cases[] = {
+      {"silent, one retry", SimFault::Silent, 0, 1, 1, TransferOutcome::CommErrorCancelled, 2, 30},
+      {"answers the 16th wake", SimFault::None, 15, 1, 2, TransferOutcome::Success, 1, 16},
+      {"wrong confirmation at counter 5", SimFault::WrongConfirmation, 4, 0, 2, TransferOutcome::CommErrorCancelled, 1, 5},
+      {"wrong confirmation at counter 6", SimFault::WrongConfirmation, 5, 0, 2, TransferOutcome::ProgramInterrupt, 0, 6},
+      {"retry resets the counter", SimFault::WrongConfirmation, 3, 2, 2, TransferOutcome::CommErrorCancelled, 3, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimOptions o;
+    o.identity = SimIdentity::Value;
+    o.fault = c.fault;
+    o.ignoreWakes = c.ignoreWakes;
+    auto sim = StartSim(o);
+    RadioImage doc = PatternImage(8);
+    Recorder rec;
+    rec.retries = c.retries;
+    auto r = RunTransfer(sim->DevicePath(), Direction::Write, doc, kLoginAdmin, kNoPassword, rec.Callbacks(),
+                         Stretched(kTransferProfile, c.factor));
+    EXPECT_EQ(r.outcome, c.outcome) << TransferMessage(r, Direction::Write, false);
+    EXPECT_EQ(rec.commErrors, c.prompts);
+    // The radio may still be taking in the last wake string.
+    for (int i = 0; i < 400 && sim->WakeCount() < c.wakes; ++i) SleepMs(5);
+    EXPECT_EQ(sim->WakeCount(), c.wakes);
+  }
+}
+
 TEST(LinkTransfer, WrongPasswordEndsTransferWithoutTouchingDocument) {
   SimOptions o;
   o.userPassword = "2468";
