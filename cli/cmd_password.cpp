@@ -63,14 +63,11 @@ int RunPassword(const GlobalOptions& opts, const std::vector<std::string>& raw) 
       std::printf("%s\n", shown.empty() ? "(no user password)" : shown.c_str());
     return 0;
   }
-  if (doc.empty()) {
-    // Without a document the radio's own block is the starting point, so
-    // its administrator password goes back unchanged.
-    auto r = link::QueryPassword(session.device, image, session.loginPassword, session.passwordProfile);
-    Check(opts, r, false);
-  }
+  // Without a document the radio's own block is the starting point, so its
+  // administrator password goes back unchanged; one exchange either way.
   const RadioImage before = image;
-  auto r = link::ChangePassword(session.device, image, *newPassword, session.loginPassword, session.passwordProfile);
+  auto r = link::ChangePassword(session.device, image, *newPassword, session.loginPassword, session.passwordProfile,
+                                doc.empty() ? link::ChangeBase::RadioBlock : link::ChangeBase::Document);
   if (image != before) save();  // the document keeps what was stored
   Check(opts, r, true);
   std::printf("%s\n", link::PasswordMessage(r, true, opts.chinese).c_str());

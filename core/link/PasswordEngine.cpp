@@ -69,12 +69,14 @@ PasswordResult QueryPassword(const std::string& device, RadioImage& doc, const P
 }
 
 PasswordResult ChangePassword(const std::string& device, RadioImage& doc, std::string_view newUser,
-                              const PasswordBytes& admin, const TimeoutProfile& profile) {
+                              const PasswordBytes& admin, const TimeoutProfile& profile, ChangeBase base) {
   SerialPort port;
   std::uint8_t block[8];
   PasswordResult r = Wake(port, device, profile, admin, block);
   if (!r.ok()) return r;
-  SavePassword(doc, newUser);  // checked first, stored after
+  // Checked first, stored after.
+  if (base == ChangeBase::RadioBlock) std::memcpy(doc.data() + map::kPasswordBlock, block, 8);
+  SavePassword(doc, newUser);
   if (!Acknowledged(port)) {
     r.outcome = PasswordOutcome::NoAck;
     return r;

@@ -34,13 +34,19 @@ PasswordResult QueryPassword(const std::string& device, RadioImage& document,
                              const PasswordBytes& adminPassword,
                              const TimeoutProfile& profile = kPasswordProfile);
 
+// What Change starts from: the document's own block, or (with no document
+// at hand) the block the radio has just sent, so that the administrator
+// password goes back to the radio unchanged within the one exchange.
+enum class ChangeBase { Document, RadioBlock };
+
 // Change: after the radio accepted the administrator password, stores
 // `newUserPassword` into the document's block (0x50, 0xFF, user password)
 // and writes offsets 440-447 into the radio. A wrong password changes
 // nothing in the document.
 PasswordResult ChangePassword(const std::string& device, RadioImage& document,
                               std::string_view newUserPassword, const PasswordBytes& adminPassword,
-                              const TimeoutProfile& profile = kPasswordProfile);
+                              const TimeoutProfile& profile = kPasswordProfile,
+                              ChangeBase base = ChangeBase::Document);
 
 // Save: only stores the edit into the document's block.
 void SavePassword(RadioImage& document, std::string_view newUserPassword);

@@ -149,9 +149,11 @@ TEST_F(LinkCli, PasswordQueryAndChange) {
   auto r = Run("password query " + Port(*sim) + " --password 1357");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out, "2468\n");
+  const int wakesBefore = sim->WakeCount();
   r = Run("password change " + Port(*sim) + " --password 1357 --new 8642");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out, "Modify successfully\n");
+  EXPECT_EQ(sim->WakeCount(), wakesBefore + 1);  // one exchange, no query first
   EXPECT_EQ(ShownUserPassword(sim->Image()), "8642");
   EXPECT_EQ(sim->Image()[442], 0x13);  // the administrator password stays
   r = Run("password query " + Port(*sim) + " --password 1358");
