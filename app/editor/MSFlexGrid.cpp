@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -229,6 +230,22 @@ void CMSFlexGrid::keyPressEvent(QKeyEvent* event) {
   }
   event->ignore();
 }
+
+// Text from an input method works like typed keys: the owner opens the
+// current cell's editor, which takes the text.
+void CMSFlexGrid::inputMethodEvent(QInputMethodEvent* event) {
+  if (!hasFocus() || event->commitString().isEmpty()) {
+    event->ignore();
+    return;
+  }
+  emit MouseDown();
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && focus != this) QCoreApplication::sendEvent(focus, event);
+}
+
+// The item view's own type-ahead would move its current index behind the
+// cursor's back; the grid's cursor moves only through MoveTo().
+void CMSFlexGrid::keyboardSearch(const QString&) {}
 
 void CMSFlexGrid::scrollContentsBy(int dx, int dy) {
   QTableWidget::scrollContentsBy(dx, dy);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QIcon>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -107,6 +108,22 @@ class CCellList : public QComboBox {
       return;
     }
     event->accept();
+    Type(text);
+  }
+
+  // Text from an input method is typed the same way.
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    if (event->commitString().isEmpty()) {
+      QComboBox::inputMethodEvent(event);
+      return;
+    }
+    event->accept();
+    if (!m_typing.isValid() || m_typing.elapsed() > QApplication::keyboardInputInterval()) m_typed.clear();
+    Type(event->commitString());
+  }
+
+ private:
+  void Type(const QString& text) {
     m_typing.start();
     m_typed += text;
     for (int i = 0; i < count(); ++i) {
@@ -126,7 +143,6 @@ class CCellList : public QComboBox {
     }
   }
 
- private:
   QString m_typed;
   QElapsedTimer m_typing;
 };

@@ -90,6 +90,7 @@ class TestEditorKeyboard : public QObject {
   void tabMovesFromCellToCell_data();
   void tabMovesFromCellToCell();
   void focusAfterRejectedValue();
+  void inputMethodTextOnTheGrid();
 
  private:
   void OpenView(const QString& path);
@@ -396,6 +397,33 @@ void TestEditorKeyboard::focusAfterRejectedValue() {
   Keys("150 #enter");
   QCOMPARE(RowCells(1).first(), QStringLiteral("150.00000"));
   QCOMPARE(Grid()->GetCol(), 2);
+}
+
+void TestEditorKeyboard::inputMethodTextOnTheGrid() {
+  // Text committed by an input method on the grid goes into the current
+  // cell's editor, like typed keys; the cursor does not move.
+  QInputMethodEvent text;
+  text.setCommitString(QStringLiteral("145.5"));
+  QApplication::sendEvent(Grid(), &text);
+  auto* edit = qobject_cast<QLineEdit*>(m_view->EditorForColumn(1));
+  QVERIFY(edit->isVisible() && edit->hasFocus());
+  QCOMPARE(edit->text(), QStringLiteral("145.5"));
+  QCOMPARE(Grid()->currentIndex(), Grid()->model()->index(0, 0));
+  Key(QStringLiteral("#enter"));
+  QCOMPARE(RowCells(1).mid(0, 2), QStringList({"145.50000", "145.50000"}));
+  // On a list cell the text picks the entry it begins.
+  Grid()->SetCol(4);
+  Key(QStringLiteral("#esc"));
+  QInputMethodEvent tone;
+  tone.setCommitString(QStringLiteral("d7"));
+  QApplication::sendEvent(Grid(), &tone);
+  auto* list = qobject_cast<QComboBox*>(m_view->EditorForColumn(4));
+  QCOMPARE(list->currentText(), QStringLiteral("D703N"));
+  QInputMethodEvent more;
+  more.setCommitString(QStringLiteral("54i"));  // the same prefix goes on
+  QApplication::sendEvent(list, &more);
+  QCOMPARE(list->currentText(), QStringLiteral("D754I"));
+  QCOMPARE(Grid()->currentIndex(), Grid()->model()->index(0, 3));
 }
 
 QTEST_MAIN(TestEditorKeyboard)
