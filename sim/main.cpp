@@ -26,7 +26,8 @@ static void Usage(std::FILE* out) {
       "  --delay MS           hold back every answer MS milliseconds\n"
       "  --ignore-wakes N     leave the first N wake strings unanswered\n"
       "  --fault KIND         misbehave: silent | garbage | wrong-confirm |\n"
-      "                       short:ADDR | noack:ADDR | hangup:ADDR  (ADDR a block address, e.g. 160 or 0xA0)\n",
+      "                       short:ADDR | noack:ADDR | hangup:ADDR | drop:ADDR\n"
+      "                       (ADDR a block address, e.g. 160 or 0xA0; drop acknowledges a write but keeps the old bytes)\n",
       out);
 }
 
@@ -76,8 +77,10 @@ int main(int argc, char** argv) {
       else if (kind == "short") o.fault = SimFault::ShortReply;
       else if (kind == "noack") o.fault = SimFault::NoAck;
       else if (kind == "hangup") o.fault = SimFault::HangUp;
+      else if (kind == "drop") o.fault = SimFault::DropWrite;
       else { std::fprintf(stderr, "vl614-sim: unknown fault %s\n", v.c_str()); return 2; }
-      const bool needsAddress = o.fault == SimFault::ShortReply || o.fault == SimFault::NoAck || o.fault == SimFault::HangUp;
+      const bool needsAddress = o.fault == SimFault::ShortReply || o.fault == SimFault::NoAck || o.fault == SimFault::HangUp ||
+                               o.fault == SimFault::DropWrite;
       if (needsAddress) {
         char* end = nullptr;
         long n = std::strtol(addr.c_str(), &end, 0);

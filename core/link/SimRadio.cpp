@@ -252,7 +252,7 @@ void SimRadio::HandleCommand() {
   }
   if (isWrite) {
     if (FaultAt(SimFault::NoAck, address) || FaultAt(SimFault::ShortReply, address)) return;
-    {
+    if (!FaultAt(SimFault::DropWrite, address)) {
       std::lock_guard<std::mutex> lock(m_mutex);
       std::memcpy(m_image.data() + address, cmd.data() + 4, kBlockSize);
       m_dirty = true;

@@ -29,6 +29,7 @@ enum class SimFault {
   NoAck,              // at `faultAddress`: no acknowledgement of the write or the read
   WrongConfirmation,  // answers the confirmation with 0x15 instead of 0x06
   HangUp,             // closes the line when the block command for `faultAddress` arrives
+  DropWrite,          // acknowledges the write of `faultAddress` but keeps its old bytes
 };
 
 struct SimOptions {

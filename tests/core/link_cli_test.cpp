@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,41 @@ TEST_F(LinkCli, WriteAndVerify) {
   r = Run("write " + Port(*sim) + " --admin --password 9999 --verify" + file);
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(SameRows(sim->Image(), doc, 0, kRadioBytes));
+}
+
+// --verify reads the image back and names every differing address; the
+// password block, which a User write does not send, is left out for a User.
+TEST_F(LinkCli, VerifyReportsDifferencesByAddress) {
+  struct Case {
+    const char* name;
+    SimFault fault;
+    int address;
+    const char* login;
+    int code;
+    std::vector<std::string> reported;
+  } cases[] = {
+      {"block kept its old bytes", SimFault::DropWrite, 160, "", 8,
+       {"address 160 (0x0A0)", "address 167 (0x0A7)"}},
+      {"User: radio's own password block", SimFault::None, 0, "", 0, {}},
+      {"Admin: password block sent", SimFault::DropWrite, 440, " --admin", 8, {"address 440 (0x1B8)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimOptions o;
+    o.identity = SimIdentity::Value;
+    o.image = test::FilledImage(0x00);
+    o.fault = c.fault;
+    o.faultAddress = c.address;
+    auto sim = StartSim(o);
+    RadioImage doc = PatternImage(33);
+    Store(dir / "in.dat", doc);
+    auto r = Run("write " + Port(*sim) + c.login + " --verify '" + (dir / "in.dat").string() + "'");
+    EXPECT_EQ(r.code, c.code) << r.err;
+    for (const auto& text : c.reported) EXPECT_NE(r.err.find(text), std::string::npos) << r.err;
+    if (c.reported.empty()) {
+      EXPECT_EQ(r.err.find("verify"), std::string::npos) << r.err;
+    }
+  }
 }
 
 TEST_F(LinkCli, WriteThatBreaksOffSaysTheRadioMayHoldAPartialImage) {
