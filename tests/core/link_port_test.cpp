@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,40 @@ TEST(LinkSerialPort, ReadReturnsWhatArrivedWithinTheProfile) {
   ::close(pty.master);  // the cable is pulled
   pty.master = ::open("/dev/null", O_RDONLY);
   EXPECT_EQ(port.Read(buf, 1), 0u);
+}
+
+// The interval rule of a read: it only starts with the first byte, and a
+// gap longer than it ends the read with what has come. The delays are far
+// from the limits on either side, so a slow machine cannot turn a case.
+TEST(LinkSerialPort, ReadEndsOnAGapLongerThanTheIntervalAfterTheFirstByte) {
+  struct Case {
+    const char* name;
+    int firstAfterMs;  // when the radio sends "ab"
+    int gapMs;         // then, after this, "cd"
+    TimeoutProfile profile;
+    std::size_t received;
+  } cases[] = {
+      {"gap beyond the interval", 0, 600, {20, 2000, 2000, 50, 50}, 2},
+      {"gap within the interval", 0, 30, {3000, 2000, 2000, 50, 50}, 4},
+      {"late first byte, interval not yet running", 400, 0, {20, 2000, 2000, 50, 50}, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pty pty;
+    SerialPort port;
+    ASSERT_EQ(port.Open(pty.device, c.profile), PortError::None);
+    std::thread radio([&] {
+      SleepMs(c.firstAfterMs);
+      pty.RadioSends("ab");
+      SleepMs(c.gapMs);
+      pty.RadioSends("cd");
+    });
+    std::uint8_t buf[4] = {};
+    const std::size_t got = port.Read(buf, 4);
+    radio.join();
+    EXPECT_EQ(got, c.received);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buf), got), std::string("abcd").substr(0, c.received));
+  }
 }
 
 }  // namespace
