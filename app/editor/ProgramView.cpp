@@ -196,9 +196,11 @@ QComboBox* CProgramView::CreateList(int id, bool scrollBar) {
   const int itemHeight = QFontMetrics(font()).height() + 2;
   list->setMaxVisibleItems(qMax(1, kDropDownRoom / itemHeight));
   WatchKeys(list);
-  // While the list is dropped down its entries have the keys; F1 there asks
-  // for the list's topic (Enter and Escape stay with the drop-down part).
-  list->view()->setProperty("cellListPopup", true);
+  // While the list is dropped down its entries have the keys. Enter there
+  // takes the highlighted entry and goes on as Enter on the closed list does
+  // (commit, move on); F1 asks for the list's topic; Escape only closes the
+  // drop-down part.
+  list->view()->setProperty("cellList", QVariant::fromValue<QObject*>(list));
   WatchKeys(list->view());
   return list;
 }
@@ -431,10 +433,24 @@ bool CProgramView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {
     // F1 belongs to the focused control here, not to a window-wide shortcut.
     if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) event->accept();
-  } else if (event->type() == QEvent::KeyPress && watched->property("cellListPopup").toBool()) {
-    if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-      app::ShowHelp(FocusedControlId());
-      return true;
+  } else if (event->type() == QEvent::KeyPress && watched->property("cellList").isValid()) {
+    auto* list = qobject_cast<QComboBox*>(watched->property("cellList").value<QObject*>());
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_F1:
+        app::ShowHelp(FocusedControlId());
+        return true;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if (list) {
+          const QModelIndex entry = list->view()->currentIndex();
+          if (entry.isValid()) list->setCurrentIndex(entry.row());
+          list->hidePopup();
+          OnEnterKey();
+          return true;
+        }
+        break;
+      default:
+        break;
     }
   } else if (event->type() == QEvent::KeyPress) {
     switch (static_cast<QKeyEvent*>(event)->key()) {

@@ -26,8 +26,9 @@ const QString kOffStep =
 
 // One cell of the plan: the keys typed into it (space-separated; a word
 // starting with '#' is a key: #down #up #home #end #clear #esc #enter #tab
-// #popup (F4) #space; after F4 or Space the keys go to the open list), and the
-// text the cell ends with.
+// #popup (F4) #space; after F4 or Space the keys go to the open list, where
+// Enter takes the highlighted entry and commits), and the text the cell ends
+// with.
 struct Cell {
   const char* keys;
   const char* text;
@@ -192,8 +193,8 @@ void TestEditorKeyboard::channelPlanByKeyboard() {
         {"H", "High"}, {"N", "No"}, {"Q", "QT/DQT"}, {"W", "Wide"}}},
       {{{"155.55", "155.55000"}, {"", "155.55000"}, {"110", "110.9"}, {"DD", "D025N"},
         {"", "High"}, {"", "No"}, {"", "Off"}, {"", "Wide"}}},
-      {{{"160.0", "160.00000"}, {"", "160.00000"}, {"#popup #down #down #enter", "71.9"}, {"#end", "D754I"},
-        {"", "High"}, {"", "No"}, {"#popup #end #enter", "QT/DQT"}, {"N", "Narrow"}}},
+      {{{"160.0", "160.00000"}, {"", "160.00000"}, {"#popup #down #down", "71.9"}, {"#end", "D754I"},
+        {"", "High"}, {"", "No"}, {"#popup #end", "QT/DQT"}, {"N", "Narrow"}}},
       // Rejected values: the cursor stays, typing on the grid opens the
       // editor again.
       {{{"180 #enter 170", "170.00000"}, {"", "170.00000"}, {"", "None"}, {"", "None"},
@@ -286,8 +287,8 @@ void TestEditorKeyboard::listTyping_data() {
   QTest::newRow("no entry with the prefix") << 3 << "67.0" << "9x" << "91.5";
   QTest::newRow("no entry with the letter") << 5 << "Low" << "Z" << "Low";
   QTest::newRow("arrow keys") << 8 << "Wide" << "#down" << "Narrow";
-  QTest::newRow("list opened with F4") << 6 << "Yes" << "#popup #down #enter" << "No";
-  QTest::newRow("list opened with Space") << 7 << "Off" << "#space #end #enter" << "QT/DQT";
+  QTest::newRow("list opened with F4") << 6 << "Yes" << "#popup #down" << "No";
+  QTest::newRow("list opened with Space") << 7 << "Off" << "#space #end" << "QT/DQT";
 }
 
 void TestEditorKeyboard::listTyping() {
@@ -307,16 +308,19 @@ void TestEditorKeyboard::listTyping() {
   auto* list = qobject_cast<QComboBox*>(m_view->EditorForColumn(col));
   QVERIFY(list && list->hasFocus());
   Keys(keys.toUtf8().constData());
-  QCOMPARE(list->currentText(), selected);
+  // Enter takes the entry, also from the dropped-down list, and goes on.
   Key(QStringLiteral("#enter"));
   QCOMPARE(Grid()->GetTextMatrix(2, col), selected);
+  QVERIFY(!list->view()->isVisible());
+  QCOMPARE(QStringLiteral("%1,%2").arg(Grid()->GetRow()).arg(Grid()->GetCol()),
+           col < 8 ? QStringLiteral("2,%1").arg(col + 1) : QStringLiteral("3,1"));
 }
 
 void TestEditorKeyboard::escapeDropsTheEdit() {
   const struct {
     int col;
     const char* keys;
-  } cases[] = {{1, "150"}, {2, "#clear"}, {5, "L"}, {3, "#popup #down #enter"}};
+  } cases[] = {{1, "150"}, {2, "#clear"}, {5, "L"}, {3, "#popup #down #esc"}};
   const QStringList channel{"145.00000", "146.00000", "67.0", "D023N", "High", "Yes", "Off", "Wide"};
   for (int c = 1; c <= 8; ++c) Grid()->SetTextMatrix(4, c, channel[c - 1]);
   for (const auto& k : cases) {
