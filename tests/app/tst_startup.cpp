@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "editor/ProgramView.h"
+
 #include "dialogs/LoginDlg.h"
 #include "shell/AppServices.h"
 #include "shell/ChildFrame.h"
@@ -181,6 +183,22 @@ class TestStartup : public QObject {
     QVERIFY(!app.InitInstance(Argv0(), {}, Dir()));
     QVERIFY(m_messages.isEmpty());
     QCOMPARE(app.MainFrame(), nullptr);
+    app.ExitInstance();
+  }
+
+  // The first document is ready for typing: the keyboard lands in its grid.
+  void firstDocumentTakesTheKeyboard() {
+    WriteIni("English", "1");
+    CopyLanguageFile("English.qm", "English.qm");
+    CProgramApp app;
+    QVERIFY(app.InitInstance(Argv0(), {}, Dir()));
+    QVERIFY(QTest::qWaitForWindowActive(app.MainFrame()));
+    CProgramView* view = app.MainFrame()->ActiveDocument()->View();
+    QVERIFY(view);
+    QVERIFY(view->isAncestorOf(QApplication::focusWidget()));
+    for (char c : QByteArray("150")) QTest::keyClick(QApplication::focusWidget(), c);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QString::fromStdString(view->Table().at(1, 1)), QStringLiteral("150.00000"));
     app.ExitInstance();
   }
 
