@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "EditorTestSettings.h"
 #include "editor/MSFlexGrid.h"
 #include "editor/ProgramView.h"
 #include "model/Band.h"
@@ -84,16 +85,7 @@ class TestEditor : public QObject {
 };
 
 void TestEditor::initTestCase() {
-  QVERIFY(m_dir.isValid());
-  qputenv("XDG_CONFIG_HOME", m_dir.filePath("config").toUtf8());
-  const QString ini = m_dir.filePath("Program.ini");
-  QFile file(ini);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write("[Setup]\nAppName=VARNO\nLanguage=English\nType1=VL_614\nField1=136-174MHz|400-470MHz\n"
-             "[English]\nAppName=VARNO Programmer\n");
-  file.close();
-  QVERIFY(g_iniFile.LoadFile(ini.toStdString(), false, true));
-  g_strLanguage = "English";
+  QVERIFY(InstallEditorTestSettings(m_dir));
   app::SetMessageBoxAnswerer([this](const QString& text, const QString& caption, QMessageBox::StandardButtons) {
     m_messages << (caption == QLatin1String("Caution") ? text : caption + QLatin1String(": ") + text);
     return int(QMessageBox::Ok);

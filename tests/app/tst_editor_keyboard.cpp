@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "EditorTestSettings.h"
 #include "editor/MSFlexGrid.h"
 #include "editor/ProductInfoDlg.h"
 #include "editor/ProgramView.h"
@@ -107,16 +108,7 @@ class TestEditorKeyboard : public QObject {
 };
 
 void TestEditorKeyboard::initTestCase() {
-  QVERIFY(m_dir.isValid());
-  qputenv("XDG_CONFIG_HOME", m_dir.filePath("config").toUtf8());
-  const QString ini = m_dir.filePath("Program.ini");
-  QFile file(ini);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write("[Setup]\nAppName=VARNO\nLanguage=English\nType1=VL_614\nField1=136-174MHz|400-470MHz\n"
-             "[English]\nAppName=VARNO Programmer\n");
-  file.close();
-  QVERIFY(g_iniFile.LoadFile(ini.toStdString(), false, true));
-  g_strLanguage = "English";
+  QVERIFY(InstallEditorTestSettings(m_dir));
   // Letters typed into a list make one prefix however slowly the machine
   // delivers them.
   QApplication::setKeyboardInputInterval(600000);

@@ -1,0 +1,21 @@
+// Settings shared by the channel editor's widget tests: a private registry
+// store and a Program.ini with one radio type and two bands, English display.
+#pragma once
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "shell/Globals.h"
+
+inline bool InstallEditorTestSettings(const QTemporaryDir& dir) {
+  if (!dir.isValid()) return false;
+  qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
+  const QString ini = dir.filePath("Program.ini");
+  QFile file(ini);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.write("[Setup]\nAppName=VARNO\nLanguage=English\nType1=VL_614\nField1=136-174MHz|400-470MHz\n"
+             "[English]\nAppName=VARNO Programmer\n");
+  file.close();
+  if (!g_iniFile.LoadFile(ini.toStdString(), false, true)) return false;
+  g_strLanguage = "English";
+  return true;
+}
