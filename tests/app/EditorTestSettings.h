@@ -1,9 +1,12 @@
-// Settings shared by the channel editor's widget tests: a private registry
-// store and a Program.ini with one radio type and two bands, English display.
+// Set-up shared by the channel editor's widget tests: a private registry
+// store, a Program.ini with one radio type and two bands (English display),
+// and an image without channels.
 #pragma once
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "model/Band.h"
+#include "model/RadioImage.h"
 #include "shell/Globals.h"
 
 inline bool InstallEditorTestSettings(const QTemporaryDir& dir) {
@@ -18,4 +21,13 @@ inline bool InstallEditorTestSettings(const QTemporaryDir& dir) {
   if (!g_iniFile.LoadFile(ini.toStdString(), false, true)) return false;
   g_strLanguage = "English";
   return true;
+}
+
+// No channels, no scan flags, band 136-174 MHz.
+inline vl614::RadioImage EmptyImage() {
+  vl614::RadioImage image;
+  image.fill(0xFF);
+  image[0x17E] = image[0x17F] = 0;
+  vl614::EncodeBandEdges(image, 136, 174);
+  return image;
 }

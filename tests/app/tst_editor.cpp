@@ -31,15 +31,6 @@ QStringList With(QStringList cells, int col, const QString& text) {
   return cells;
 }
 
-// No channels, no scan flags, band 136-174 MHz.
-vl614::RadioImage EmptyImage() {
-  vl614::RadioImage image;
-  image.fill(0xFF);
-  image[0x17E] = image[0x17F] = 0;
-  vl614::EncodeBandEdges(image, 136, 174);
-  return image;
-}
-
 }  // namespace
 
 class TestEditor : public QObject {

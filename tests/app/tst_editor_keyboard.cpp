@@ -67,14 +67,6 @@ void Keys(const char* words) {
   }
 }
 
-vl614::RadioImage EmptyImage() {
-  vl614::RadioImage image;
-  image.fill(0xFF);
-  image[0x17E] = image[0x17F] = 0;
-  vl614::EncodeBandEdges(image, 136, 174);
-  return image;
-}
-
 }  // namespace
 
 class TestEditorKeyboard : public QObject {
