@@ -263,7 +263,7 @@ void TestEditor::layout() {
 }
 
 void TestEditor::secondInitialUpdateRefillsOnly() {
-  const int lists = Grid()->findChildren<QComboBox*>().size();
+  const qsizetype lists = Grid()->findChildren<QComboBox*>().size();
   SetRow(1, kChannel);  // not in the image: the refill drops it
   m_doc->Image()[16 + 0] = 0x00;  // channel 1 Rx 146.52500, Tx 146.52500
   m_doc->Image()[16 + 1] = 0x25;
