@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kHandshakePumpPasses = 6;
 constexpr int kRowPumpPasses = 5;
-constexpr int kMaxHandshakeAttempts = 15;
 constexpr int kInterruptAfter = 5;
 constexpr int kPasswordBlockRow = static_cast<int>(map::kPasswordBlock / kRowSize);  // 27
 
@@ -70,9 +69,7 @@ TransferResult Transfer::Handshake() {
       result.outcome = TransferOutcome::Cancelled;
       return result;
     }
-    SendWakeString(m_port);
-    std::uint8_t first = 0;
-    if (m_port.Read(&first, 1) != 1) {
+    if (!WakeRadio(m_port)) {
       SleepMs(2);
       ++counter;
       if (counter <= kMaxHandshakeAttempts) continue;
@@ -183,6 +180,29 @@ TransferResult Transfer::WriteImage(const RadioImage& doc) {
 }
 
 }  // namespace
+
+bool WakeRadio(SerialPort& port) {
+  SendWakeString(port);
+  std::uint8_t first = 0;
+  // The value of the answering byte is not examined.
+  return port.Read(&first, 1) == 1;
+}
+
+ProbeResult ProbeRadio(const std::string& device, int attempts, const TimeoutProfile& profile) {
+  ProbeResult result;
+  SerialPort port;
+  result.portError = port.Open(device, profile);
+  if (result.portError != PortError::None) {
+    result.portReason = port.ErrorText();
+    return result;
+  }
+  while (result.attempts < attempts && !result.answered) {
+    ++result.attempts;
+    result.answered = WakeRadio(port);
+    if (!result.answered) SleepMs(2);
+  }
+  return result;
+}
 
 bool IdentityAccepted(const std::uint8_t reply[8], int loginType, const PasswordBytes& pw) {
   if (std::equal(kRadioIdentity.begin(), kRadioIdentity.end(), reply)) return true;
