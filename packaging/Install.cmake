@@ -80,6 +80,13 @@ install(CODE "
   endforeach()
 ")
 
+# The installed layout, staged into a scratch folder and checked.
+if(VL614_BUILD_TESTS AND TARGET VARNO)
+  add_test(NAME install_layout
+           COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-install.sh --stage ${CMAKE_BINARY_DIR} ${CMAKE_INSTALL_PREFIX})
+  set_tests_properties(install_layout PROPERTIES TIMEOUT 120)
+endif()
+
 # ---- Debian package --------------------------------------------------------
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "vl614")
