@@ -58,7 +58,7 @@ if(VL614_INSTALL_UDEV_RULE)
   install(FILES ${_pkg}/60-vl614-cable.rules DESTINATION ${VL614_UDEV_RULES_DIR})
 endif()
 
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vl614)
 
 # The links: Program.ini in the program folder, the commands on PATH.
 install(CODE "
@@ -94,13 +94,12 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "VL Radio Communications")
 set(CPACK_PACKAGE_CONTACT "VL614 maintainers <vl614@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Channel programmer for the VL_614 handheld FM radio")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "VARNO edits the channel table, optional features, scan settings and band of\n"
   "the VL_614 radio, keeps them in .dat files and moves them to and from the\n"
   "radio over a USB serial cable. The vl614 command-line tool does the same from\n"
   "scripts and checks the cable set-up (vl614 doctor); vl614-sim is a simulated\n"
   "radio for trying it without one.")
-string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 # Staged with DESTDIR, so the links above and /etc land where they belong;
 # configure the package build with CMAKE_INSTALL_PREFIX=/usr.
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
