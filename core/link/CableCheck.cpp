@@ -194,9 +194,10 @@ std::string FormatCableReport(const CableReport& r, bool zh) {
                  T(" after this session started.\n  Fix: log out and log in again\n",
                    " 组，但本次会话早于此。\n  解决：注销并重新登录\n");
         } else {
-          out += T(": the device gives its group no access.\n"
-                   "  Fix: install the package's udev rule (60-vl614-cable.rules) and plug the cable in again\n",
-                   "：该设备不允许其所属组访问。\n  解决：安装软件包中的 udev 规则（60-vl614-cable.rules）并重新插入写频线\n");
+          out += T(": only its owner may open it.\n  Fix: sudo chgrp dialout ", "：只有其所有者可以打开它。\n  解决：sudo chgrp dialout ") +
+                 c.device + "; sudo chmod 0660 " + c.device +
+                 T("\n  (for a USB cable the package's udev rule 60-vl614-cable.rules does this when it is plugged in)\n",
+                   "\n  （对 USB 写频线，软件包中的 udev 规则 60-vl614-cable.rules 会在插入时自动完成）\n");
         }
         break;
       case PortError::Busy:
