@@ -60,6 +60,29 @@ std::string ShortStatus(const PortCheck& c, bool zh) {
   return c.reason;
 }
 
+// Why the user may not open the device (after "permission denied").
+std::string PermissionWhy(const PortCheck& c, bool zh) {
+  auto T = [zh](const char* en, const char* cn) { return std::string(zh ? cn : en); };
+  if (c.access == AccessVerdict::NeedGroup) return T(": you are not in group ", "：您不在 ") + c.group + T(".", " 组中。");
+  if (c.access == AccessVerdict::NeedNewLogin)
+    return T(": you were added to group ", "：您已加入 ") + c.group + T(" after this session started.", " 组，但本次会话早于此。");
+  return T(": only its owner may open it.", "：只有其所有者可以打开它。");
+}
+
+// The command that fixes it, as lines with `indent`.
+std::string PermissionFix(const PortCheck& c, bool zh, const std::string& indent) {
+  auto T = [zh](const char* en, const char* cn) { return std::string(zh ? cn : en); };
+  const std::string fix = indent + T("Fix: ", "解决：");
+  if (c.access == AccessVerdict::NeedGroup)
+    return fix + GroupFixCommand(c.group) + T(", then log out and log in again\n", "，然后注销并重新登录\n");
+  if (c.access == AccessVerdict::NeedNewLogin) return fix + T("log out and log in again\n", "注销并重新登录\n");
+  std::string out = fix + "sudo chgrp dialout " + c.device + "; sudo chmod 0660 " + c.device + "\n";
+  if (!c.details.vendorId.empty())
+    out += indent + T("(the package's udev rule 60-vl614-cable.rules does this when the cable is plugged in)\n",
+                      "（软件包中的 udev 规则 60-vl614-cable.rules 会在插入写频线时自动完成）\n");
+  return out;
+}
+
 }  // namespace
 
 std::string GroupFixCommand(const std::string& group) { return "sudo usermod -aG " + group + " $USER"; }
@@ -148,6 +171,7 @@ std::string FormatCableReport(const CableReport& r, bool zh) {
     if (!line.empty()) out += "  " + line;
     out += "  [" + ShortStatus(c, zh) + "]\n";
     for (const std::string& id : c.details.byId) out += "      " + id + "\n";
+    if (c.error == PortError::Permission) out += PermissionFix(c, zh, "      ");
     if (c.details.latencyTimerMs >= 0)
       out += T("      latency timer ", "      延迟计时器 ") + std::to_string(c.details.latencyTimerMs) + " ms\n";
     for (const auto& [n, dev] : r.comMap)
@@ -184,21 +208,7 @@ std::string FormatCableReport(const CableReport& r, bool zh) {
         break;
       }
       case PortError::Permission:
-        out += T("  permission denied", "  没有权限");
-        if (c.access == AccessVerdict::NeedGroup) {
-          out += T(": you are not in group ", "：您不在 ") + c.group + T(".\n", " 组中。\n") +
-                 T("  Fix: ", "  解决：") + GroupFixCommand(c.group) + T(", then log out and log in again\n",
-                                                                        "，然后注销并重新登录\n");
-        } else if (c.access == AccessVerdict::NeedNewLogin) {
-          out += T(": you were added to group ", "：您已加入 ") + c.group +
-                 T(" after this session started.\n  Fix: log out and log in again\n",
-                   " 组，但本次会话早于此。\n  解决：注销并重新登录\n");
-        } else {
-          out += T(": only its owner may open it.\n  Fix: sudo chgrp dialout ", "：只有其所有者可以打开它。\n  解决：sudo chgrp dialout ") +
-                 c.device + "; sudo chmod 0660 " + c.device +
-                 T("\n  (for a USB cable the package's udev rule 60-vl614-cable.rules does this when it is plugged in)\n",
-                   "\n  （对 USB 写频线，软件包中的 udev 规则 60-vl614-cable.rules 会在插入时自动完成）\n");
-        }
+        out += T("  permission denied", "  没有权限") + PermissionWhy(c, zh) + "\n" + PermissionFix(c, zh, "  ");
         break;
       case PortError::Busy:
         out += T("  busy", "  被占用");

@@ -202,6 +202,22 @@ TEST(CableReportText, PermissionBusyAndServicesSayWhatToDo) {
   EXPECT_NE(text.find("Current port: COM1 -> /dev/ttyUSB0"), std::string::npos) << text;
   EXPECT_NE(text.find("sudo usermod -aG dialout $USER, then log out and log in again"), std::string::npos) << text;
 
+  // Every device in the list says what fixes it, not only the current one.
+  PortCheck other = r.current;
+  other.port = "ttyUSB3";
+  other.device = "/dev/ttyUSB3";
+  r.devices = {other};
+  text = FormatCableReport(r, false);
+  EXPECT_NE(text.find("  /dev/ttyUSB3  [permission denied, needs group dialout]\n"
+                      "      Fix: sudo usermod -aG dialout $USER, then log out and log in again\n"),
+            std::string::npos)
+      << text;
+  r.devices.clear();
+
+  r.current.access = AccessVerdict::Denied;
+  text = FormatCableReport(r, false);
+  EXPECT_NE(text.find("Fix: sudo chgrp dialout /dev/ttyUSB0; sudo chmod 0660 /dev/ttyUSB0"), std::string::npos) << text;
+
   r.current.access = AccessVerdict::NeedNewLogin;
   text = FormatCableReport(r, false);
   EXPECT_NE(text.find("log out and log in again"), std::string::npos) << text;
