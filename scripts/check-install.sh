@@ -43,6 +43,7 @@ if command -v appstreamcli >/dev/null 2>&1; then appstreamcli validate --no-net 
 
 # The commands work from the PATH links, from any folder.
 version=$(cd / && "$base/bin/vl614" --version)
+[ "$(cd / && "$base/bin/vl614-sim" --version)" = "vl614-sim ${version#vl614 }" ] || fail "vl614-sim disagrees on the version"
 [ "$(cd / && "$base/bin/VARNO" --version)" = "VARNO ${version#vl614 }" ] || fail "VARNO and vl614 disagree on the version"
 out=$(cd / && XDG_CONFIG_HOME="$(mktemp -d)" "$base/bin/vl614" port 2>&1) || fail "vl614 port failed: $out"
 case "$out" in *warning*) fail "vl614 found no settings file: $out" ;; esac
