@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 
 #include "dialogs/AboutDlg.h"
+#include "dialogs/ConnectionCheckDlg.h"
 #include "dialogs/LanguageDlg.h"
 #include "editor/ProgramView.h"
 #include "shell/AppServices.h"
@@ -151,6 +152,8 @@ void CMainFrame::BuildActions() {
              tr("Language"));
   MakeAction(cmd::kAbout, tr("&About Program..."), tr("Display program information, version number and copyright"),
              tr("About"));
+  MakeAction(cmd::kConnectionCheck, tr("&Connection Check..."),
+             tr("Check the programming cable: serial devices, permissions, busy ports"), tr("Connection Check"));
   MakeAction(cmd::kHelp, tr("&Help Topics"), tr("List Help topics"), tr("Help"))->setShortcut(QKeySequence(Qt::Key_F1));
   MakeAction(cmd::kNextPane, tr("Next Pane"), tr("Switch to the next window pane"), tr("Next Pane"))
       ->setShortcut(QKeySequence(Qt::Key_F6));
@@ -175,6 +178,7 @@ void CMainFrame::BuildActions() {
   m_handlers.insert(cmd::kControlBar, [this] { OnControlBar(); });
   m_handlers.insert(cmd::kLanguage, [this] { OnLanguage(); });
   m_handlers.insert(cmd::kAbout, [this] { OnAbout(); });
+  m_handlers.insert(cmd::kConnectionCheck, [this] { ShowConnectionCheck(this); });
   m_handlers.insert(cmd::kHelp, [] { app::ShowHelp(cmd::kMainWindowContext); });
   m_handlers.insert(cmd::kNextPane, [this] { m_client->activateNextSubWindow(); });
   m_handlers.insert(cmd::kPrevPane, [this] { m_client->activatePreviousSubWindow(); });
@@ -194,7 +198,7 @@ void CMainFrame::BuildMenus() {
   // Menu 128: the main window without document windows.
   m_menu128 = {menu(tr("&File"), {cmd::kNew, cmd::kOpen, 0, cmd::kPrintSetup, 0, cmd::kExit}),
                menu(tr("&View"), {cmd::kViewToolbar, cmd::kViewStatusBar}),
-               menu(tr("&Help"), {cmd::kAbout})};
+               menu(tr("&Help"), {cmd::kAbout, cmd::kConnectionCheck})};
   // Menu 129: with document windows. The positions of Program (2), Setup (4)
   // and Help (5) are relied on by start-up.
   m_menu129 = {menu(tr("&File"), {cmd::kNew, cmd::kOpen, cmd::kClose, cmd::kSave, cmd::kSaveAs, 0, cmd::kPrint,
@@ -203,7 +207,7 @@ void CMainFrame::BuildMenus() {
                menu(tr("&Program"), {cmd::kRead, cmd::kWrite, cmd::kPassword}),
                menu(tr("&View"), {cmd::kViewToolbar, cmd::kViewStatusBar, cmd::kControlBar}),
                menu(tr("&Setup"), {cmd::kComSetup, cmd::kLanguage}),
-               menu(tr("&Help"), {cmd::kAbout})};
+               menu(tr("&Help"), {cmd::kAbout, cmd::kConnectionCheck})};
 }
 
 void CMainFrame::BuildToolBar() {

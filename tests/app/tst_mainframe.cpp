@@ -114,7 +114,7 @@ class TestMainFrame : public QObject {
         {kRead, kWrite, kPassword},
         {kViewToolbar, kViewStatusBar, kControlBar},
         {kComSetup, kLanguage},
-        {kAbout}};
+        {kAbout, kConnectionCheck}};
     QCOMPARE(m_frame->Menu129().size(), menu129.size());
     for (int i = 0; i < menu129.size(); ++i) QCOMPARE(Ids(m_frame->Menu129()[i]->actions()), menu129[i]);
     QCOMPARE(Ids(m_frame->Menu128()[0]->actions()), (QList<int>{kNew, kOpen, 0, kPrintSetup, 0, kExit}));

@@ -8,6 +8,33 @@
     </message>
   </context>
   <context>
+    <name>CConnectionCheckDlg</name>
+    <message>
+      <source>Connection Check</source>
+      <translation>连接检查</translation>
+    </message>
+    <message>
+      <source>Check &amp;Again</source>
+      <translation>重新检查(&amp;A)</translation>
+    </message>
+    <message>
+      <source>&amp;Wake Radio</source>
+      <translation>唤醒电台(&amp;W)</translation>
+    </message>
+    <message>
+      <source>Send only the wake-up to the radio on the current port and see whether it answers</source>
+      <translation>只向当前端口上的电台发送唤醒信号，看它是否响应</translation>
+    </message>
+    <message>
+      <source>Co&amp;py</source>
+      <translation>复制(&amp;P)</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>关闭</translation>
+    </message>
+  </context>
+  <context>
     <name>CHelpViewer</name>
     <message>
       <source>Help</source>
@@ -449,6 +476,18 @@
     <message>
       <source>Save changes to %1?</source>
       <translation>是否保存对 %1 的修改？</translation>
+    </message>
+    <message>
+      <source>&amp;Connection Check...</source>
+      <translation>连接检查(&amp;C)...</translation>
+    </message>
+    <message>
+      <source>Check the programming cable: serial devices, permissions, busy ports</source>
+      <translation>检查写频线：串口设备、权限、被占用的端口</translation>
+    </message>
+    <message>
+      <source>Connection Check</source>
+      <translation>连接检查</translation>
     </message>
   </context>
   <context>

@@ -8,6 +8,33 @@
     </message>
   </context>
   <context>
+    <name>CConnectionCheckDlg</name>
+    <message>
+      <source>Connection Check</source>
+      <translation>Connection Check</translation>
+    </message>
+    <message>
+      <source>Check &amp;Again</source>
+      <translation>Check &amp;Again</translation>
+    </message>
+    <message>
+      <source>&amp;Wake Radio</source>
+      <translation>&amp;Wake Radio</translation>
+    </message>
+    <message>
+      <source>Send only the wake-up to the radio on the current port and see whether it answers</source>
+      <translation>Send only the wake-up to the radio on the current port and see whether it answers</translation>
+    </message>
+    <message>
+      <source>Co&amp;py</source>
+      <translation>Co&amp;py</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>Close</translation>
+    </message>
+  </context>
+  <context>
     <name>CHelpViewer</name>
     <message>
       <source>Help</source>
@@ -449,6 +476,18 @@
     <message>
       <source>Save changes to %1?</source>
       <translation>Save changes to %1?</translation>
+    </message>
+    <message>
+      <source>&amp;Connection Check...</source>
+      <translation>&amp;Connection Check...</translation>
+    </message>
+    <message>
+      <source>Check the programming cable: serial devices, permissions, busy ports</source>
+      <translation>Check the programming cable: serial devices, permissions, busy ports</translation>
+    </message>
+    <message>
+      <source>Connection Check</source>
+      <translation>Connection Check</translation>
     </message>
   </context>
   <context>

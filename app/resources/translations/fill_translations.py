@@ -85,6 +85,12 @@ ZH = {
     # Qt standard buttons
     "&OK": "确定(&O)", "&Cancel": "取消(&C)", "Yes": "是", "&Yes": "是(&Y)", "No": "否", "&No": "否(&N)",
     "&Close": "关闭(&C)", "&Save": "保存(&S)", "Apply": "应用",
+    # connection check
+    "&Connection Check...": "连接检查(&C)...", "Connection Check": "连接检查",
+    "Check the programming cable: serial devices, permissions, busy ports": "检查写频线：串口设备、权限、被占用的端口",
+    "Check &Again": "重新检查(&A)", "&Wake Radio": "唤醒电台(&W)", "Co&py": "复制(&P)",
+    "Send only the wake-up to the radio on the current port and see whether it answers":
+        "只向当前端口上的电台发送唤醒信号，看它是否响应",
 }
 
 
