@@ -20,6 +20,9 @@
 #include "dialogs/ConnectionCheckDlg.h"
 #include "dialogs/LanguageDlg.h"
 #include "editor/ProgramView.h"
+#include "radio/PasswordDlg.h"
+#include "radio/PortSettingDlg.h"
+#include "radio/RadioWorker.h"
 #include "shell/AppServices.h"
 #include "shell/ChildFrame.h"
 #include "shell/Commands.h"
@@ -82,6 +85,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_productInfoDlg(
     }
     UpdateCommandStates();
   });
+  connect(CRadioActivity::Instance(), &CRadioActivity::changed, this, &CMainFrame::UpdateCommandStates);
   qApp->installEventFilter(this);
   UpdateMenuBar();
   UpdateCommandStates();
@@ -179,6 +183,21 @@ void CMainFrame::BuildActions() {
   m_handlers.insert(cmd::kLanguage, [this] { OnLanguage(); });
   m_handlers.insert(cmd::kAbout, [this] { OnAbout(); });
   m_handlers.insert(cmd::kConnectionCheck, [this] { ShowConnectionCheck(this); });
+  m_handlers.insert(cmd::kRead, [this] {
+    if (CProgramView* view = ActiveView()) view->OnRead();
+  });
+  m_handlers.insert(cmd::kWrite, [this] {
+    if (CProgramView* view = ActiveView()) view->OnWrite();
+  });
+  m_handlers.insert(cmd::kComSetup, [this] {
+    CPortSettingDlg dlg(this);
+    dlg.exec();
+  });
+  m_handlers.insert(cmd::kPassword, [this] {
+    if (!ActiveDocument()) return;
+    CPasswordDlg dlg(ActiveDocument(), this);
+    dlg.exec();
+  });
   m_handlers.insert(cmd::kHelp, [] { app::ShowHelp(cmd::kMainWindowContext); });
   m_handlers.insert(cmd::kNextPane, [this] { m_client->activateNextSubWindow(); });
   m_handlers.insert(cmd::kPrevPane, [this] { m_client->activatePreviousSubWindow(); });
@@ -287,6 +306,15 @@ void CMainFrame::UpdateCommandStates() {
   for (int id : {cmd::kRead, cmd::kWrite, cmd::kPassword, cmd::kComSetup, cmd::kScanInfo,
                  cmd::kOptionalFeatures, cmd::kPrint, cmd::kPrintPreview})
     Action(id)->setEnabled(m_handlers.contains(id));
+  // The radio commands work on the active document window.
+  for (int id : {cmd::kRead, cmd::kWrite, cmd::kPassword, cmd::kComSetup})
+    Action(id)->setEnabled(haveChild && m_handlers.contains(id));
+  // While a transfer runs, nothing may close or replace its document, view
+  // or dialog, and no second exchange may take the port.
+  const bool transferring = CTransferWorker::Running() > 0;
+  for (int id : {cmd::kNew, cmd::kOpen, cmd::kExit}) Action(id)->setEnabled(!transferring);
+  if (transferring)
+    for (int id : {cmd::kClose, cmd::kLanguage, cmd::kPassword, cmd::kComSetup}) Action(id)->setEnabled(false);
 }
 
 QList<CChildFrame*> CMainFrame::ChildFrames() const {
@@ -482,6 +510,12 @@ void CMainFrame::AdjustMenus(const QString& aboutText, bool showLanguage, bool a
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (CTransferWorker::Running() > 0) {
+    // The transfer ends first (Cancel in its dialog stops it after a row).
+    statusBar()->showMessage(tr("A radio transfer is running: wait for it or cancel it first."), 5000);
+    event->ignore();
+    return;
+  }
   if (!m_restarting && !QuerySaveModified()) {
     event->ignore();
     return;
