@@ -311,7 +311,7 @@ void CMainFrame::UpdateCommandStates() {
     Action(id)->setEnabled(haveChild && m_handlers.contains(id));
   // While a transfer runs, nothing may close or replace its document, view
   // or dialog, and no second exchange may take the port.
-  const bool transferring = CTransferWorker::Running() > 0;
+  const bool transferring = TransferHoldsDocuments();
   for (int id : {cmd::kNew, cmd::kOpen, cmd::kExit}) Action(id)->setEnabled(!transferring);
   if (transferring)
     for (int id : {cmd::kClose, cmd::kLanguage, cmd::kPassword, cmd::kComSetup}) Action(id)->setEnabled(false);
@@ -350,7 +350,10 @@ CChildFrame* CMainFrame::CreateChild(CProgramDoc* doc) {
   return child;
 }
 
+bool CMainFrame::TransferHoldsDocuments() const { return CTransferWorker::Running() > 0; }
+
 bool CMainFrame::OnFileNew() {
+  if (TransferHoldsDocuments()) return false;
   if (CChildFrame* active = ActiveChild()) {
     if (app::MessageBox(this, tr("All data will be Cleared!"), app::ApplicationTitle(),
                         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Warning) != QMessageBox::Ok)
@@ -366,6 +369,7 @@ bool CMainFrame::OnFileNew() {
 }
 
 bool CMainFrame::OpenDocumentFile(const QString& path) {
+  if (TransferHoldsDocuments()) return false;
   auto* doc = new CProgramDoc;
   QString error;
   if (!doc->OnOpenDocument(path, &error)) {
@@ -417,6 +421,7 @@ bool CMainFrame::SaveDocument(CChildFrame* child, bool askName) {
 }
 
 void CMainFrame::OnFileClose() {
+  if (TransferHoldsDocuments()) return;
   if (CChildFrame* child = ActiveChild()) child->close();
 }
 
@@ -448,6 +453,7 @@ void CMainFrame::OnAbout() {
 }
 
 void CMainFrame::OnLanguage() {
+  if (TransferHoldsDocuments()) return;
   CLanguageDlg dlg(this);
   if (dlg.exec() != QDialog::Accepted || !dlg.m_bChanged) return;
   if (!QuerySaveModified()) {
@@ -510,7 +516,7 @@ void CMainFrame::AdjustMenus(const QString& aboutText, bool showLanguage, bool a
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-  if (CTransferWorker::Running() > 0) {
+  if (TransferHoldsDocuments()) {
     // The transfer ends first (Cancel in its dialog stops it after a row).
     statusBar()->showMessage(tr("A radio transfer is running: wait for it or cancel it first."), 5000);
     event->ignore();

@@ -67,28 +67,12 @@
       <source>Chinese</source>
       <translation>中文</translation>
     </message>
-    <message>
-      <source>OK</source>
-      <translation>确定</translation>
-    </message>
-    <message>
-      <source>Cancel</source>
-      <translation>取消</translation>
-    </message>
   </context>
   <context>
     <name>CLoginDlg</name>
     <message>
       <source>Login</source>
       <translation>登录</translation>
-    </message>
-    <message>
-      <source>OK</source>
-      <translation>确定</translation>
-    </message>
-    <message>
-      <source>Cancel</source>
-      <translation>取消</translation>
     </message>
     <message>
       <source>Type</source>
@@ -489,6 +473,10 @@
       <source>Connection Check</source>
       <translation>连接检查</translation>
     </message>
+    <message>
+      <source>A radio transfer is running: wait for it or cancel it first.</source>
+      <translation>正在与电台传输数据：请等待它结束或先取消。</translation>
+    </message>
   </context>
   <context>
     <name>CProductInfoDlg</name>
@@ -518,18 +506,25 @@
     </message>
   </context>
   <context>
-    <name>StringTable</name>
+    <name>CProgramDialog</name>
     <message>
-      <source>Out of range,please input again.</source>
-      <translation>超出范围,请重新输入。</translation>
+      <source>OK</source>
+      <translation>确定</translation>
     </message>
     <message>
-      <source>Error data Value, please input according the step value(6.25K/5k).</source>
-      <translation>数据错误,请按步进值(6.25K/5K)输入。</translation>
+      <source>Cancel</source>
+      <translation>取消</translation>
+    </message>
+  </context>
+  <context>
+    <name>CProgramView</name>
+    <message>
+      <source>Another transfer is using the radio port. Wait for it to end.</source>
+      <translation>另一个传输正在使用电台串口，请等待它结束。</translation>
     </message>
     <message>
-      <source>Caution</source>
-      <translation>注意</translation>
+      <source>Error</source>
+      <translation>错误</translation>
     </message>
   </context>
   <context>

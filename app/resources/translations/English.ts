@@ -67,28 +67,12 @@
       <source>Chinese</source>
       <translation>Chinese</translation>
     </message>
-    <message>
-      <source>OK</source>
-      <translation>OK</translation>
-    </message>
-    <message>
-      <source>Cancel</source>
-      <translation>Cancel</translation>
-    </message>
   </context>
   <context>
     <name>CLoginDlg</name>
     <message>
       <source>Login</source>
       <translation>Login</translation>
-    </message>
-    <message>
-      <source>OK</source>
-      <translation>OK</translation>
-    </message>
-    <message>
-      <source>Cancel</source>
-      <translation>Cancel</translation>
     </message>
     <message>
       <source>Type</source>
@@ -489,6 +473,10 @@
       <source>Connection Check</source>
       <translation>Connection Check</translation>
     </message>
+    <message>
+      <source>A radio transfer is running: wait for it or cancel it first.</source>
+      <translation>A radio transfer is running: wait for it or cancel it first.</translation>
+    </message>
   </context>
   <context>
     <name>CProductInfoDlg</name>
@@ -518,18 +506,25 @@
     </message>
   </context>
   <context>
-    <name>StringTable</name>
+    <name>CProgramDialog</name>
     <message>
-      <source>Out of range,please input again.</source>
-      <translation>Out of range,please input again.</translation>
+      <source>OK</source>
+      <translation>OK</translation>
     </message>
     <message>
-      <source>Error data Value, please input according the step value(6.25K/5k).</source>
-      <translation>Error data Value, please input according the step value(6.25K/5k).</translation>
+      <source>Cancel</source>
+      <translation>Cancel</translation>
+    </message>
+  </context>
+  <context>
+    <name>CProgramView</name>
+    <message>
+      <source>Another transfer is using the radio port. Wait for it to end.</source>
+      <translation>Another transfer is using the radio port. Wait for it to end.</translation>
     </message>
     <message>
-      <source>Caution</source>
-      <translation>Caution</translation>
+      <source>Error</source>
+      <translation>Error</translation>
     </message>
   </context>
   <context>

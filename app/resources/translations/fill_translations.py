@@ -91,6 +91,13 @@ ZH = {
     "Check &Again": "重新检查(&A)", "&Wake Radio": "唤醒电台(&W)", "Co&py": "复制(&P)",
     "Send only the wake-up to the radio on the current port and see whether it answers":
         "只向当前端口上的电台发送唤醒信号，看它是否响应",
+    # radio transfer, port setting, password
+    "Read Data": "读数据", "Write Data": "写数据", "Error": "错误",
+    "Another transfer is using the radio port. Wait for it to end.": "另一个传输正在使用电台串口，请等待它结束。",
+    "A radio transfer is running: wait for it or cancel it first.": "正在与电台传输数据：请等待它结束或先取消。",
+    "Port Setting": "串口设置", "Port": "串口", "Connection Check...": "连接检查...",
+    "%1: the device does not answer": "%1：设备没有响应",
+    "User Password": "用户密码", "Change": "修改", "Query": "查询",
 }
 
 
