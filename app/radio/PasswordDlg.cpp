@@ -60,8 +60,8 @@ CPasswordDlg::CPasswordDlg(CProgramDoc* doc, QWidget* parent) : CProgramDialog(p
   layout->setSpacing(16);
   layout->addLayout(row);
   layout->addLayout(buttons);
-  // 181 x 84 dialog units.
-  resize(qMax(sizeHint().width(), 300), qMax(sizeHint().height(), 130));
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  m_edit->setMinimumWidth(150);
 
   ShowUserPassword();
   m_edit->setFocus();

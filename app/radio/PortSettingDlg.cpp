@@ -53,6 +53,7 @@ CPortSettingDlg::CPortSettingDlg(QWidget* parent) : CProgramDialog(parent) {
   bottom->addStretch();
   bottom->addWidget(MakeOkCancel(Qt::Horizontal));
   layout->addLayout(bottom);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 
   Probe();
 }

@@ -14,7 +14,7 @@
 
 CProcessDlg::CProcessDlg(vl614::link::Direction direction, QWidget* parent)
     : QDialog(parent), m_direction(direction) {
-  setWindowFlags((windowFlags() | Qt::Dialog) & ~Qt::WindowContextHelpButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setObjectName(QStringLiteral("ProcessDlg"));
   setWindowTitle(direction == vl614::link::Direction::Read ? tr("Read Data") : tr("Write Data"));
   setModal(false);
@@ -52,7 +52,7 @@ CProcessDlg::CProcessDlg(vl614::link::Direction direction, QWidget* parent)
   layout->addLayout(bar);
   layout->addLayout(buttons);
   // 206 x 73 dialog units.
-  resize(qMax(sizeHint().width(), 340), qMax(sizeHint().height(), 120));
+  setFixedSize(qMax(sizeHint().width(), 340), qMax(sizeHint().height(), 120));
 }
 
 void CProcessDlg::SetPosition(int position) {

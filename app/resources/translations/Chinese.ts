@@ -479,6 +479,67 @@
     </message>
   </context>
   <context>
+    <name>CPasswordDlg</name>
+    <message>
+      <source>Password</source>
+      <translation>密码</translation>
+    </message>
+    <message>
+      <source>User Password</source>
+      <translation>用户密码</translation>
+    </message>
+    <message>
+      <source>Save</source>
+      <translation>保存</translation>
+    </message>
+    <message>
+      <source>Change</source>
+      <translation>修改</translation>
+    </message>
+    <message>
+      <source>Query</source>
+      <translation>查询</translation>
+    </message>
+  </context>
+  <context>
+    <name>CPortSettingDlg</name>
+    <message>
+      <source>Port Setting</source>
+      <translation>串口设置</translation>
+    </message>
+    <message>
+      <source>Port</source>
+      <translation>串口</translation>
+    </message>
+    <message>
+      <source>Connection Check...</source>
+      <translation>连接检查...</translation>
+    </message>
+    <message>
+      <source>%1: the device does not answer</source>
+      <translation>%1：设备没有响应</translation>
+    </message>
+  </context>
+  <context>
+    <name>CProcessDlg</name>
+    <message>
+      <source>Read Data</source>
+      <translation>读数据</translation>
+    </message>
+    <message>
+      <source>Write Data</source>
+      <translation>写数据</translation>
+    </message>
+    <message>
+      <source>OK</source>
+      <translation>确定</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>取消</translation>
+    </message>
+  </context>
+  <context>
     <name>CProductInfoDlg</name>
     <message>
       <source>Product Information</source>

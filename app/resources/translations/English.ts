@@ -479,6 +479,67 @@
     </message>
   </context>
   <context>
+    <name>CPasswordDlg</name>
+    <message>
+      <source>Password</source>
+      <translation>Password</translation>
+    </message>
+    <message>
+      <source>User Password</source>
+      <translation>User Password</translation>
+    </message>
+    <message>
+      <source>Save</source>
+      <translation>Save</translation>
+    </message>
+    <message>
+      <source>Change</source>
+      <translation>Change</translation>
+    </message>
+    <message>
+      <source>Query</source>
+      <translation>Query</translation>
+    </message>
+  </context>
+  <context>
+    <name>CPortSettingDlg</name>
+    <message>
+      <source>Port Setting</source>
+      <translation>Port Setting</translation>
+    </message>
+    <message>
+      <source>Port</source>
+      <translation>Port</translation>
+    </message>
+    <message>
+      <source>Connection Check...</source>
+      <translation>Connection Check...</translation>
+    </message>
+    <message>
+      <source>%1: the device does not answer</source>
+      <translation>%1: the device does not answer</translation>
+    </message>
+  </context>
+  <context>
+    <name>CProcessDlg</name>
+    <message>
+      <source>Read Data</source>
+      <translation>Read Data</translation>
+    </message>
+    <message>
+      <source>Write Data</source>
+      <translation>Write Data</translation>
+    </message>
+    <message>
+      <source>OK</source>
+      <translation>OK</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Cancel</translation>
+    </message>
+  </context>
+  <context>
     <name>CProductInfoDlg</name>
     <message>
       <source>Product Information</source>

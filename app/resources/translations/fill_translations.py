@@ -138,11 +138,17 @@ def fill(path, chinese):
     return missing
 
 
+def source_folders():
+    # Every folder of the application's sources (all but the resources).
+    return sorted(d for d in os.listdir(APP)
+                  if os.path.isdir(os.path.join(APP, d)) and d != "resources" and not d.startswith("."))
+
+
 def main():
     for lang, target in (("English", "en"), ("Chinese", "zh_CN")):
         ts = os.path.join(HERE, lang + ".ts")
         subprocess.run([LUPDATE, "-silent", "-locations", "none", "-no-obsolete", "-source-language", "en",
-                        "-target-language", target, "shell", "dialogs", "editor", "-ts", ts],
+                        "-target-language", target, *source_folders(), "-ts", ts],
                        cwd=APP, check=True, stderr=subprocess.DEVNULL)
         missing = fill(ts, lang == "Chinese")
         for src in missing:
