@@ -9,15 +9,15 @@ std::string AppName(const GlobalOptions& opts) { return Settings(opts).GetString
 std::string DecodedTitle(const GlobalOptions& opts, const BandState& band) {
   CIniFile& ini = Settings(opts);
   const std::string language = ini.GetString("Setup", "Language", "");
-  return BuildTitle(IniText(ini.GetString(language, "AppName", "")),
-                    IniText(ini.GetString("Setup", "Type1", "")), band.lowMHz, band.highMHz,
+  return BuildTitle(ini.Text(ini.GetString(language, "AppName", "")),
+                    ini.Text(ini.GetString("Setup", "Type1", "")), band.lowMHz, band.highMHz,
                     opts.chinese, TitleForm::AfterDecode);
 }
 
 Document OpenDocument(const GlobalOptions& opts, const std::string& path, bool touchRegistry) {
   Document doc;
   std::string error;
-  if (!LoadDatFile(path, doc.image, error)) throw CliError{error};
+  if (!LoadDatFile(path, doc.image, error, opts.chinese)) throw CliError{error};
   if (touchRegistry) SyncBandTypeField(doc.image, /*newDocument=*/false, Registry(), AppName(opts));
   DecodeImage(doc.image, opts.chinese, doc.table, doc.band);
   return doc;

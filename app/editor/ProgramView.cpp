@@ -509,8 +509,8 @@ void CProgramView::DecodeImage() {
   for (int r = 1; r <= vl614::kTableRows; ++r)
     for (int c = 1; c <= vl614::kTableCols; ++c) m_grid->SetTextMatrix(r, c, FromUtf8(table.at(r, c)));
 
-  const std::string appName = vl614::IniText(g_iniFile.GetString(g_strLanguage, "AppName", ""));
-  const std::string typeName = vl614::IniText(g_iniFile.GetString("Setup", "Type1", ""));
+  const std::string appName = g_iniFile.Text(g_iniFile.GetString(g_strLanguage, "AppName", ""));
+  const std::string typeName = g_iniFile.Text(g_iniFile.GetString("Setup", "Type1", ""));
   const std::string title = vl614::BuildTitle(appName, typeName, band.lowMHz, band.highMHz, g_bChinese,
                                               vl614::TitleForm::AfterDecode);
   g_strTitle = FromUtf8(title);
