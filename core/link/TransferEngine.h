@@ -62,6 +62,10 @@ TransferResult RunTransfer(const std::string& device, Direction direction, Radio
                            const TransferCallbacks& callbacks,
                            const TimeoutProfile& profile = kTransferProfile);
 
+// The same on a line that is already open (the caller closes it).
+TransferResult RunTransferOn(PortIo& port, Direction direction, RadioImage& document, int loginType,
+                             const PasswordBytes& loginPassword, const TransferCallbacks& callbacks);
+
 // The identity and password check of the handshake: the identity value is
 // accepted at once, any other reply when the login's password in it is not
 // set or equals the login password.
