@@ -20,7 +20,7 @@ void CProgramDoc::OnNewDocument() {
 bool CProgramDoc::OnOpenDocument(const QString& path, QString* error) {
   std::string why;
   vl614::RadioImage image{};
-  if (!vl614::LoadDatFile(QFile::encodeName(path).toStdString(), image, why)) {
+  if (!vl614::LoadDatFile(QFile::encodeName(path).toStdString(), image, why, g_bChinese)) {
     if (error) *error = QString::fromStdString(why);
     return false;
   }
@@ -38,7 +38,7 @@ bool CProgramDoc::OnSaveDocument(const QString& path, QString* error) {
   // whole table into the image.
   if (m_view) m_view->PrepareSave();
   std::string why;
-  if (!vl614::SaveDatFile(QFile::encodeName(path).toStdString(), m_image, why)) {
+  if (!vl614::SaveDatFile(QFile::encodeName(path).toStdString(), m_image, why, g_bChinese)) {
     if (error) *error = QString::fromStdString(why);
     return false;
   }
