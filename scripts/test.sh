@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the full build (core, CLI, simulator,
 # desktop application) with its core and widget tests, then the core tests
-# again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, and every fuzz
+# target runs for a few seconds (FUZZ_SECONDS, default 5) when clang is there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh app
+scripts/deps.sh app fuzz || scripts/deps.sh app
 jobs=${JOBS:-2}
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -15,3 +16,9 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVL614_CORE_ONLY=ON -DVL614_S
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+if command -v clang++ >/dev/null; then
+  scripts/fuzz.sh "${FUZZ_SECONDS:-5}"
+else
+  echo "test.sh: clang++ not installed; fuzz targets skipped" >&2
+fi
