@@ -292,7 +292,10 @@ bool CIniFile::WriteBack() {
   if (!m_changed || !IsAttached()) return true;
   std::string out;
   for (std::size_t i = 0; i < m_sectionNames.size(); ++i) {
-    if (!m_sectionNames[i].empty()) out += "[" + m_sectionNames[i] + "]\r\n";
+    // A section named "[]" in the file keeps its header: without it, its
+    // keys would join the section above at the next load and could override
+    // its values there. Only the unnamed part at the top has no header.
+    if (i > 0 || !m_sectionNames[i].empty()) out += "[" + m_sectionNames[i] + "]\r\n";
     if (i >= m_keys.size() || !m_keys[i]) continue;
     const auto& keys = *m_keys[i];
     const auto& values = *m_values[i];

@@ -360,3 +360,21 @@ TEST_F(FileRules, CheckWritableKnowsBeforehand) {
     return !CheckWritable(dir / "ro" / "new.dat", e) && e.find("ro") != std::string::npos;
   }));
 }
+
+// A section headed "[]" keeps its header at write-back, so its keys do not
+// join (and override) the section above it at the next load.
+TEST_F(FileRules, SettingsSectionWithEmptyNameKeepsItsHeader) {
+  const fs::path ini = dir / "Program.ini";
+  Spit(ini, "top=1\r\n[Setup]\r\nLanguage=English\r\n[]\r\nLanguage=Chinese\r\n");
+  {
+    CIniFile file;
+    ASSERT_TRUE(file.LoadFile(ini.string(), false, true));
+    file.SetString("Setup", "ShowLang", "1");
+    ASSERT_TRUE(file.WriteBack());
+  }
+  EXPECT_EQ(Slurp(ini), "top=1\r\n[Setup]\r\nLanguage=English\r\nShowLang=1\r\n[]\r\nLanguage=Chinese\r\n");
+  CIniFile back;
+  ASSERT_TRUE(back.LoadFile(ini.string(), false, true));
+  EXPECT_EQ(back.GetString("Setup", "Language", ""), "English");
+  EXPECT_EQ(back.GetString("", "top", ""), "1");
+}
