@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -357,10 +358,14 @@ bool ReadFileHead(const fs::path& path, std::size_t maxBytes, std::vector<std::u
                   "无法打开" + Quoted(path, true) + "：" + ErrnoText(err, true));
     return false;
   }
-  out.assign(maxBytes, 0);
+  // The buffer grows with what arrives: a large limit (16 MiB for the
+  // registry store) must not cost a 16 MiB buffer for a small file.
+  out.clear();
   std::size_t got = 0;
   while (got < maxBytes) {
-    ssize_t n = ::read(fd, out.data() + got, maxBytes - got);
+    const std::size_t chunk = std::min<std::size_t>(maxBytes - got, 64 * 1024);
+    out.resize(got + chunk);
+    ssize_t n = ::read(fd, out.data() + got, chunk);
     if (n < 0) {
       if (errno == EINTR) continue;
       int err = errno;
