@@ -47,9 +47,10 @@ std::vector<std::string> SettableKeys() {
 
 // The index of `value` in a list as the dialog shows it; an error naming the
 // entries otherwise.
-int ListIndex(const FieldDef& f, const std::vector<std::string>& entries, const std::string& value) {
+int ListIndex(const FieldDef& f, const std::vector<std::string>& entries, const std::string& value,
+              const std::string& when = "") {
   const auto it = std::find(entries.begin(), entries.end(), value);
-  if (it == entries.end()) BadValue(f, value, "is not one of the choices: " + Join(entries, ", "));
+  if (it == entries.end()) BadValue(f, value, "is not one of the choices" + when + ": " + Join(entries, ", "));
   return static_cast<int>(it - entries.begin());
 }
 
@@ -107,7 +108,7 @@ void SetScan(RadioImage& image, const std::map<FieldId, std::pair<const FieldDef
                              PriorityEntries(zh)[kPriorityFixed] + " enables it)");
   };
   if (const auto* e = edit(FieldId::Revert))
-    v.revert = ListIndex(*e->first, RevertEntries(v.priority, zh), e->second);
+    v.revert = ListIndex(*e->first, RevertEntries(v.priority, zh), e->second, " with priority " + mode);
   if (const auto* e = edit(FieldId::PriorityChannel)) {
     requireEnabled(*e->first, e->second);
     // The box takes at most two characters.
