@@ -67,28 +67,12 @@
       <source>Chinese</source>
       <translation>中文</translation>
     </message>
-    <message>
-      <source>OK</source>
-      <translation>确定</translation>
-    </message>
-    <message>
-      <source>Cancel</source>
-      <translation>取消</translation>
-    </message>
   </context>
   <context>
     <name>CLoginDlg</name>
     <message>
       <source>Login</source>
       <translation>登录</translation>
-    </message>
-    <message>
-      <source>OK</source>
-      <translation>确定</translation>
-    </message>
-    <message>
-      <source>Cancel</source>
-      <translation>取消</translation>
     </message>
     <message>
       <source>Type</source>
@@ -491,6 +475,69 @@
     </message>
   </context>
   <context>
+    <name>COptionalFeaturesDlg</name>
+    <message>
+      <source>Time-Out Timer</source>
+      <translation>超时定时器</translation>
+    </message>
+    <message>
+      <source>TOT Pre-Alert</source>
+      <translation>超时预警</translation>
+    </message>
+    <message>
+      <source>Squelch Level</source>
+      <translation>静噪电平</translation>
+    </message>
+    <message>
+      <source>Voice Annunciation</source>
+      <translation>语音报号</translation>
+    </message>
+    <message>
+      <source>Vox</source>
+      <translation>声控</translation>
+    </message>
+    <message>
+      <source>Vox Gain Level</source>
+      <translation>声控增益电平</translation>
+    </message>
+    <message>
+      <source>Vox Delay Time</source>
+      <translation>声控延时时间</translation>
+    </message>
+    <message>
+      <source>PTT ID</source>
+      <translation>PTT ID</translation>
+    </message>
+    <message>
+      <source>ID Code</source>
+      <translation>ID码</translation>
+    </message>
+    <message>
+      <source>Stun Code</source>
+      <translation>遥毙码</translation>
+    </message>
+    <message>
+      <source>Beep</source>
+      <translation>提示音</translation>
+    </message>
+    <message>
+      <source>Battery Saver</source>
+      <translation>电池省电</translation>
+    </message>
+    <message>
+      <source>Remove Stun Code</source>
+      <translation>解除遥毙</translation>
+    </message>
+    <message>
+      <source>Optional Features</source>
+      <translation>可选功能</translation>
+    </message>
+    <message>
+      <source>%1 holds a character that cannot be stored (%2). Please delete it.</source>
+      <translation>%1中有无法存储的字符（%2），请删除它。</translation>
+    </message>
+  </context>
+  <context>
     <name>CProductInfoDlg</name>
     <message>
       <source>Product Information</source>
@@ -518,18 +565,49 @@
     </message>
   </context>
   <context>
-    <name>StringTable</name>
+    <name>CProgramDialog</name>
     <message>
-      <source>Out of range,please input again.</source>
-      <translation>超出范围,请重新输入。</translation>
+      <source>OK</source>
+      <translation>确定</translation>
     </message>
     <message>
-      <source>Error data Value, please input according the step value(6.25K/5k).</source>
-      <translation>数据错误,请按步进值(6.25K/5K)输入。</translation>
+      <source>Cancel</source>
+      <translation>取消</translation>
+    </message>
+  </context>
+  <context>
+    <name>CScanInfoDlg</name>
+    <message>
+      <source>Scan Infomation</source>
+      <translation>扫描信息</translation>
     </message>
     <message>
-      <source>Caution</source>
-      <translation>注意</translation>
+      <source>Priority</source>
+      <translation>优先</translation>
+    </message>
+    <message>
+      <source>Priority Channel</source>
+      <translation>优先信道</translation>
+    </message>
+    <message>
+      <source>Look Back Time A</source>
+      <translation>回看时间A</translation>
+    </message>
+    <message>
+      <source>Look Back Time B</source>
+      <translation>回看时间B</translation>
+    </message>
+    <message>
+      <source>Revert Channel</source>
+      <translation>回归信道</translation>
+    </message>
+    <message>
+      <source>Dropout Delay Time</source>
+      <translation>掉线延迟时间</translation>
+    </message>
+    <message>
+      <source>Tx Dwell Time</source>
+      <translation>发射驻留时间</translation>
     </message>
   </context>
   <context>

@@ -67,28 +67,12 @@
       <source>Chinese</source>
       <translation>Chinese</translation>
     </message>
-    <message>
-      <source>OK</source>
-      <translation>OK</translation>
-    </message>
-    <message>
-      <source>Cancel</source>
-      <translation>Cancel</translation>
-    </message>
   </context>
   <context>
     <name>CLoginDlg</name>
     <message>
       <source>Login</source>
       <translation>Login</translation>
-    </message>
-    <message>
-      <source>OK</source>
-      <translation>OK</translation>
-    </message>
-    <message>
-      <source>Cancel</source>
-      <translation>Cancel</translation>
     </message>
     <message>
       <source>Type</source>
@@ -491,6 +475,69 @@
     </message>
   </context>
   <context>
+    <name>COptionalFeaturesDlg</name>
+    <message>
+      <source>Time-Out Timer</source>
+      <translation>Time-Out Timer</translation>
+    </message>
+    <message>
+      <source>TOT Pre-Alert</source>
+      <translation>TOT Pre-Alert</translation>
+    </message>
+    <message>
+      <source>Squelch Level</source>
+      <translation>Squelch Level</translation>
+    </message>
+    <message>
+      <source>Voice Annunciation</source>
+      <translation>Voice Annunciation</translation>
+    </message>
+    <message>
+      <source>Vox</source>
+      <translation>Vox</translation>
+    </message>
+    <message>
+      <source>Vox Gain Level</source>
+      <translation>Vox Gain Level</translation>
+    </message>
+    <message>
+      <source>Vox Delay Time</source>
+      <translation>Vox Delay Time</translation>
+    </message>
+    <message>
+      <source>PTT ID</source>
+      <translation>PTT ID</translation>
+    </message>
+    <message>
+      <source>ID Code</source>
+      <translation>ID Code</translation>
+    </message>
+    <message>
+      <source>Stun Code</source>
+      <translation>Stun Code</translation>
+    </message>
+    <message>
+      <source>Beep</source>
+      <translation>Beep</translation>
+    </message>
+    <message>
+      <source>Battery Saver</source>
+      <translation>Battery Saver</translation>
+    </message>
+    <message>
+      <source>Remove Stun Code</source>
+      <translation>Remove Stun Code</translation>
+    </message>
+    <message>
+      <source>Optional Features</source>
+      <translation>Optional Features</translation>
+    </message>
+    <message>
+      <source>%1 holds a character that cannot be stored (%2). Please delete it.</source>
+      <translation>%1 holds a character that cannot be stored (%2). Please delete it.</translation>
+    </message>
+  </context>
+  <context>
     <name>CProductInfoDlg</name>
     <message>
       <source>Product Information</source>
@@ -518,18 +565,49 @@
     </message>
   </context>
   <context>
-    <name>StringTable</name>
+    <name>CProgramDialog</name>
     <message>
-      <source>Out of range,please input again.</source>
-      <translation>Out of range,please input again.</translation>
+      <source>OK</source>
+      <translation>OK</translation>
     </message>
     <message>
-      <source>Error data Value, please input according the step value(6.25K/5k).</source>
-      <translation>Error data Value, please input according the step value(6.25K/5k).</translation>
+      <source>Cancel</source>
+      <translation>Cancel</translation>
+    </message>
+  </context>
+  <context>
+    <name>CScanInfoDlg</name>
+    <message>
+      <source>Scan Infomation</source>
+      <translation>Scan Infomation</translation>
     </message>
     <message>
-      <source>Caution</source>
-      <translation>Caution</translation>
+      <source>Priority</source>
+      <translation>Priority</translation>
+    </message>
+    <message>
+      <source>Priority Channel</source>
+      <translation>Priority Channel</translation>
+    </message>
+    <message>
+      <source>Look Back Time A</source>
+      <translation>Look Back Time A</translation>
+    </message>
+    <message>
+      <source>Look Back Time B</source>
+      <translation>Look Back Time B</translation>
+    </message>
+    <message>
+      <source>Revert Channel</source>
+      <translation>Revert Channel</translation>
+    </message>
+    <message>
+      <source>Dropout Delay Time</source>
+      <translation>Dropout Delay Time</translation>
+    </message>
+    <message>
+      <source>Tx Dwell Time</source>
+      <translation>Tx Dwell Time</translation>
     </message>
   </context>
   <context>

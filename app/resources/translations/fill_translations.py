@@ -91,6 +91,16 @@ ZH = {
     "Check &Again": "重新检查(&A)", "&Wake Radio": "唤醒电台(&W)", "Co&py": "复制(&P)",
     "Send only the wake-up to the radio on the current port and see whether it answers":
         "只向当前端口上的电台发送唤醒信号，看它是否响应",
+    # optional features (the labels as the field table gives them)
+    "Time-Out Timer": "超时定时器", "TOT Pre-Alert": "超时预警", "Squelch Level": "静噪电平",
+    "Voice Annunciation": "语音报号", "Vox": "声控", "Vox Gain Level": "声控增益电平",
+    "Vox Delay Time": "声控延时时间", "PTT ID": "PTT ID", "ID Code": "ID码", "Stun Code": "遥毙码",
+    "Beep": "提示音", "Battery Saver": "电池省电", "Remove Stun Code": "解除遥毙",
+    "%1 holds a character that cannot be stored (%2). Please delete it.": "%1中有无法存储的字符（%2），请删除它。",
+    # scan information
+    "Scan Infomation": "扫描信息", "Priority": "优先", "Priority Channel": "优先信道",
+    "Look Back Time A": "回看时间A", "Look Back Time B": "回看时间B", "Revert Channel": "回归信道",
+    "Dropout Delay Time": "掉线延迟时间", "Tx Dwell Time": "发射驻留时间",
 }
 
 
