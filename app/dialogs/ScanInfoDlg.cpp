@@ -292,6 +292,7 @@ void CScanInfoDlg::accept() {
     app::MessageBox(this, FromUtf8(vl614::PriorityChannelMessage(g_bChinese)), app::ApplicationTitle(),
                     QMessageBox::Ok, QMessageBox::Warning);
     m_channel->setFocus(Qt::OtherFocusReason);
+    m_channel->selectAll();
     return;
   }
   vl614::StoreScanInfo(*m_image, m_values);
