@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "shell/ChildFrame.h"
 #include "shell/Commands.h"
 #include "shell/Globals.h"
+#include "shell/HelpViewer.h"
 #include "shell/MainFrame.h"
 #include "shell/ProgramDoc.h"
 
@@ -350,6 +352,25 @@ class TestImageDialogs : public QObject {
     dlg.OkButton()->click();
     QCOMPARE(m_messages, QStringList{QStringLiteral("请选择已输入的信道")});
     QVERIFY(dlg.isVisible());
+  }
+
+  // F1 has a topic for every control of both dialogs, in both languages:
+  // the topic each dialog names, and the id's own for the id map.
+  void everyControlHasHelp() {
+    const QString appDir = qEnvironmentVariable("VL614_APP_DIR") + QLatin1Char('/');
+    COptionalFeaturesDlg features;
+    CScanInfoDlg scan;
+    for (CProgramDialog* dlg : std::initializer_list<CProgramDialog*>{&features, &scan}) {
+      for (const char* folder : {"enHelp", "chHelp"}) {
+        const QString dir = appDir + folder + QLatin1Char('/');
+        QVERIFY2(QFileInfo::exists(dir + dlg->property("helpTopic").toString()), qPrintable(dir));
+        const QHash<int, QString> map = CHelpViewer::ReadMap(dir);
+        for (QWidget* w : dlg->findChildren<QWidget*>()) {
+          const int id = w->property("controlId").toInt();
+          if (id > 2) QVERIFY2(map.contains(id), qPrintable(QString::number(id)));
+        }
+      }
+    }
   }
 
   // The commands work on the active document: disabled without one, the
