@@ -157,7 +157,13 @@ void CScanInfoDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
+void CScanInfoDlg::done(int result) {
+  m_closing = true;
+  CProgramDialog::done(result);
+}
+
 void CScanInfoDlg::InitDialog() {
+  m_closing = false;
   const vl614::RadioImage empty{};
   m_values = vl614::ReadScanInfo(m_image ? *m_image : empty);
   {
@@ -247,7 +253,7 @@ void CScanInfoDlg::Leave(QLineEdit* box) {
 bool CScanInfoDlg::eventFilter(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<QLineEdit*>(watched);
   if (box && (box == m_lookBackA || box == m_lookBackB || box == m_dropout || box == m_dwell)) {
-    if (event->type() == QEvent::FocusOut && isVisible()) {
+    if (event->type() == QEvent::FocusOut && isVisible() && !m_closing) {
       Leave(box);
     } else if (event->type() == QEvent::KeyPress) {
       const int key = static_cast<QKeyEvent*>(event)->key();
@@ -262,9 +268,10 @@ bool CScanInfoDlg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CScanInfoDlg::accept() {
-  // The box being typed in is left, as a click on OK leaves it.
+  // A value typed into the box that still has the focus (Enter) goes
+  // through the box rule, as a click on OK that leaves the box does.
   if (auto* focused = qobject_cast<QLineEdit*>(focusWidget()))
-    if (focused != m_channel) Leave(focused);
+    if (focused != m_channel && focused->isModified()) Leave(focused);
   // Every number box must hold a number; the first that does not is named
   // and nothing is stored.
   for (QLineEdit* box : {m_lookBackA, m_lookBackB, m_dropout, m_dwell}) {

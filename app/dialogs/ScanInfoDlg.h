@@ -68,6 +68,7 @@ class CScanInfoDlg : public CProgramDialog {
 
  public slots:
   void accept() override;
+  void done(int result) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -91,6 +92,7 @@ class CScanInfoDlg : public CProgramDialog {
 
   vl614::RadioImage* m_image = nullptr;
   vl614::ScanValues m_values;
+  bool m_closing = false;  // the focus leaving a box as the dialog closes is no edit
   QComboBox* m_priority = nullptr;
   QComboBox* m_revert = nullptr;
   QLineEdit* m_channel = nullptr;

@@ -120,11 +120,28 @@ bool ReadDecimalBox(std::string_view text, double& x) {
   double value = 0;
   const auto r = std::from_chars(number.data(), number.data() + number.size(), value);
   if (r.ec == std::errc::result_out_of_range) {
-    // Too large: beyond any range; too small: zero.
+    // Too large: beyond any range; too small: zero. The decimal exponent of
+    // the first significant digit tells which.
     const bool negative = number.front() == '-';
-    const bool tiny = number.find_first_of("eE") != std::string_view::npos &&
-                      number[number.find_first_of("eE") + 1] == '-';
-    value = tiny ? 0.0 : (negative ? -1e300 : 1e300);
+    long long magnitude = 0;
+    bool seenPoint = false, seenDigit = false;
+    std::size_t k = negative ? 1 : 0;
+    for (; k < number.size() && number[k] != 'e' && number[k] != 'E'; ++k) {
+      if (number[k] == '.') {
+        seenPoint = true;
+      } else if (!seenDigit && number[k] == '0') {
+        if (seenPoint) --magnitude;
+      } else {
+        seenDigit = true;
+        if (!seenPoint) ++magnitude;
+      }
+    }
+    if (k < number.size()) {
+      long long e = 0;
+      std::from_chars(number.data() + k + 1 + (number[k + 1] == '+'), number.data() + number.size(), e);
+      magnitude += e;
+    }
+    value = magnitude <= 0 ? 0.0 : (negative ? -1e300 : 1e300);
   } else if (r.ec != std::errc()) {
     return false;
   }

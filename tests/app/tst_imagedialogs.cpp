@@ -249,38 +249,41 @@ class TestImageDialogs : public QObject {
   }
 
   void scanKeys_data() {
+    QTest::addColumn<QString>("image");    // bytes of a new image that differ
     QTest::addColumn<QString>("keys");     // from the Priority list
     QTest::addColumn<QString>("boxes");    // A|B|dropout|dwell when the keys are done
     QTest::addColumn<QString>("changes");  // null: the dialog stays open, nothing stored
     QTest::addColumn<QString>("message");
-    QTest::newRow("untouched") << "#enter" << "0.9|1.5|48|48" << "" << "";
-    QTest::newRow("fixed 5") << "#down #tab 5 #enter" << "0.9|1.5|48|48" << "160=1 161=5 164=0" << "";
-    QTest::newRow("fixed on an empty channel") << "#down #tab 3 #enter" << "0.9|1.5|48|48" << QString()
+    QTest::newRow("untouched") << QString() << "#enter" << "0.9|1.5|48|48" << "" << "";
+    QTest::newRow("fixed 5") << QString() << "#down #tab 5 #enter" << "0.9|1.5|48|48" << "160=1 161=5 164=0" << "";
+    QTest::newRow("fixed on an empty channel") << QString() << "#down #tab 3 #enter" << "0.9|1.5|48|48" << QString()
                                                << "Please select channel inputed";
-    QTest::newRow("fixed with the box empty") << "#down #enter" << "0.9|1.5|48|48" << QString()
+    QTest::newRow("fixed with the box empty") << QString() << "#down #enter" << "0.9|1.5|48|48" << QString()
                                               << "Please select channel inputed";
-    QTest::newRow("look-back left through the box rule") << "#down #tab 5 #tab 0.97 #tab 9 #tab"
+    QTest::newRow("look-back left through the box rule") << QString() << "#down #tab 5 #tab 0.97 #tab 9 #tab"
                                                          << "0.95|5|48|48" << QString() << "";
-    QTest::newRow("look-back stored in decimal") << "#down #tab 5 #tab 0.97 #tab #enter" << "0.95|1.5|48|48"
+    QTest::newRow("look-back stored in decimal") << QString() << "#down #tab 5 #tab 0.97 #tab #enter" << "0.95|1.5|48|48"
                                                  << "160=1 161=5 162=a 164=0" << "";
-    QTest::newRow("typed and Enter at once") << "#down #tab 5 #tab #tab 7 #enter" << "0.9|5|48|48"
+    QTest::newRow("typed and Enter at once") << QString() << "#down #tab 5 #tab #tab 7 #enter" << "0.9|5|48|48"
                                              << "160=1 161=5 163=5b 164=0" << "";
-    QTest::newRow("dropout 999 becomes 300") << "#tab #tab 999 #enter" << "0.9|1.5|300|48" << "165=2c 166=1" << "";
-    QTest::newRow("Up raises, Down lowers") << "#tab #tab #up #up #tab #down #enter" << "0.9|1.5|50|47"
+    QTest::newRow("a value from the image stays without typing") << "165=e8 166=3" << "#tab #tab #enter" << "0.9|1.5|1000|48" << "" << "";
+    QTest::newRow("dropout 999 becomes 300") << QString() << "#tab #tab 999 #enter" << "0.9|1.5|300|48" << "165=2c 166=1" << "";
+    QTest::newRow("Up raises, Down lowers") << QString() << "#tab #tab #up #up #tab #down #enter" << "0.9|1.5|50|47"
                                             << "165=32 167=2f" << "";
-    QTest::newRow("not a number") << "#down #tab 5 #tab abc #enter" << "abc|1.5|48|48" << QString()
+    QTest::newRow("not a number") << QString() << "#down #tab 5 #tab abc #enter" << "abc|1.5|48|48" << QString()
                                   << "Please enter a number.";
-    QTest::newRow("empty dropout") << "#tab #tab #bs #enter" << "0.9|1.5| |48" << QString()
+    QTest::newRow("empty dropout") << QString() << "#tab #tab #bs #enter" << "0.9|1.5| |48" << QString()
                                    << "Please enter an integer.";
-    QTest::newRow("selected, revert 1") << "#down #down #tab #down #enter" << "0.9|1.5|48|48" << "160=2 164=3" << "";
-    QTest::newRow("cancel") << "#down #tab 5 #esc" << "0.9|1.5|48|48" << "" << "";
+    QTest::newRow("selected, revert 1") << QString() << "#down #down #tab #down #enter" << "0.9|1.5|48|48" << "160=2 164=3" << "";
+    QTest::newRow("cancel") << QString() << "#down #tab 5 #esc" << "0.9|1.5|48|48" << "" << "";
   }
   void scanKeys() {
+    QFETCH(QString, image);
     QFETCH(QString, keys);
     QFETCH(QString, boxes);
     QFETCH(QString, changes);
     QFETCH(QString, message);
-    const RadioImage before = NewImage();
+    const RadioImage before = With(NewImage(), image);
     RadioImage img = before;
     CScanInfoDlg dlg;
     dlg.SetImage(&img);

@@ -52,6 +52,14 @@ TEST(ScanBoxes, DecimalTexts) {
   double huge = 0;
   ASSERT_TRUE(ReadDecimalBox("1e999", huge));
   EXPECT_EQ(FormatLookBack(LookBackLeave(huge)), "5");
+  const std::pair<std::string, double> extremes[] = {
+      {"1e-999", 0}, {"-1e999", -1e300}, {"0." + std::string(400, '0') + "1", 0},
+      {"1" + std::string(400, '0'), 1e300}, {"0.001e-400", 0}, {"1e+999", 1e300}};
+  for (const auto& [text, value] : extremes) {
+    double x = -1;
+    ASSERT_TRUE(ReadDecimalBox(text, x)) << text;
+    EXPECT_EQ(x, value) << text;
+  }
 }
 
 TEST(ScanBoxes, WholeTexts) {
