@@ -39,7 +39,7 @@ std::vector<Shown> FeatureItems(const RadioImage& image, bool zh) {
         s.kind = Shown::Bool;
         s.flag = value.checked;
         break;
-      case FieldCodec::Code:
+      case FieldCodec::Code: s.text = CodeText(value.text); break;
       case FieldCodec::PrintedOnly: s.text = IniText(value.text); break;
       default: s.text = Entry(FieldEntries(f.id, zh), value.index); break;
     }

@@ -12,6 +12,8 @@
 #include "dialogs/AboutDlg.h"
 #include "dialogs/LanguageDlg.h"
 #include "dialogs/LoginDlg.h"
+#include "dialogs/OptionalFeaturesDlg.h"
+#include "dialogs/ScanInfoDlg.h"
 #include "shell/AppServices.h"
 #include "shell/HelpViewer.h"
 #include "shell/MainFrame.h"
@@ -53,6 +55,16 @@ void SaveScreenshots(CProgramApp& app, const QString& dir) {
   CProductInfoDlg& product = frame->ProductInfoDialog();
   Save(&product, dir, QStringLiteral("product_info"));
   product.hide();
+  if (CProgramDoc* doc = frame->ActiveDocument()) {
+    COptionalFeaturesDlg features(frame);
+    features.SetImage(&doc->Image());
+    Save(&features, dir, QStringLiteral("optional_features"));
+    features.hide();
+    CScanInfoDlg scan(frame);
+    scan.SetImage(&doc->Image());
+    Save(&scan, dir, QStringLiteral("scan_info"));
+    scan.hide();
+  }
   CAboutDlg about(frame);
   Save(&about, dir, QStringLiteral("about"));
   about.close();

@@ -23,6 +23,15 @@ int CProgramDialog::HelpContext() const {
   return property("controlId").toInt();
 }
 
+QString CProgramDialog::HelpTopic() const {
+  for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+    const QString topic = w->property("helpTopic").toString();
+    if (!topic.isEmpty()) return topic;
+    if (w == this) break;
+  }
+  return property("helpTopic").toString();
+}
+
 QDialogButtonBox* CProgramDialog::MakeOkCancel(Qt::Orientation orientation) {
   auto* buttons = new QDialogButtonBox(orientation, this);
   QPushButton* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
@@ -54,7 +63,7 @@ bool CProgramDialog::eventFilter(QObject* watched, QEvent* event) {
     const bool ours = window == this || ((window->windowFlags() & Qt::Popup) == Qt::Popup &&
                                          QApplication::activeWindow() == this);
     if (ours) {
-      app::ShowHelp(HelpContext());
+      app::ShowHelp(HelpContext(), HelpTopic());
       return true;
     }
   }

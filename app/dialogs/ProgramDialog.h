@@ -17,6 +17,10 @@ class CProgramDialog : public QDialog {
 
   // The id F1 asks help for now.
   int HelpContext() const;
+  // The topic file F1 opens when the focused control (or a parent up to the
+  // dialog) names one in its "helpTopic" property; else empty and the id
+  // decides.
+  QString HelpTopic() const;
 
  protected:
   // OK (the default button) and Cancel, wired to accept() and reject(), with

@@ -27,7 +27,6 @@
 
 namespace {
 QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-constexpr int kProbeBudgetMs = 700;
 }  // namespace
 
 CFleetDlg::CFleetDlg(CProgramDoc* doc, QWidget* parent) : CProgramDialog(parent), m_doc(doc) {
@@ -37,7 +36,7 @@ CFleetDlg::CFleetDlg(CProgramDoc* doc, QWidget* parent) : CProgramDialog(parent)
 
   auto* ports = new QGroupBox(tr("Ports"), this);
   auto* grid = new QGridLayout(ports);
-  for (const auto& p : vl614::link::ProbePorts(g_iniFile, kProbeBudgetMs)) {
+  for (const auto& p : vl614::link::ProbePorts(g_iniFile, ProbeBudgetMs())) {
     auto* box = new QCheckBox(QStringLiteral("COM%1").arg(p.number), ports);
     box->setObjectName(QStringLiteral("com%1").arg(p.number));
     box->setProperty("device", FromUtf8(p.device));

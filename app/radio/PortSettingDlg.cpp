@@ -11,13 +11,12 @@
 
 #include "dialogs/ConnectionCheckDlg.h"
 #include "link/PortPath.h"
+#include "radio/RadioWorker.h"
 #include "model/Document.h"
 #include "shell/Commands.h"
 #include "shell/Globals.h"
 
 namespace {
-// Probing sixteen devices never holds the dialog up for longer than this.
-constexpr int kProbeBudgetMs = 700;
 
 QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 }  // namespace
@@ -59,7 +58,7 @@ CPortSettingDlg::CPortSettingDlg(QWidget* parent) : CProgramDialog(parent) {
 }
 
 void CPortSettingDlg::Probe() {
-  const auto probes = vl614::link::ProbePorts(g_iniFile, kProbeBudgetMs);
+  const auto probes = vl614::link::ProbePorts(g_iniFile, ProbeBudgetMs());
   bool any = false;
   for (const auto& p : probes) {
     QRadioButton* b = PortButton(p.number);

@@ -19,6 +19,7 @@ vl614::link::TimeoutProfile PasswordProfile() {
   return vl614::link::Stretched(vl614::link::kPasswordProfile, g_timeoutScale);
 }
 void SetTimeoutScale(int factor) { g_timeoutScale = factor < 1 ? 1 : factor; }
+int ProbeBudgetMs() { return 700 * g_timeoutScale; }
 
 int CTransferWorker::Running() { return g_running; }
 

@@ -24,6 +24,9 @@
 vl614::link::TimeoutProfile TransferProfile();
 vl614::link::TimeoutProfile PasswordProfile();
 void SetTimeoutScale(int factor);
+// How long probing the ports may hold a dialog up (stretched with the
+// timeouts).
+int ProbeBudgetMs();
 
 // Tells whoever must hold back destructive commands (New, Open, Close, Exit,
 // Language...) that a transfer started or ended.

@@ -46,9 +46,9 @@ HelpObserver g_helpObserver;
 
 void SetHelpObserver(HelpObserver observer) { g_helpObserver = std::move(observer); }
 
-void ShowHelp(int contextId) {
+void ShowHelp(int contextId, const QString& topic) {
   if (g_helpObserver) g_helpObserver(contextId);
-  CHelpViewer::ShowTopic(contextId);
+  CHelpViewer::ShowTopic(contextId, topic);
 }
 
 void SetMainWindowTitle(const QString& title) {

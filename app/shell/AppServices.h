@@ -28,7 +28,9 @@ void SetApplicationTitle(const QString& title);
 
 // Opens the help topic of a context id (command id or control id). Does
 // nothing, silently, when the help content is missing.
-void ShowHelp(int contextId);
+// A control may name its topic file itself (`topic`): two dialogs can use
+// the same control id for different controls.
+void ShowHelp(int contextId, const QString& topic = QString());
 // Tests watch help requests: the observer sees every context id asked for.
 using HelpObserver = std::function<void(int contextId)>;
 void SetHelpObserver(HelpObserver observer);

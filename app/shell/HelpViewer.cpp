@@ -35,10 +35,10 @@ QHash<int, QString> CHelpViewer::ReadMap(const QString& folder) {
 
 CHelpViewer* CHelpViewer::Current() { return g_viewer.data(); }
 
-bool CHelpViewer::ShowTopic(int contextId) {
+bool CHelpViewer::ShowTopic(int contextId, const QString& ownTopic) {
   const QString folder = g_strAppDir + g_strHelpFile + QLatin1Char('/');
   const QHash<int, QString> map = ReadMap(folder);
-  QString topic = map.value(contextId);
+  QString topic = !ownTopic.isEmpty() && QFileInfo::exists(folder + ownTopic) ? ownTopic : map.value(contextId);
   if (topic.isEmpty()) topic = map.value(0);  // contents
   if (topic.isEmpty() || !QFileInfo::exists(folder + topic)) return false;
 

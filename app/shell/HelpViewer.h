@@ -12,8 +12,9 @@ class CHelpViewer : public QDialog {
   Q_OBJECT
  public:
   // Opens the topic of `contextId` (the contents topic for an id without a
-  // topic of its own). Returns false, silently, when there is no content.
-  static bool ShowTopic(int contextId);
+  // topic of its own), or the topic file `topic` when it is given and
+  // present. Returns false, silently, when there is no content.
+  static bool ShowTopic(int contextId, const QString& topic = QString());
   // The viewer now open, if any.
   static CHelpViewer* Current();
 

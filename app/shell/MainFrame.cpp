@@ -19,6 +19,8 @@
 #include "dialogs/AboutDlg.h"
 #include "dialogs/ConnectionCheckDlg.h"
 #include "dialogs/LanguageDlg.h"
+#include "dialogs/OptionalFeaturesDlg.h"
+#include "dialogs/ScanInfoDlg.h"
 #include "editor/ProgramView.h"
 #include "radio/FleetDlg.h"
 #include "radio/PasswordDlg.h"
@@ -189,6 +191,8 @@ void CMainFrame::BuildActions() {
   m_handlers.insert(cmd::kExit, [this] { close(); });
   m_handlers.insert(cmd::kProductInfo, [this] { OnProductInformation(); });
   m_handlers.insert(cmd::kChannelInfo, [this] { OnChannelInformation(); });
+  m_handlers.insert(cmd::kOptionalFeatures, [this] { ShowOptionalFeatures(this, ActiveDocument()); });
+  m_handlers.insert(cmd::kScanInfo, [this] { ShowScanInfo(this, ActiveDocument()); });
   m_handlers.insert(cmd::kViewToolbar, [this] { m_toolBar->setVisible(Action(cmd::kViewToolbar)->isChecked()); });
   m_handlers.insert(cmd::kViewStatusBar, [this] { statusBar()->setVisible(Action(cmd::kViewStatusBar)->isChecked()); });
   m_handlers.insert(cmd::kControlBar, [this] { OnControlBar(); });
@@ -326,10 +330,11 @@ void CMainFrame::UpdateCommandStates() {
   const bool haveChild = ActiveChild() != nullptr;
   for (int id : {cmd::kClose, cmd::kSave, cmd::kSaveAs, cmd::kChannelInfo, cmd::kLanguage})
     Action(id)->setEnabled(haveChild);
+  // The editors of a document's image.
+  for (int id : {cmd::kOptionalFeatures, cmd::kScanInfo}) Action(id)->setEnabled(haveChild);
   // Commands whose handlers come from other parts of the program are enabled
   // once they are installed.
-  for (int id : {cmd::kRead, cmd::kWrite, cmd::kPassword, cmd::kComSetup, cmd::kScanInfo,
-                 cmd::kOptionalFeatures, cmd::kPrint, cmd::kPrintPreview})
+  for (int id : {cmd::kRead, cmd::kWrite, cmd::kPassword, cmd::kComSetup, cmd::kPrint, cmd::kPrintPreview})
     Action(id)->setEnabled(m_handlers.contains(id));
   // The radio commands work on the active document window.
   for (int id : {cmd::kRead, cmd::kWrite, cmd::kPassword, cmd::kComSetup, cmd::kWriteFleet})

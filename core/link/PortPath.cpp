@@ -70,8 +70,21 @@ std::vector<PortProbe> ProbePorts(const CIniFile& settings, int budgetMs) {
     p.device = ResolvePortDevice(FormatPortPath(n), settings);
     shared->probes.push_back(p);
   }
-  shared->pending = static_cast<int>(shared->probes.size());
+  // Each device once: two port numbers that stand for one device would
+  // otherwise keep each other out of it.
+  std::vector<std::size_t> first(shared->probes.size());
   for (std::size_t i = 0; i < shared->probes.size(); ++i) {
+    first[i] = i;
+    for (std::size_t j = 0; j < i; ++j)
+      if (shared->probes[j].device == shared->probes[i].device) {
+        first[i] = j;
+        break;
+      }
+  }
+  for (std::size_t i = 0; i < first.size(); ++i)
+    if (first[i] == i) ++shared->pending;
+  for (std::size_t i = 0; i < shared->probes.size(); ++i) {
+    if (first[i] != i) continue;
     std::thread([shared, i, device = shared->probes[i].device] {
       SerialPort port;
       const PortError error = port.Open(device, kTransferProfile);
@@ -86,7 +99,15 @@ std::vector<PortProbe> ProbePorts(const CIniFile& settings, int budgetMs) {
   }
   std::unique_lock<std::mutex> lock(shared->mutex);
   shared->done.wait_for(lock, std::chrono::milliseconds(budgetMs), [&] { return shared->pending == 0; });
-  return shared->probes;
+  std::vector<PortProbe> probes = shared->probes;
+  for (std::size_t i = 0; i < probes.size(); ++i) {
+    if (first[i] == i) continue;
+    const PortProbe& same = probes[first[i]];
+    probes[i].answered = same.answered;
+    probes[i].error = same.error;
+    probes[i].reason = same.reason;
+  }
+  return probes;
 }
 
 }  // namespace vl614::link

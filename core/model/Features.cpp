@@ -1,6 +1,10 @@
 #include "model/Features.h"
 
+#include <iconv.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <vector>
 
 namespace vl614 {
 
@@ -22,6 +26,69 @@ FeatureValues ReadFeatures(const RadioImage& image, bool chinese) {
 
 void WriteFeatures(RadioImage& image, const FeatureValues& v) {
   for (FieldId id : FeatureControls()) WriteField(image, id, v[id]);
+}
+
+namespace {
+
+enum class Converted { Whole, Bad, NoConverter };
+
+// Converts with iconv. A sequence that cannot be converted ends the
+// conversion (Bad), unless `replace` is given: it then stands for each bad
+// input byte and the conversion goes on.
+Converted Convert(const char* to, const char* from, const std::string& in, std::string& out, const char* replace) {
+  out.clear();
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return Converted::NoConverter;
+  struct Closer {
+    iconv_t cd;
+    ~Closer() { iconv_close(cd); }
+  } closer{cd};
+  std::vector<char> buf(in.begin(), in.end());
+  char* inPtr = buf.data();
+  std::size_t inLeft = buf.size();
+  while (inLeft > 0) {
+    char chunk[64];
+    char* outPtr = chunk;
+    std::size_t outLeft = sizeof chunk;
+    const std::size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    out.append(chunk, static_cast<std::size_t>(outPtr - chunk));
+    if (rc != static_cast<std::size_t>(-1)) break;
+    if (errno == E2BIG) continue;
+    if (!replace) return Converted::Bad;
+    out += replace;
+    ++inPtr;
+    --inLeft;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  }
+  return Converted::Whole;
+}
+
+}  // namespace
+
+std::string CodeText(const std::string& bytes) {
+  static const char kUnreadable[] = "\xEF\xBF\xBD";  // U+FFFD
+  std::string out;
+  if (Convert("UTF-8", "GBK", bytes, out, kUnreadable) == Converted::NoConverter) {
+    // No converter at all: ASCII as it is, anything else unreadable.
+    out.clear();
+    for (char c : bytes) out += static_cast<unsigned char>(c) < 0x80 ? std::string(1, c) : kUnreadable;
+  }
+  return out;
+}
+
+bool CodeBytes(const std::string& utf8, std::string& bytes) {
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    bytes = utf8;
+    return true;
+  }
+  return Convert("GBK", "UTF-8", utf8, bytes, nullptr) == Converted::Whole;
+}
+
+std::size_t CodeWidth() { return Field(FieldId::IdCode).width; }
+
+bool CodeFits(const std::string& utf8) {
+  std::string bytes;
+  return CodeBytes(utf8, bytes) && bytes.size() <= CodeWidth();
 }
 
 std::vector<PrintedFeature> PrintedFeatures(const RadioImage& image, bool chinese) {

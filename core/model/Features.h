@@ -29,6 +29,22 @@ FeatureValues ReadFeatures(const RadioImage& image, bool chinese = false);
 // Codes longer than six bytes are cut to six.
 void WriteFeatures(RadioImage& image, const FeatureValues& values);
 
+// ID Code and Stun Code keep their text as bytes (six at most, zero-filled).
+// The program stores text as GBK, the code page the radio's Windows
+// programming software writes on a Chinese system: a code holds six ASCII
+// characters or three Chinese ones, and a character is never cut in half.
+//
+// The stored bytes as text to show (UTF-8); bytes that are not GBK show as
+// U+FFFD.
+std::string CodeText(const std::string& bytes);
+// Text (UTF-8) as the bytes to store; false when a character has no GBK
+// form. The length is not checked here (see CodeFits).
+bool CodeBytes(const std::string& utf8, std::string& bytes);
+// True when the text can be stored whole in a code field.
+bool CodeFits(const std::string& utf8);
+// Bytes a code field holds.
+std::size_t CodeWidth();
+
 // Texts of the printed features page, one per line, "label" and "value".
 struct PrintedFeature {
   std::string label;

@@ -190,9 +190,21 @@ void WriteField(RadioImage& image, FieldId id, const FieldValue& v) {
       else if (b == 0xA5) b = 0x00;
       break;
     case C::Code:
-      // Zero-filled; text beyond the field's bytes is not stored.
+    {
+      // Zero-filled. Text beyond the field's bytes is not stored, and a
+      // two-byte (GBK) character that would not fit whole goes with it.
+      std::size_t n = v.text.size();
+      if (n > f.width) {
+        n = 0;
+        while (n < f.width) {
+          const std::size_t len = static_cast<std::uint8_t>(v.text[n]) >= 0x81 ? 2 : 1;
+          if (n + len > f.width) break;
+          n += len;
+        }
+      }
       for (std::size_t i = 0; i < f.width; ++i)
-        image[f.offset + i] = i < v.text.size() ? static_cast<std::uint8_t>(v.text[i]) : 0x00;
+        image[f.offset + i] = i < n ? static_cast<std::uint8_t>(v.text[i]) : 0x00;
+    }
       break;
     case C::PrintedOnly:
     case C::Scan: break;

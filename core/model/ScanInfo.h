@@ -2,6 +2,7 @@
 // what OK stores.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/RadioImage.h"
@@ -35,10 +36,39 @@ int DwellSpin(int v, int step);
 int DwellLeave(int v);
 
 // OK: false (and nothing stored) when the mode is Fixed and the priority
-// channel is not a channel 1-16 with an Rx frequency.
+// channel is not a channel 1-16 with an Rx frequency. A look-back value
+// whose step number does not fit the byte (typed and never left through the
+// box rule) is first brought into range by the leave rule.
 bool StoreScanInfo(RadioImage& image, const ScanValues& values);
 
 std::string FormatLookBack(double x);  // "%.15g"
 std::string FormatPriorityChannel(int channel);  // "%2d"
+
+// The Priority Channel box, the look-back boxes and their arrows can be used
+// in the Fixed mode only.
+bool ScanDetailsEnabled(int priority);
+
+// A new Priority selection: the revert list of that mode with its first
+// entry selected; None and Selected empty the Priority Channel box.
+void ChangePriority(ScanValues& values, int priority);
+
+// The text of a number box as a number: optional spaces, a decimal number
+// (sign, digits, point, exponent), optional spaces. False for anything else,
+// empty text included (the number-format message).
+bool ReadDecimalBox(std::string_view text, double& x);
+// The same for the whole-number boxes (dropout delay, Tx dwell): digits with
+// an optional sign; values beyond the int range saturate.
+bool ReadWholeBox(std::string_view text, int& v);
+// The message for a box whose text is not a number.
+std::string NumberFormatMessage(bool whole, bool chinese);
+
+// The Priority Channel text as a channel number: leading spaces, then the
+// leading digits; 0 when there are none.
+int PriorityChannelNumber(std::string_view text);
+// True when the mode is not Fixed, or the text names a channel 1-16 that has
+// an Rx frequency.
+bool PriorityChannelValid(const RadioImage& image, const ScanValues& values);
+// The message of a refused Fixed priority.
+std::string PriorityChannelMessage(bool chinese);
 
 }  // namespace vl614

@@ -151,31 +151,32 @@ class TestMainFrame : public QObject {
       for (const auto& k : keys) QVERIFY2(!a->shortcuts().contains(k.second), qPrintable(a->text()));
     // Commands whose handlers have not been installed stay disabled; the
     // radio commands are there with a document window.
-    for (int id : {kScanInfo, kOptionalFeatures, kPrint})
+    for (int id : {kPrint})
       QVERIFY2(!m_frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
     for (int id : {kRead, kWrite, kPassword, kComSetup})
       QVERIFY2(m_frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
     bool ran = false;
-    m_frame->SetCommandHandler(kScanInfo, [&] { ran = true; });
-    QVERIFY(m_frame->Action(kScanInfo)->isEnabled());
-    m_frame->Action(kScanInfo)->trigger();
+    m_frame->SetCommandHandler(kPrint, [&] { ran = true; });
+    QVERIFY(m_frame->Action(kPrint)->isEnabled());
+    m_frame->Action(kPrint)->trigger();
     QVERIFY(ran);
   }
 
   void treeActsOnItemUnderPointer_data() {
     QTest::addColumn<int>("row");  // -1 root, 0..2 children, 9 empty space
     QTest::addColumn<bool>("showsDocument");
-    QTest::addColumn<bool>("opensProductInfo");
-    QTest::newRow("root") << -1 << false << false;
-    QTest::newRow("empty space") << 9 << false << false;
-    QTest::newRow("Product Information") << 0 << false << true;
-    QTest::newRow("Channel Information") << 1 << true << false;
-    QTest::newRow("Optional Features (not installed)") << 2 << false << false;
+    QTest::addColumn<QString>("opens");  // object name of the dialog the item opens
+    QTest::newRow("root") << -1 << false << QString();
+    QTest::newRow("empty space") << 9 << false << QString();
+    QTest::newRow("Product Information") << 0 << false << QStringLiteral("productInfo");
+    QTest::newRow("Channel Information") << 1 << true << QString();
+    QTest::newRow("Optional Features") << 2 << false << QStringLiteral("optionalFeatures");
   }
   void treeActsOnItemUnderPointer() {
     QFETCH(int, row);
     QFETCH(bool, showsDocument);
-    QFETCH(bool, opensProductInfo);
+    QFETCH(QString, opens);
+    const bool opensProductInfo = opens == QLatin1String("productInfo");
     CChildFrame* child = m_frame->ActiveChild();
     m_frame->Action(cmd::kClose)->trigger();
     QVERIFY(child->isHidden());
@@ -186,14 +187,14 @@ class TestMainFrame : public QObject {
     const QPoint at = item ? tree->visualItemRect(item).center() : QPoint(10, tree->viewport()->height() - 5);
     QCursor::setPos(tree->viewport()->mapToGlobal(at));
     bool opened = false;
-    if (opensProductInfo)
+    if (!opens.isEmpty())
       AnswerNextModal([&](QDialog* dlg) {
-        opened = dlg == &m_frame->ProductInfoDialog();
+        opened = opensProductInfo ? dlg == &m_frame->ProductInfoDialog() : dlg->objectName() == opens;
         dlg->reject();
       });
     // The keyboard selects another child: the pointer decides.
     tree->setCurrentItem(root->child(row == 1 ? 2 : 1));
-    if (opensProductInfo) QVERIFY(opened);
+    if (!opens.isEmpty()) QVERIFY(opened);
     QCOMPARE(!child->isHidden(), showsDocument);
     QCOMPARE(tree->currentItem(), root);
   }

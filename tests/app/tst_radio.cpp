@@ -328,7 +328,7 @@ class TestRadio : public QObject {
     g_iniFile.SetString("Ports", "COM12", m_sim->DevicePath());
     {
       CPortSettingDlg dlg(m_frame.get());
-      QVERIFY(dlg.PortButton(12)->isEnabled());
+      QVERIFY2(dlg.PortButton(12)->isEnabled(), qPrintable(dlg.PortButton(12)->toolTip()));
       dlg.PortButton(12)->click();
       dlg.accept();
     }

@@ -589,10 +589,6 @@
       <translation>连接检查</translation>
     </message>
     <message>
-      <source>A radio transfer is running: wait for it or cancel it first.</source>
-      <translation>正在与电台传输数据：请等待它结束或先取消。</translation>
-    </message>
-    <message>
       <source>Write to Several &amp;Radios...</source>
       <translation>写入多台电台(&amp;R)...</translation>
     </message>
@@ -639,6 +635,73 @@
     <message>
       <source>Open Backups Folder</source>
       <translation>打开备份文件夹</translation>
+    </message>
+    <message>
+      <source>A radio transfer is running: wait for it or cancel it first.</source>
+      <translation>正在与电台传输数据：请等待它结束或先取消。</translation>
+    </message>
+  </context>
+  <context>
+    <name>COptionalFeaturesDlg</name>
+    <message>
+      <source>Time-Out Timer</source>
+      <translation>超时定时器</translation>
+    </message>
+    <message>
+      <source>TOT Pre-Alert</source>
+      <translation>超时预警</translation>
+    </message>
+    <message>
+      <source>Squelch Level</source>
+      <translation>静噪电平</translation>
+    </message>
+    <message>
+      <source>Voice Annunciation</source>
+      <translation>语音报号</translation>
+    </message>
+    <message>
+      <source>Vox</source>
+      <translation>声控</translation>
+    </message>
+    <message>
+      <source>Vox Gain Level</source>
+      <translation>声控增益电平</translation>
+    </message>
+    <message>
+      <source>Vox Delay Time</source>
+      <translation>声控延时时间</translation>
+    </message>
+    <message>
+      <source>PTT ID</source>
+      <translation>PTT ID</translation>
+    </message>
+    <message>
+      <source>ID Code</source>
+      <translation>ID码</translation>
+    </message>
+    <message>
+      <source>Stun Code</source>
+      <translation>遥毙码</translation>
+    </message>
+    <message>
+      <source>Beep</source>
+      <translation>提示音</translation>
+    </message>
+    <message>
+      <source>Battery Saver</source>
+      <translation>电池省电</translation>
+    </message>
+    <message>
+      <source>Remove Stun Code</source>
+      <translation>解除遥毙</translation>
+    </message>
+    <message>
+      <source>Optional Features</source>
+      <translation>可选功能</translation>
+    </message>
+    <message>
+      <source>%1 holds a character that cannot be stored (%2). Please delete it.</source>
+      <translation>%1中有无法存储的字符（%2），请删除它。</translation>
     </message>
   </context>
   <context>
@@ -763,10 +826,6 @@
       <translation>另一个传输正在使用电台串口，请等待它结束。</translation>
     </message>
     <message>
-      <source>Error</source>
-      <translation>错误</translation>
-    </message>
-    <message>
       <source>The radio now holds the document. What it held before is kept in
 %1</source>
       <translation>电台已写入文档。电台原有的数据保存在
@@ -777,10 +836,49 @@
       <translation>回读与文档一致。</translation>
     </message>
     <message>
+      <source>Error</source>
+      <translation>错误</translation>
+    </message>
+    <message>
       <source>What the radio held before the write is kept in
 %1</source>
       <translation>写入前电台中的数据保存在
 %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>CScanInfoDlg</name>
+    <message>
+      <source>Scan Infomation</source>
+      <translation>扫描信息</translation>
+    </message>
+    <message>
+      <source>Priority</source>
+      <translation>优先</translation>
+    </message>
+    <message>
+      <source>Priority Channel</source>
+      <translation>优先信道</translation>
+    </message>
+    <message>
+      <source>Look Back Time A</source>
+      <translation>回看时间A</translation>
+    </message>
+    <message>
+      <source>Look Back Time B</source>
+      <translation>回看时间B</translation>
+    </message>
+    <message>
+      <source>Revert Channel</source>
+      <translation>回归信道</translation>
+    </message>
+    <message>
+      <source>Dropout Delay Time</source>
+      <translation>掉线延迟时间</translation>
+    </message>
+    <message>
+      <source>Tx Dwell Time</source>
+      <translation>发射驻留时间</translation>
     </message>
   </context>
   <context>

@@ -589,10 +589,6 @@
       <translation>Connection Check</translation>
     </message>
     <message>
-      <source>A radio transfer is running: wait for it or cancel it first.</source>
-      <translation>A radio transfer is running: wait for it or cancel it first.</translation>
-    </message>
-    <message>
       <source>Write to Several &amp;Radios...</source>
       <translation>Write to Several &amp;Radios...</translation>
     </message>
@@ -639,6 +635,73 @@
     <message>
       <source>Open Backups Folder</source>
       <translation>Open Backups Folder</translation>
+    </message>
+    <message>
+      <source>A radio transfer is running: wait for it or cancel it first.</source>
+      <translation>A radio transfer is running: wait for it or cancel it first.</translation>
+    </message>
+  </context>
+  <context>
+    <name>COptionalFeaturesDlg</name>
+    <message>
+      <source>Time-Out Timer</source>
+      <translation>Time-Out Timer</translation>
+    </message>
+    <message>
+      <source>TOT Pre-Alert</source>
+      <translation>TOT Pre-Alert</translation>
+    </message>
+    <message>
+      <source>Squelch Level</source>
+      <translation>Squelch Level</translation>
+    </message>
+    <message>
+      <source>Voice Annunciation</source>
+      <translation>Voice Annunciation</translation>
+    </message>
+    <message>
+      <source>Vox</source>
+      <translation>Vox</translation>
+    </message>
+    <message>
+      <source>Vox Gain Level</source>
+      <translation>Vox Gain Level</translation>
+    </message>
+    <message>
+      <source>Vox Delay Time</source>
+      <translation>Vox Delay Time</translation>
+    </message>
+    <message>
+      <source>PTT ID</source>
+      <translation>PTT ID</translation>
+    </message>
+    <message>
+      <source>ID Code</source>
+      <translation>ID Code</translation>
+    </message>
+    <message>
+      <source>Stun Code</source>
+      <translation>Stun Code</translation>
+    </message>
+    <message>
+      <source>Beep</source>
+      <translation>Beep</translation>
+    </message>
+    <message>
+      <source>Battery Saver</source>
+      <translation>Battery Saver</translation>
+    </message>
+    <message>
+      <source>Remove Stun Code</source>
+      <translation>Remove Stun Code</translation>
+    </message>
+    <message>
+      <source>Optional Features</source>
+      <translation>Optional Features</translation>
+    </message>
+    <message>
+      <source>%1 holds a character that cannot be stored (%2). Please delete it.</source>
+      <translation>%1 holds a character that cannot be stored (%2). Please delete it.</translation>
     </message>
   </context>
   <context>
@@ -763,10 +826,6 @@
       <translation>Another transfer is using the radio port. Wait for it to end.</translation>
     </message>
     <message>
-      <source>Error</source>
-      <translation>Error</translation>
-    </message>
-    <message>
       <source>The radio now holds the document. What it held before is kept in
 %1</source>
       <translation>The radio now holds the document. What it held before is kept in
@@ -777,10 +836,49 @@
       <translation>The read-back matches the document.</translation>
     </message>
     <message>
+      <source>Error</source>
+      <translation>Error</translation>
+    </message>
+    <message>
       <source>What the radio held before the write is kept in
 %1</source>
       <translation>What the radio held before the write is kept in
 %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>CScanInfoDlg</name>
+    <message>
+      <source>Scan Infomation</source>
+      <translation>Scan Infomation</translation>
+    </message>
+    <message>
+      <source>Priority</source>
+      <translation>Priority</translation>
+    </message>
+    <message>
+      <source>Priority Channel</source>
+      <translation>Priority Channel</translation>
+    </message>
+    <message>
+      <source>Look Back Time A</source>
+      <translation>Look Back Time A</translation>
+    </message>
+    <message>
+      <source>Look Back Time B</source>
+      <translation>Look Back Time B</translation>
+    </message>
+    <message>
+      <source>Revert Channel</source>
+      <translation>Revert Channel</translation>
+    </message>
+    <message>
+      <source>Dropout Delay Time</source>
+      <translation>Dropout Delay Time</translation>
+    </message>
+    <message>
+      <source>Tx Dwell Time</source>
+      <translation>Tx Dwell Time</translation>
     </message>
   </context>
   <context>

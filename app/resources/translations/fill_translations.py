@@ -123,6 +123,16 @@ ZH = {
     "Backing up": "正在备份", "Reading back": "正在回读", "Writing": "正在写入", "Done": "完成",
     "%1 of %2 radios took the whole image.": "%2 台电台中有 %1 台完整写入。", "Cancelling...": "正在取消...",
     "Write": "写入",
+    # optional features (the labels as the field table gives them)
+    "Time-Out Timer": "超时定时器", "TOT Pre-Alert": "超时预警", "Squelch Level": "静噪电平",
+    "Voice Annunciation": "语音报号", "Vox": "声控", "Vox Gain Level": "声控增益电平",
+    "Vox Delay Time": "声控延时时间", "PTT ID": "PTT ID", "Stun Code": "遥毙码",
+    "Beep": "提示音", "Battery Saver": "电池省电", "Remove Stun Code": "解除遥毙",
+    "%1 holds a character that cannot be stored (%2). Please delete it.": "%1中有无法存储的字符（%2），请删除它。",
+    # scan information
+    "Scan Infomation": "扫描信息", "Priority": "优先", "Priority Channel": "优先信道",
+    "Look Back Time A": "回看时间A", "Look Back Time B": "回看时间B", "Revert Channel": "回归信道",
+    "Dropout Delay Time": "掉线延迟时间", "Tx Dwell Time": "发射驻留时间",
 }
 
 

@@ -1,0 +1,191 @@
+// vl614 set FILE.dat KEY=VALUE...: the edits of the Optional Features and
+// Scan Information dialogs from a script.
+//
+// For each dialog that owns one of the keys the command does what a user
+// does: it opens the dialog on the document, sets those controls and presses
+// OK. List values are written as the dialog shows them (in the --lang
+// language), check boxes as on or off, typed values go through the box rules
+// (a look-back of 0.97 becomes 0.95, a dropout delay of 999 becomes 300).
+// Optional features come first, then scan information, which encodes the
+// channel table into the image before it opens, as the dialog does. A key
+// the dialogs do not have, a value the control does not take, a control that
+// is disabled in the chosen priority mode, or an OK the dialog refuses is an
+// error, and the file is left as it was. Otherwise the file is saved
+// atomically.
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "DocumentIo.h"
+#include "model/Features.h"
+#include "model/ScanInfo.h"
+
+namespace vl614::cli {
+namespace {
+
+std::string Join(const std::vector<std::string>& items, const std::string& sep) {
+  std::string out;
+  for (std::size_t i = 0; i < items.size(); ++i) out += (i ? sep : "") + items[i];
+  return out;
+}
+
+std::string Quoted(const std::string& s) { return "'" + s + "'"; }
+
+// Keys that name a control of one of the two dialogs.
+bool Settable(const FieldDef& f) { return f.codec != FieldCodec::PrintedOnly; }
+
+std::vector<std::string> SettableKeys() {
+  std::vector<std::string> keys;
+  for (const FieldDef& f : Fields())
+    if (Settable(f)) keys.emplace_back(f.key);
+  return keys;
+}
+
+[[noreturn]] void BadValue(const FieldDef& f, const std::string& value, const std::string& why) {
+  throw CliError{std::string(f.key) + " (" + f.label + "): " + Quoted(value) + " " + why};
+}
+
+// The index of `value` in a list as the dialog shows it; an error naming the
+// entries otherwise.
+int ListIndex(const FieldDef& f, const std::vector<std::string>& entries, const std::string& value,
+              const std::string& when = "") {
+  const auto it = std::find(entries.begin(), entries.end(), value);
+  if (it == entries.end()) BadValue(f, value, "is not one of the choices" + when + ": " + Join(entries, ", "));
+  return static_cast<int>(it - entries.begin());
+}
+
+bool OnOff(const FieldDef& f, const std::string& value) {
+  if (value == "on") return true;
+  if (value == "off") return false;
+  BadValue(f, value, "is not one of the choices: on, off");
+}
+
+// Optional Features: set the controls named by `edits`, then OK.
+void SetFeatures(RadioImage& image, const std::vector<std::pair<const FieldDef*, std::string>>& edits, bool zh) {
+  FeatureValues values = ReadFeatures(image, zh);
+  for (const auto& [f, value] : edits) {
+    FieldValue& v = values[f->id];
+    switch (f->codec) {
+      case FieldCodec::CheckBit:
+      case FieldCodec::StunCheck: v.checked = OnOff(*f, value); break;
+      case FieldCodec::Code: {
+        std::string bytes;
+        if (!CodeBytes(value, bytes))
+          BadValue(*f, value, "holds a character the radio cannot store (codes are stored as GBK)");
+        if (bytes.size() > CodeWidth())
+          BadValue(*f, value,
+                   "is too long: a code holds " + std::to_string(CodeWidth()) +
+                       " bytes (an ASCII character takes one, a Chinese character two); this text takes " +
+                       std::to_string(bytes.size()));
+        v.text = bytes;
+        break;
+      }
+      default: v.index = ListIndex(*f, FieldEntries(f->id, zh), value); break;
+    }
+  }
+  WriteFeatures(image, values);
+}
+
+// Scan Information: set the controls in the order a user meets them (the
+// priority mode first, since it rebuilds the revert list and enables the
+// other boxes), then OK.
+void SetScan(RadioImage& image, const std::map<FieldId, std::pair<const FieldDef*, std::string>>& edits, bool zh) {
+  ScanValues v = ReadScanInfo(image);
+  auto edit = [&edits](FieldId id) -> const std::pair<const FieldDef*, std::string>* {
+    const auto it = edits.find(id);
+    return it == edits.end() ? nullptr : &it->second;
+  };
+  if (const auto* e = edit(FieldId::Priority)) {
+    const int priority = ListIndex(*e->first, PriorityEntries(zh), e->second);
+    // Choosing the entry already selected changes nothing.
+    if (priority != v.priority) ChangePriority(v, priority);
+  }
+  const std::string mode =
+      v.priority >= 0 ? PriorityEntries(zh)[static_cast<std::size_t>(v.priority)] : std::string("(none)");
+  auto requireEnabled = [&](const FieldDef& f, const std::string& value) {
+    if (!ScanDetailsEnabled(v.priority))
+      BadValue(f, value, "cannot be set: the box is disabled while priority is " + mode + " (only " +
+                             PriorityEntries(zh)[kPriorityFixed] + " enables it)");
+  };
+  if (const auto* e = edit(FieldId::Revert))
+    v.revert = ListIndex(*e->first, RevertEntries(v.priority, zh), e->second, " with priority " + mode);
+  if (const auto* e = edit(FieldId::PriorityChannel)) {
+    requireEnabled(*e->first, e->second);
+    // The box takes at most two characters.
+    if (e->second.size() > 2) BadValue(*e->first, e->second, "is too long: the box takes at most 2 characters");
+    v.priorityChannel = e->second;
+  }
+  for (FieldId id : {FieldId::LookBackA, FieldId::LookBackB}) {
+    const auto* e = edit(id);
+    if (!e) continue;
+    requireEnabled(*e->first, e->second);
+    double x = 0;
+    if (!ReadDecimalBox(e->second, x)) BadValue(*e->first, e->second, "- " + NumberFormatMessage(false, zh));
+    (id == FieldId::LookBackA ? v.lookBackA : v.lookBackB) = LookBackLeave(x);
+  }
+  for (FieldId id : {FieldId::DropoutDelay, FieldId::TxDwell}) {
+    const auto* e = edit(id);
+    if (!e) continue;
+    // The box takes digits only.
+    const std::string& s = e->second;
+    int n = 0;
+    if (s.empty() || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+        !ReadWholeBox(s, n))
+      BadValue(*e->first, s, "- the box takes digits only (0 to 300)");
+    (id == FieldId::DropoutDelay ? v.dropoutDelay : v.txDwell) = DwellLeave(n);
+  }
+  if (!StoreScanInfo(image, v))
+    throw CliError{std::string(Field(FieldId::PriorityChannel).key) + " " + Quoted(v.priorityChannel) + ": " +
+                   PriorityChannelMessage(zh) +
+                   (zh ? "" : " (priority Fixed needs a channel 1-16 that has an Rx frequency)")};
+}
+
+int RunSet(const GlobalOptions& opts, const std::vector<std::string>& raw) {
+  Args args(raw, {}, {});
+  const auto& pos = args.Positionals();
+  if (pos.size() < 2) throw CliError{"usage: vl614 set FILE.dat KEY=VALUE...", 2};
+  const std::string path = pos[0];
+
+  std::vector<std::pair<const FieldDef*, std::string>> features;
+  std::map<FieldId, std::pair<const FieldDef*, std::string>> scan;
+  std::vector<std::string> seen;
+  for (std::size_t i = 1; i < pos.size(); ++i) {
+    const std::string& a = pos[i];
+    const auto eq = a.find('=');
+    if (eq == std::string::npos || eq == 0)
+      throw CliError{Quoted(a) + " is not KEY=VALUE; the keys are: " + Join(SettableKeys(), ", "), 2};
+    const std::string key = a.substr(0, eq), value = a.substr(eq + 1);
+    const FieldDef* f = FindField(key);
+    if (!f) throw CliError{"unknown key " + Quoted(key) + "; the keys are: " + Join(SettableKeys(), ", "), 2};
+    if (!Settable(*f))
+      throw CliError{key + " has no control in the dialogs (it is only printed); the keys are: " +
+                         Join(SettableKeys(), ", "),
+                     2};
+    if (std::find(seen.begin(), seen.end(), key) != seen.end())
+      throw CliError{key + " is given twice", 2};
+    seen.push_back(key);
+    if (f->group == FieldGroup::Features)
+      features.emplace_back(f, value);
+    else
+      scan[f->id] = {f, value};
+  }
+
+  Document doc = OpenDocument(opts, path, /*touchRegistry=*/false);
+  if (!features.empty()) SetFeatures(doc.Image(), features, opts.chinese);
+  if (!scan.empty()) {
+    // The Scan Info command writes the channel table into the image first.
+    doc.Encode();
+    SetScan(doc.Image(), scan, opts.chinese);
+  }
+  // Opening and saving in the application: the band type and field go to the
+  // registry store as they do there.
+  doc.SyncBandTypeField(Registry(), AppName(opts));
+  SaveDocument(doc, path);
+  return 0;
+}
+
+Registration reg({"set", "set FILE.dat KEY=VALUE...",
+                  "change optional features and scan settings as their dialogs do, and save", RunSet});
+
+}  // namespace
+}  // namespace vl614::cli
