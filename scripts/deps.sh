@@ -11,7 +11,7 @@ mode=${1:-app}
 want=(cmake g++ make libgtest-dev libgmock-dev)
 if [ "$mode" = app ] || [ "$mode" = package ]; then
   want+=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
-         qt6-qpa-plugins fonts-wqy-microhei)
+         qt6-qpa-plugins fonts-wqy-microhei fonts-liberation qt6-translations-l10n)
 fi
 if [ "$mode" = package ]; then
   want+=(dpkg-dev file desktop-file-utils appstream)

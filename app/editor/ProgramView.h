@@ -13,6 +13,7 @@
 class CProgramDoc;
 class CMSFlexGrid;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 
 class CProgramView : public QWidget {
@@ -43,6 +44,8 @@ class CProgramView : public QWidget {
   bool CommitCellEdit();
 
   CMSFlexGrid* Grid() const { return m_grid; }
+  // Shrinks the document window around the view to the form (shrink only).
+  void FitFrameToForm();
 
   // The in-place editor of a grid column (1-8; any other column gives the
   // bandwidth list, as column 8 does). Null before the first initial update.
@@ -60,13 +63,15 @@ class CProgramView : public QWidget {
   // Shows the document's table in the grid (only the cells that differ).
   void RenderTable();
   void LoadFrameIcon();
-  void FitFrameToForm();
   void ShowCellEditor();
   void HideEditors();
   void OnScroll();
   void OnEnterKey();
   // Shift+Tab: commit, then step back one cell (Enter's way in reverse).
   void OnBacktabKey();
+  // Cursor keys: commit the open edit like Enter, then move the cursor.
+  // False for a key that is not a cursor move here.
+  bool OnMoveKey(QKeyEvent* key);
   int FocusedControlId() const;
   void WatchKeys(QWidget* widget);
   QComboBox* CreateList(int id, bool scrollBar);

@@ -51,6 +51,8 @@ void ShowHelp(int contextId) {
   CHelpViewer::ShowTopic(contextId);
 }
 
+void ShowHelpContents() { CHelpViewer::ShowContents(); }
+
 void SetMainWindowTitle(const QString& title) {
   g_strTitle = title;
   if (CMainFrame* frame = CMainFrame::Instance()) frame->setWindowTitle(title);

@@ -29,6 +29,8 @@ void SetApplicationTitle(const QString& title);
 // Opens the help topic of a context id (command id or control id). Does
 // nothing, silently, when the help content is missing.
 void ShowHelp(int contextId);
+// Opens the help viewer at its contents.
+void ShowHelpContents();
 // Tests watch help requests: the observer sees every context id asked for.
 using HelpObserver = std::function<void(int contextId)>;
 void SetHelpObserver(HelpObserver observer);

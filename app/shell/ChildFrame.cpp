@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenu>
 
 #include "editor/ProgramView.h"
@@ -12,7 +13,12 @@ CChildFrame::CChildFrame(CProgramDoc* doc, QWidget* parent) : QMdiSubWindow(pare
   m_doc->setParent(this);
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowIcon(icons::DocumentIcon());
-  setWindowTitle(m_doc->Title());
+  UpdateTitle();
+  connect(m_doc, &CProgramDoc::filePathChanged, this, &CChildFrame::UpdateTitle);
+  connect(m_doc, &CProgramDoc::modifiedChanged, this, &CChildFrame::setWindowModified);
+  // Document windows open at the top-left corner of the client area, and
+  // the view's initial update shrinks them to its form.
+  setGeometry(0, 0, 1600, 1200);
   m_view = new CProgramView(m_doc, this);
   setWidget(m_view);
   m_view->OnInitialUpdate();
@@ -22,11 +28,21 @@ CChildFrame::CChildFrame(CProgramDoc* doc, QWidget* parent) : QMdiSubWindow(pare
     for (QAction* action : system->actions())
       if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
         action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
-  // Document windows open at the top-left corner of the client area.
-  setGeometry(0, 0, 1600, 1200);
 }
 
 CChildFrame::~CChildFrame() = default;
+
+QString CChildFrame::FileDisplayName() const {
+  const QString path = m_doc->FilePath();
+  return path.isEmpty() ? tr("Untitled") : QFileInfo(path).fileName();
+}
+
+void CChildFrame::UpdateTitle() {
+  // "Channel Information - plan1.dat", with a mark while it has unsaved
+  // changes.
+  setWindowTitle(m_doc->Title() + QStringLiteral(" - ") + FileDisplayName() + QStringLiteral("[*]"));
+  setWindowModified(m_doc->IsModified());
+}
 
 void CChildFrame::Destroy() {
   m_destroying = true;
@@ -42,4 +58,15 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
   // Close box, system menu, Ctrl+F4 and File > Close only hide the window.
   event->ignore();
   hide();
+}
+
+bool CChildFrame::event(QEvent* event) {
+  const bool handled = QMdiSubWindow::event(event);
+  // The frame's title bar and borders are known once it is in the
+  // workspace: the shrink to the form is done again there.
+  if (event->type() == QEvent::ParentChange && parentWidget() && m_view && !m_fittedInWorkspace) {
+    m_fittedInWorkspace = true;
+    m_view->FitFrameToForm();
+  }
+  return handled;
 }

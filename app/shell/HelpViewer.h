@@ -14,6 +14,9 @@ class CHelpViewer : public QDialog {
   // Opens the topic of `contextId` (the contents topic for an id without a
   // topic of its own). Returns false, silently, when there is no content.
   static bool ShowTopic(int contextId);
+  // Opens the contents topic.
+  static bool ShowContents() { return ShowTopic(kContentsId); }
+  static constexpr int kContentsId = 0;
   // The viewer now open, if any.
   static CHelpViewer* Current();
 

@@ -40,7 +40,8 @@ class CProgramDoc : public QObject {
   // A cell edit through the editing rules; 0 or the string id of the message
   // that rejected it. A change marks the document modified (cellsChanged).
   int CommitCell(int row, int col, const QString& text);
-  // Product Information OK: the new band and the title it gave.
+  // Product Information OK: the new band and the title it gave. A band with
+  // other edges than before marks the document modified.
   void SetBand(const vl614::BandState& band, const QString& mainTitle);
 
   QString FilePath() const { return m_filePath; }
@@ -59,6 +60,8 @@ class CProgramDoc : public QObject {
   // Cells of the table changed by an edit.
   void cellsChanged();
   void titleChanged(const QString& mainTitle);
+  // The document's file changed (opened, saved under a name).
+  void filePathChanged(const QString& path);
 
  private:
   void SetTitleFor(const vl614::BandState& band);
