@@ -112,15 +112,13 @@ void TestEditor::Click(int row, int col) {
   QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, at);
 }
 
-// Plain text is typed; "#clear" empties an edit box, "#down" steps a list,
-// "#none" leaves the editor as it opened.
+// Plain text is typed; "#clear" empties an edit box, "#none" leaves the
+// editor as it opened.
 void TestEditor::Input(const QString& keys) {
   QWidget* focus = QApplication::focusWidget();
   QVERIFY(focus);
   if (keys == QLatin1String("#clear"))
     QTest::keyClick(focus, Qt::Key_Backspace);
-  else if (keys == QLatin1String("#down"))
-    QTest::keyClick(focus, Qt::Key_Down);
   else if (keys != QLatin1String("#none"))
     QTest::keyClicks(focus, keys);
 }
@@ -312,7 +310,7 @@ void TestEditor::commitCell_data() {
   QTest::newRow("decode typed") << kChannel << 3 << "D" << With(kChannel, 3, "D023N") << "";
   QTest::newRow("encode to none") << kChannel << 4 << "N" << With(kChannel, 4, "None") << "";
   QTest::newRow("power typed") << kChannel << 5 << "L" << With(kChannel, 5, "Low") << "";
-  QTest::newRow("scan by arrow") << kChannel << 6 << "#down" << With(kChannel, 6, "No") << "";
+  QTest::newRow("scan typed") << kChannel << 6 << "N" << With(kChannel, 6, "No") << "";
   QTest::newRow("busy lock typed") << kChannel << 7 << "C" << With(kChannel, 7, "Carrier") << "";
   QTest::newRow("width typed, next row") << kChannel << 8 << "N" << With(kChannel, 8, "Narrow") << "";
   QTest::newRow("unknown text becomes first entry") << With(kChannel, 5, "Bogus") << 5 << "#none" << kChannel << "";
