@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QProxyStyle>
 
 #include <algorithm>
 
@@ -63,6 +64,24 @@ class CCellEdit : public QLineEdit {
   bool Fits() const {
     const int room = contentsRect().width() - 4;  // the line edit's own inner margins
     return room <= 0 || fontMetrics().horizontalAdvance(text()) <= room;
+  }
+};
+
+// The look of the list editors: a narrow drop-down button, so that the
+// entry shown fills the cell as its text does in the table.
+class CCellListStyle : public QProxyStyle {
+ public:
+  static constexpr int kButtonWidth = 12;
+
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                       const QWidget* widget) const override {
+    if (control == CC_ComboBox) {
+      const QRect r = option->rect;
+      if (sub == SC_ComboBoxArrow) return QRect(r.right() - kButtonWidth + 1, r.top(), kButtonWidth, r.height());
+      if (sub == SC_ComboBoxEditField)
+        return QRect(r.left() + 2, r.top() + 1, qMax(0, r.width() - kButtonWidth - 3), qMax(0, r.height() - 2));
+    }
+    return QProxyStyle::subControlRect(control, option, sub, widget);
   }
 };
 
@@ -186,6 +205,11 @@ void CProgramView::WatchKeys(QWidget* widget) { widget->installEventFilter(this)
 
 QComboBox* CProgramView::CreateList(int id, bool scrollBar) {
   auto* list = new CCellList(m_grid);
+  if (!m_listStyle) {
+    m_listStyle = new CCellListStyle;
+    m_listStyle->setParent(this);
+  }
+  list->setStyle(m_listStyle);
   list->hide();
   list->setGeometry(QRect());
   list->setEditable(false);

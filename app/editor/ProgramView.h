@@ -15,6 +15,7 @@ class CMSFlexGrid;
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
+class QStyle;
 
 class CProgramView : public QWidget {
   Q_OBJECT
@@ -88,5 +89,6 @@ class CProgramView : public QWidget {
   QComboBox* m_cbBusyLock = nullptr;
   QComboBox* m_cbWidth = nullptr;
   bool m_bLayoutPending = true;
+  QStyle* m_listStyle = nullptr;  // the list editors' look, shared
   QSize m_formSize;
 };

@@ -163,9 +163,9 @@ void CMainFrame::BuildActions() {
       ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_F6)});
   MakeAction(cmd::kPrevWindow, tr("Pre&vious Window"), tr("Switch to the previous document window"),
              tr("Previous Window"))
-      ->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
-                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)});
+      ->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
   MakeAction(cmd::kNextPane, tr("Next Pane"), tr("Switch to the next window pane"), tr("Next Pane"))
       ->setShortcut(QKeySequence(Qt::Key_F6));
   MakeAction(cmd::kPrevPane, tr("Previous Pane"), tr("Switch back to the previous window pane"), tr("Previous Pane"))

@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QStyleOptionComboBox>
+#include <QHeaderView>
 #include <QtTest>
 #include <memory>
 
@@ -58,6 +60,8 @@ class TestEditor : public QObject {
   void saveCommitsOpenEdit();
   void decodeEditEncodeRoundTrip();
   void chineseNewChannel();
+  void textsFitTheirCells_data();
+  void textsFitTheirCells();
   void f1AsksHelpForTheFocusedControl_data();
   void f1AsksHelpForTheFocusedControl();
 
@@ -507,6 +511,52 @@ void TestEditor::chineseNewChannel() {
                                      QString::fromUtf8("高"), QString::fromUtf8("无"), QString::fromUtf8("关"),
                                      QString::fromUtf8("宽")}));
   QVERIFY(g_strTitle.contains(QString::fromUtf8("类型:")));
+}
+
+void TestEditor::textsFitTheirCells_data() {
+  QTest::addColumn<bool>("chinese");
+  QTest::newRow("English") << false;
+  QTest::newRow("Chinese") << true;
+}
+
+// Nothing is clipped: every column title in its title cell, every list
+// entry in its list editor over the cell, a frequency in its edit box.
+void TestEditor::textsFitTheirCells() {
+  QFETCH(bool, chinese);
+  g_bChinese = chinese;
+  OpenView(EmptyImage());
+  const QFontMetrics fm(Grid()->font());
+  const int margin = Grid()->horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin);
+  for (int col = 0; col <= 8; ++col) {
+    const QString title = Grid()->GetTextMatrix(0, col);
+    const int room = Grid()->CellRectPixels(0, col).width() - 2 * margin;
+    QVERIFY2(fm.horizontalAdvance(title) <= room,
+             qPrintable(QStringLiteral("%1: %2 > %3").arg(title).arg(fm.horizontalAdvance(title)).arg(room)));
+  }
+  SetRow(1, {"145.00000", "145.00000", "None", "None", "High", "No", "Off", "Wide"});
+  for (int col = 1; col <= 8; ++col) {
+    Click(1, col);
+    QWidget* editor = m_view->EditorForColumn(col);
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->size(), Grid()->CellRectPixels(1, col).size());
+    QStringList texts;
+    int room = 0;
+    if (auto* list = qobject_cast<QComboBox*>(editor)) {
+      for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
+      QStyleOptionComboBox option;
+      option.initFrom(list);
+      option.rect = list->rect();
+      option.editable = false;
+      room = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+    } else {
+      auto* edit = static_cast<QLineEdit*>(editor);
+      texts << QStringLiteral("469.99375");
+      room = edit->contentsRect().width() - 4;
+    }
+    for (const QString& text : texts)
+      QVERIFY2(QFontMetrics(editor->font()).horizontalAdvance(text) <= room,
+               qPrintable(QStringLiteral("column %1: %2").arg(col).arg(text)));
+  }
 }
 
 void TestEditor::f1AsksHelpForTheFocusedControl_data() {

@@ -251,6 +251,25 @@ class TestStartup : public QObject {
     QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
   }
 
+  // The Login dialog is as high as its controls, in both languages: no
+  // empty band below them.
+  void loginDialogHasNoEmptySpace() {
+    for (bool chinese : {false, true}) {
+      g_bChinese = chinese;
+      CLoginDlg dlg(nullptr);
+      dlg.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+      int lowest = 0;
+      for (QWidget* w : dlg.findChildren<QWidget*>())
+        if (w->isVisible() && w->parentWidget() == &dlg && !w->inherits("QDialogButtonBox"))
+          lowest = qMax(lowest, w->geometry().bottom());
+      QVERIFY(lowest > 0);
+      QVERIFY2(dlg.height() - lowest <= 24, qPrintable(QStringLiteral("%1 below %2").arg(dlg.height()).arg(lowest)));
+      QVERIFY(dlg.width() >= 317);
+    }
+    g_bChinese = false;
+  }
+
   void documentOnCommandLine_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("opens");
