@@ -202,8 +202,10 @@ class TestMainFrame : public QObject {
     QCursor::setPos(tree->viewport()->mapToGlobal(tree->visualItemRect(root->child(0)).center()));
     m_frame->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
-    tree->setFocus();
-    tree->setCurrentItem(root);
+    // A click on empty tree space gives the tree the keys and acts on nothing.
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(60, tree->viewport()->height() - 5));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tree));
+    QCOMPARE(tree->currentItem(), root);
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up})
       QTest::keyClick(tree, key);
     QCOMPARE(tree->currentItem(), root->child(0));
