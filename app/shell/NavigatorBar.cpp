@@ -45,7 +45,7 @@ class CNavTree : public QTreeWidget {
   bool MouseSelecting() const { return m_mouseSelecting; }
   // Enter or Space on the current item, or a press on an item that was
   // already selected (no selection change tells of it).
-  std::function<void(QTreeWidgetItem*)> onChosen;
+  std::function<void(QTreeWidgetItem*, bool byMouse)> onChosen;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {
@@ -56,14 +56,14 @@ class CNavTree : public QTreeWidget {
     QTreeWidget::mousePressEvent(event);
     m_mouseSelecting = false;
     if (event->button() == Qt::LeftButton && at && !onBranch && at == before && at == currentItem() && onChosen)
-      onChosen(at);
+      onChosen(at, true);
   }
 
   void keyPressEvent(QKeyEvent* event) override {
     const int key = event->key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-      if (onChosen && currentItem()) onChosen(currentItem());
+      if (onChosen && currentItem()) onChosen(currentItem(), false);
       event->accept();
       return;
     }
@@ -125,7 +125,16 @@ CNavigatorBar::CNavigatorBar(QWidget* parent) : QWidget(parent) {
   setFont(m_font);
 
   auto* tree = new CNavTree(this);
-  tree->onChosen = [this](QTreeWidgetItem* item) { emit itemChosen(item->text(0)); };
+  tree->onChosen = [this](QTreeWidgetItem* item, bool byMouse) {
+    emit itemChosen(item->text(0));
+    // After a click the root is selected again, as after any other click;
+    // Enter and Space leave the keys where they are.
+    if (byMouse) {
+      m_resettingSelection = true;
+      if (QTreeWidgetItem* root = RootItem()) m_pTree->setCurrentItem(root);
+      m_resettingSelection = false;
+    }
+  };
   m_pTree = tree;
   m_pTree->setProperty("controlId", kTreeId);
   m_pTree->setFont(m_font);

@@ -232,8 +232,16 @@ class TestMainFrame : public QObject {
       if (opensProductInfo) expectDialog();
       QTest::keyClick(tree, key);
       QCOMPARE(!child->isHidden(), showsDocument);
+      QCOMPARE(tree->currentItem(), item);  // the keys stay where they are
     }
-    QCOMPARE(productInfoOpened, opensProductInfo ? 3 : 0);
+    // 4. A click on the item the keys moved to acts on it as well.
+    child->hide();
+    tree->setCurrentItem(item);
+    if (opensProductInfo) expectDialog();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(!child->isHidden(), showsDocument);
+    QCOMPARE(tree->currentItem(), root);
+    QCOMPARE(productInfoOpened, opensProductInfo ? 4 : 0);
   }
 
   // The tree draws its connecting lines: at the root and to each child.
