@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QScrollArea>
 
 #include <algorithm>
 
@@ -280,7 +281,7 @@ void CProgramView::LayoutGrid() {
   m_formSize = QSize(margin.width() + m_grid->width() + rightBottom.width(),
                      margin.height() + m_grid->height() + rightBottom.height());
   updateGeometry();
-  if (isWindow()) resize(m_formSize);
+  resize(m_formSize);
   m_bLayoutPending = false;
 }
 
@@ -379,6 +380,12 @@ void CProgramView::ShowCellEditor() {
   editor->show();
   editor->raise();
   editor->setFocus(Qt::OtherFocusReason);
+  // In a window smaller than the form the cell comes into sight.
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+    if (auto* area = qobject_cast<QScrollArea*>(w)) {
+      area->ensureWidgetVisible(editor, 8, 8);
+      break;
+    }
   m_grid->viewport()->update();
 }
 

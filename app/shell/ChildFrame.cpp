@@ -4,10 +4,37 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScrollArea>
 
 #include "editor/ProgramView.h"
 #include "shell/Icons.h"
 #include "shell/ProgramDoc.h"
+
+namespace {
+
+// The scrolled area of a document window: as large as the form when there
+// is room, scroll bars when the window is smaller (after Tile, or resized by
+// the user).
+class CFormScroller : public QScrollArea {
+ public:
+  explicit CFormScroller(QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::NoFocus);
+  }
+  void setWidget(QWidget* form) {
+    QScrollArea::setWidget(form);
+    setFocusProxy(form);
+  }
+  QSize sizeHint() const override {
+    const int frame = 2 * frameWidth();
+    return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+  }
+  QSize minimumSizeHint() const override { return QSize(80, 60); }
+};
+
+}  // namespace
 
 CChildFrame::CChildFrame(CProgramDoc* doc, QWidget* parent) : QMdiSubWindow(parent), m_doc(doc) {
   m_doc->setParent(this);
@@ -19,8 +46,11 @@ CChildFrame::CChildFrame(CProgramDoc* doc, QWidget* parent) : QMdiSubWindow(pare
   // Document windows open at the top-left corner of the client area, and
   // the view's initial update shrinks them to its form.
   setGeometry(0, 0, 1600, 1200);
-  m_view = new CProgramView(m_doc, this);
-  setWidget(m_view);
+  // A window smaller than the form scrolls it; the form keeps its size.
+  auto* scroller = new CFormScroller(this);
+  m_view = new CProgramView(m_doc, scroller);
+  scroller->setWidget(m_view);
+  setWidget(scroller);
   m_view->OnInitialUpdate();
   // The window's own Close keeps Ctrl+F4 only: Ctrl+W belongs to Write of the
   // main window's accelerators.

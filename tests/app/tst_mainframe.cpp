@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -556,6 +557,16 @@ class TestMainFrame : public QObject {
     // Cascade and Tile arrange the windows shown.
     m_frame->Action(cmd::kWindowTile)->trigger();
     QVERIFY(!first->geometry().intersects(third->geometry()));
+    // The tiles fit the workspace; a window smaller than its form scrolls
+    // the form, and the cell being edited comes into sight.
+    QVERIFY(QRect(QPoint(0, 0), m_frame->ClientArea()->viewport()->size())
+                .contains(first->geometry().united(third->geometry())));
+    auto* area = qobject_cast<QScrollArea*>(third->widget());
+    QVERIFY(area && area->viewport()->width() < third->View()->width());
+    third->View()->Grid()->SetCol(8);
+    QWidget* editor = third->View()->EditorForColumn(8);
+    QVERIFY(editor->isVisible());
+    QVERIFY(area->viewport()->rect().contains(QRect(editor->mapTo(area->viewport(), QPoint(0, 0)), editor->size())));
     m_frame->Action(cmd::kWindowCascade)->trigger();
     QVERIFY(first->geometry().topLeft() != third->geometry().topLeft());
 
