@@ -18,7 +18,9 @@ QString g_appTitle = QStringLiteral("Program");
 int MessageBox(QWidget* parent, const QString& text, const QString& caption,
                QMessageBox::StandardButtons buttons, QMessageBox::Icon icon) {
   if (g_answerer) return g_answerer(text, caption, buttons);
-  QMessageBox box(icon, caption, text, buttons, parent);
+  // A box without a caption shows an empty title bar: the window system
+  // would otherwise put the program's name there.
+  QMessageBox box(icon, caption.isEmpty() ? QStringLiteral(" ") : caption, text, buttons, parent);
   return box.exec();
 }
 

@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QtTest>
 
 #include "editor/ProductInfoDlg.h"
@@ -65,6 +68,7 @@ class TestProductInfo : public QObject {
   void firstOpeningShowsTheTitle();
 
  private:
+  void InstallAnswerer();
   QTemporaryDir m_dir;
   QStringList m_messages;
   QStringList m_captions;
@@ -80,6 +84,10 @@ void TestProductInfo::initTestCase() {
              "[Chinese]\nAppName=VARNO\xE7\xA8\x8B\xE5\xBA\x8F\n");
   file.close();
   QVERIFY(g_iniFile.LoadFile(ini.toStdString(), false, true));
+  InstallAnswerer();
+}
+
+void TestProductInfo::InstallAnswerer() {
   app::SetMessageBoxAnswerer([this](const QString& text, const QString& caption, QMessageBox::StandardButtons) {
     m_messages << text;
     m_captions << caption;
@@ -319,6 +327,19 @@ void TestProductInfo::errorBoxHasNoCaption() {
   QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
   QCOMPARE(m_messages, QStringList{"Frequency input error"});
   QCOMPARE(m_captions, QStringList{QString()});
+  // The box itself: an empty title bar, where the window system would
+  // otherwise show the program's name.
+  app::SetMessageBoxAnswerer({});
+  const auto restore = qScopeGuard([this] { InstallAnswerer(); });
+  QString shownTitle = QStringLiteral("none shown");
+  QTimer::singleShot(0, this, [&shownTitle] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shownTitle = box->windowTitle();
+      box->accept();
+    }
+  });
+  app::MessageBox(nullptr, QStringLiteral("Frequency input error"), QString(), QMessageBox::Ok, QMessageBox::NoIcon);
+  QVERIFY2(!shownTitle.isEmpty() && shownTitle.trimmed().isEmpty(), qPrintable(shownTitle));
 }
 
 void TestProductInfo::everyOpeningStartsAtFirstControl() {
