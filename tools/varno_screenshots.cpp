@@ -15,6 +15,7 @@
 #include "dialogs/OptionalFeaturesDlg.h"
 #include "dialogs/ScanInfoDlg.h"
 #include "shell/AppServices.h"
+#include "shell/ChildFrame.h"
 #include "shell/HelpViewer.h"
 #include "shell/MainFrame.h"
 #include "shell/ProgramApp.h"
@@ -82,7 +83,7 @@ void SaveScreenshots(CProgramApp& app, const QString& dir) {
   box.close();
   QMessageBox question(QMessageBox::Warning, app::ApplicationTitle(),
                        QCoreApplication::translate("CMainFrame", "Save changes to %1?")
-                           .arg(frame->ActiveDocument() ? frame->ActiveDocument()->Title() : QString()),
+                           .arg(frame->ActiveChild() ? frame->ActiveChild()->FileDisplayName() : QString()),
                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, frame);
   Save(&question, dir, QStringLiteral("save_question"));
   question.close();

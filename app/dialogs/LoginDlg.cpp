@@ -39,13 +39,13 @@ CLoginDlg::CLoginDlg(QWidget* parent) : CProgramDialog(parent, kDialogId) {
   grid->addWidget(m_type, 0, 1);
   grid->addWidget(passwordLabel, 1, 0);
   grid->addWidget(m_password, 1, 1);
-  grid->addWidget(buttons, 0, 2, 3, 1, Qt::AlignTop);
+  grid->addWidget(buttons, 0, 2, 2, 1, Qt::AlignTop);
   grid->setColumnStretch(1, 1);
   grid->setColumnMinimumWidth(1, 150);
-  grid->setRowStretch(2, 1);
   grid->setColumnMinimumWidth(2, 80);
-  // 211 x 91 dialog units.
-  resize(qMax(sizeHint().width(), 317), qMax(sizeHint().height(), 148));
+  // 211 dialog units wide, and as high as its controls: no empty space
+  // below them.
+  resize(qMax(sizeHint().width(), 317), sizeHint().height());
 
   // The two roles in the interface language; the stored type preselects one
   // (a value outside them selects nothing).

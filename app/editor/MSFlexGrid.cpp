@@ -11,9 +11,12 @@
 
 namespace {
 
-// Height of a row and default width of a column, from the grid's font.
+// Height of a row and default width of a column, from the grid's font: ten
+// digits and the room around a cell's text (its lines and margins, 4 pixels
+// each side), so that the titles and values of the channel table fit the
+// columns made from it.
 int RowHeightFor(const QFontMetrics& fm) { return qMax(16, fm.height() + 4); }
-int DefaultColWidthFor(const QFontMetrics& fm) { return fm.horizontalAdvance(QString(10, QLatin1Char('0'))); }
+int DefaultColWidthFor(const QFontMetrics& fm) { return fm.horizontalAdvance(QString(10, QLatin1Char('0'))) + 8; }
 
 }  // namespace
 

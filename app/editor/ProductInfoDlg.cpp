@@ -25,6 +25,43 @@ constexpr int kMaxTypes = 19;
 const char* const kCustomEnglish = "Customize";
 const char* const kCustomChinese = "自定义";
 
+// The limit boxes: typing stops at three characters, but a longer value put
+// into the box (a band edge above 999 MHz read from an image) is shown whole
+// and can still be shortened.
+class CLimitEdit : public QLineEdit {
+ public:
+  static constexpr int kTypingLimit = 3;
+  explicit CLimitEdit(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& now) {
+      if (now.size() <= kTypingLimit || now.size() <= m_before.size()) return;
+      setText(m_before);  // the box was full: the typed text is refused
+      setCursorPosition(m_beforeCursor);
+    });
+  }
+
+ protected:
+  // The text before each user edit (keys, input method, paste from the
+  // context menu, drop), for the check above.
+  bool event(QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+      case QEvent::InputMethod:
+      case QEvent::ContextMenu:
+      case QEvent::Drop:
+        m_before = text();
+        m_beforeCursor = cursorPosition();
+        break;
+      default:
+        break;
+    }
+    return QLineEdit::event(e);
+  }
+
+ private:
+  QString m_before;
+  int m_beforeCursor = 0;
+};
+
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 QString IniValue(const std::string& section, const std::string& key) {
   return FromUtf8(g_iniFile.Text(g_iniFile.GetString(section, key, "")));
@@ -40,8 +77,8 @@ CProductInfoDlg::CProductInfoDlg(QWidget* parent) : CProgramDialog(parent) {
   auto* group = new QGroupBox(tr("Type Setting"), this);
   m_type = new QComboBox(group);
   m_field = new QComboBox(group);
-  m_low = new QLineEdit(group);
-  m_high = new QLineEdit(group);
+  m_low = new CLimitEdit(group);
+  m_high = new CLimitEdit(group);
   // The limit boxes read as a range: "400 - 470 MHz".
   m_dash = new QLabel(QStringLiteral("-"), group);
   m_unit = new QLabel(QStringLiteral("MHz"), group);
@@ -64,7 +101,6 @@ CProductInfoDlg::CProductInfoDlg(QWidget* parent) : CProgramDialog(parent) {
     list->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   }
   for (QLineEdit* box : {m_low, m_high}) {
-    box->setMaxLength(3);
     box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
     box->hide();
   }
@@ -92,6 +128,14 @@ CProductInfoDlg::CProductInfoDlg(QWidget* parent) : CProgramDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(group);
   layout->addLayout(buttons);
+
+  // 155 x 109 dialog units of its font: room for the title in the window's
+  // caption from the first opening on.
+  const QFontMetrics fm(font());
+  const int baseX =
+      (fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
+  const QSize template155x109(155 * baseX / 4, 109 * fm.height() / 8);
+  resize(sizeHint().expandedTo(template155x109));
 
   connect(m_field, &QComboBox::currentIndexChanged, this, &CProductInfoDlg::OnBandChanged);
   connect(m_ok, &QPushButton::clicked, this, &CProductInfoDlg::accept);
@@ -151,6 +195,8 @@ void CProductInfoDlg::InitDialog() {
   }
   m_low->setText(QString::number(m_nCustomLow));
   m_high->setText(QString::number(m_nCustomHigh));
+  // Every opening starts at the first control.
+  m_type->setFocus(Qt::OtherFocusReason);
 }
 
 void CProductInfoDlg::accept() {
@@ -183,7 +229,7 @@ void CProductInfoDlg::accept() {
     if (m_nCustomLow > m_nCustomHigh) {
       app::MessageBox(this,
                       g_bChinese ? QString::fromUtf8("起始频率应小于结束频率") : QStringLiteral("Frequency input error"),
-                      app::ApplicationTitle(), QMessageBox::Ok, QMessageBox::NoIcon);
+                      QString(), QMessageBox::Ok, QMessageBox::NoIcon);
       return;
     }
     state.SetEdges(int(m_nCustomLow), int(m_nCustomHigh));

@@ -11,6 +11,10 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QProxyStyle>
+#include <QScrollArea>
+
+#include <algorithm>
 
 #include "editor/MSFlexGrid.h"
 #include "link/PortPath.h"
@@ -66,6 +70,24 @@ class CCellEdit : public QLineEdit {
   bool Fits() const {
     const int room = contentsRect().width() - 4;  // the line edit's own inner margins
     return room <= 0 || fontMetrics().horizontalAdvance(text()) <= room;
+  }
+};
+
+// The look of the list editors: a narrow drop-down button, so that the
+// entry shown fills the cell as its text does in the table.
+class CCellListStyle : public QProxyStyle {
+ public:
+  static constexpr int kButtonWidth = 12;
+
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                       const QWidget* widget) const override {
+    if (control == CC_ComboBox) {
+      const QRect r = option->rect;
+      if (sub == SC_ComboBoxArrow) return QRect(r.right() - kButtonWidth + 1, r.top(), kButtonWidth, r.height());
+      if (sub == SC_ComboBoxEditField)
+        return QRect(r.left() + 2, r.top() + 1, qMax(0, r.width() - kButtonWidth - 3), qMax(0, r.height() - 2));
+    }
+    return QProxyStyle::subControlRect(control, option, sub, widget);
   }
 };
 
@@ -140,6 +162,14 @@ class CCellList : public QComboBox {
   QElapsedTimer m_typing;
 };
 
+// True when `editor` holds the keyboard focus of its window: it has the
+// focus now, or it gets it back when its window is active again (while a
+// message box is up, or until the window manager has reactivated the window
+// after one closed).
+bool HoldsWindowFocus(QWidget* editor) {
+  return editor->hasFocus() || editor->window()->focusWidget() == editor;
+}
+
 }  // namespace
 
 CProgramView::CProgramView(CProgramDoc* doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
@@ -183,6 +213,11 @@ void CProgramView::WatchKeys(QWidget* widget) { widget->installEventFilter(this)
 
 QComboBox* CProgramView::CreateList(int id, bool scrollBar) {
   auto* list = new CCellList(m_grid);
+  if (!m_listStyle) {
+    m_listStyle = new CCellListStyle;
+    m_listStyle->setParent(this);
+  }
+  list->setStyle(m_listStyle);
   list->hide();
   list->setGeometry(QRect());
   list->setEditable(false);
@@ -253,13 +288,14 @@ void CProgramView::LayoutGrid() {
   m_formSize = QSize(margin.width() + m_grid->width() + rightBottom.width(),
                      margin.height() + m_grid->height() + rightBottom.height());
   updateGeometry();
-  if (isWindow()) resize(m_formSize);
+  resize(m_formSize);
   m_bLayoutPending = false;
 }
 
 void CProgramView::OnInitialUpdate() {
-  FitFrameToForm();
   if (m_bLayoutPending) LayoutGrid();
+  // The frame shrinks to the form once the form has its size.
+  FitFrameToForm();
   LoadFrameIcon();
   if (m_doc) m_doc->DecodeImage();
 }
@@ -268,9 +304,12 @@ void CProgramView::FitFrameToForm() {
   // Shrink only: a frame smaller than the form keeps its size.
   QMdiSubWindow* frame = nullptr;
   for (QWidget* w = parentWidget(); w && !frame; w = w->parentWidget()) frame = qobject_cast<QMdiSubWindow*>(w);
-  if (!frame || !isVisible()) return;
-  const QSize chrome = frame->size() - size();
-  frame->resize(frame->size().boundedTo(sizeHint() + chrome));
+  // A frame not yet placed in the workspace has no title bar or borders to
+  // measure; it fits itself when it gets there (CChildFrame).
+  if (!frame || !frame->parentWidget()) return;
+  // The frame's size hint is the form's size with the frame's title bar and
+  // borders around it.
+  frame->resize(frame->size().boundedTo(frame->sizeHint()));
 }
 
 void CProgramView::LoadFrameIcon() {
@@ -300,7 +339,7 @@ void CProgramView::HideEditors() {
   for (int col = 1; col <= vl614::kTableCols; ++col) {
     QWidget* editor = EditorForColumn(col);
     if (editor->isHidden()) continue;
-    if (editor->hasFocus()) m_grid->setFocus(Qt::OtherFocusReason);
+    if (HoldsWindowFocus(editor)) m_grid->setFocus(Qt::OtherFocusReason);
     editor->hide();
   }
 }
@@ -348,6 +387,12 @@ void CProgramView::ShowCellEditor() {
   editor->show();
   editor->raise();
   editor->setFocus(Qt::OtherFocusReason);
+  // In a window smaller than the form the cell comes into sight.
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+    if (auto* area = qobject_cast<QScrollArea*>(w)) {
+      area->ensureWidgetVisible(editor, 8, 8);
+      break;
+    }
   m_grid->viewport()->update();
 }
 
@@ -374,7 +419,10 @@ bool CProgramView::CommitCellEdit() {
     app::MessageBox(this, StringTableText(message), StringTableText(vl614::kStrCaution), QMessageBox::Ok,
                     QMessageBox::Warning);
 
-  if (editor->hasFocus()) m_grid->setFocus(Qt::OtherFocusReason);
+  // The keys stay on the grid's cell, also when the window has not got its
+  // focus back yet from the message box: hiding the editor that still owns
+  // the window's focus would pass it on to the next window in the chain.
+  if (HoldsWindowFocus(editor)) m_grid->setFocus(Qt::OtherFocusReason);
   editor->hide();
   return message == 0;
 }
@@ -411,6 +459,45 @@ void CProgramView::OnBacktabKey() {
     m_grid->SetRow(lastRow);
     m_grid->SetCol(lastCol);
   }
+}
+
+bool CProgramView::OnMoveKey(QKeyEvent* key) {
+  if (key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return false;  // Alt+Down opens a list
+  const bool ctrl = key->modifiers() & Qt::ControlModifier;
+  const int row = m_grid->GetRow();
+  const int col = m_grid->GetCol();
+  const int lastRow = m_grid->GetRows() - 1;
+  const int lastCol = m_grid->GetCols() - 1;
+  int toRow = row, toCol = col;
+  switch (key->key()) {
+    case Qt::Key_Up: toRow = row - 1; break;
+    case Qt::Key_Down: toRow = row + 1; break;
+    case Qt::Key_Left: toCol = col - 1; break;
+    case Qt::Key_Right: toCol = col + 1; break;
+    case Qt::Key_Home:
+      toCol = 1;
+      if (ctrl) toRow = 1;
+      break;
+    case Qt::Key_End:
+      toCol = lastCol;
+      if (ctrl) toRow = lastRow;
+      break;
+    // The whole table is one page: Page Up and Page Down go to its first and
+    // last channel.
+    case Qt::Key_PageUp: toRow = 1; break;
+    case Qt::Key_PageDown: toRow = lastRow; break;
+    default: return false;
+  }
+  toRow = std::clamp(toRow, 1, lastRow);
+  toCol = std::clamp(toCol, 1, lastCol);
+  // At the table's edge the key does nothing, and an open edit stays open.
+  if (toRow == row && toCol == col) return true;
+  // An open edit is committed as Enter commits it; a rejected value keeps
+  // the cursor on its cell.
+  if (!CommitCellEdit()) return true;
+  if (toCol != col) m_grid->SetCol(toCol);
+  if (toRow != row) m_grid->SetRow(toRow);
+  return true;
 }
 
 int CProgramView::FocusedControlId() const {
@@ -466,6 +553,18 @@ bool CProgramView::eventFilter(QObject* watched, QEvent* event) {
       case Qt::Key_F1:
         app::ShowHelp(FocusedControlId());
         return true;
+      // The cursor keys move from cell to cell, also out of an open editor;
+      // none of them reaches the workspace behind the view.
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_Home:
+      case Qt::Key_End:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+        if (!m_bLayoutPending && OnMoveKey(static_cast<QKeyEvent*>(event))) return true;
+        break;
       case Qt::Key_Escape:
         // Escape drops the open edit, as scrolling does: the cell keeps its
         // text and the grid has the keys again.

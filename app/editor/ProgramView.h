@@ -15,7 +15,9 @@ class CMSFlexGrid;
 class CProcessDlg;
 class CTransferWorker;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
+class QStyle;
 
 class CProgramView : public QWidget {
   Q_OBJECT
@@ -45,6 +47,8 @@ class CProgramView : public QWidget {
   bool CommitCellEdit();
 
   CMSFlexGrid* Grid() const { return m_grid; }
+  // Shrinks the document window around the view to the form (shrink only).
+  void FitFrameToForm();
 
   // Program > Read and Program > Write: open the Process dialog of this
   // view (Write commits the open cell edit first). While a dialog is open
@@ -71,13 +75,15 @@ class CProgramView : public QWidget {
   // Shows the document's table in the grid (only the cells that differ).
   void RenderTable();
   void LoadFrameIcon();
-  void FitFrameToForm();
   void ShowCellEditor();
   void HideEditors();
   void OnScroll();
   void OnEnterKey();
   // Shift+Tab: commit, then step back one cell (Enter's way in reverse).
   void OnBacktabKey();
+  // Cursor keys: commit the open edit like Enter, then move the cursor.
+  // False for a key that is not a cursor move here.
+  bool OnMoveKey(QKeyEvent* key);
   int FocusedControlId() const;
   void WatchKeys(QWidget* widget);
   QComboBox* CreateList(int id, bool scrollBar);
@@ -100,5 +106,6 @@ class CProgramView : public QWidget {
   QPointer<CProcessDlg> m_processDlg;
   QPointer<CTransferWorker> m_worker;
   bool m_bLayoutPending = true;
+  QStyle* m_listStyle = nullptr;  // the list editors' look, shared
   QSize m_formSize;
 };

@@ -18,7 +18,9 @@ QString g_appTitle = QStringLiteral("Program");
 int MessageBox(QWidget* parent, const QString& text, const QString& caption,
                QMessageBox::StandardButtons buttons, QMessageBox::Icon icon) {
   if (g_answerer) return g_answerer(text, caption, buttons);
-  QMessageBox box(icon, caption, text, buttons, parent);
+  // A box without a caption shows an empty title bar: the window system
+  // would otherwise put the program's name there.
+  QMessageBox box(icon, caption.isEmpty() ? QStringLiteral(" ") : caption, text, buttons, parent);
   return box.exec();
 }
 
@@ -50,6 +52,8 @@ void ShowHelp(int contextId, const QString& topic) {
   if (g_helpObserver) g_helpObserver(contextId);
   CHelpViewer::ShowTopic(contextId, topic);
 }
+
+void ShowHelpContents() { CHelpViewer::ShowContents(); }
 
 void SetMainWindowTitle(const QString& title) {
   g_strTitle = title;

@@ -31,6 +31,8 @@ void SetApplicationTitle(const QString& title);
 // A control may name its topic file itself (`topic`): two dialogs can use
 // the same control id for different controls.
 void ShowHelp(int contextId, const QString& topic = QString());
+// Opens the help viewer at its contents.
+void ShowHelpContents();
 // Tests watch help requests: the observer sees every context id asked for.
 using HelpObserver = std::function<void(int contextId)>;
 void SetHelpObserver(HelpObserver observer);

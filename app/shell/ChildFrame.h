@@ -19,11 +19,18 @@ class CChildFrame : public QMdiSubWindow {
   // Closes for real (the document goes with the window).
   void Destroy();
 
+  // The document's file name ("plan1.dat"), or "Untitled" before it has one.
+  QString FileDisplayName() const;
+  // The window's title: the channel editor's name and the file name.
+  void UpdateTitle();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   CProgramDoc* m_doc;
   CProgramView* m_view = nullptr;
   bool m_destroying = false;
+  bool m_fittedInWorkspace = false;
 };

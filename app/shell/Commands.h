@@ -13,7 +13,15 @@ inline constexpr int kPrint = 57607;
 inline constexpr int kPrintPreview = 57609;
 inline constexpr int kAbout = 57664;
 inline constexpr int kExit = 57665;
+inline constexpr int kHelpTopics = 57667;
 inline constexpr int kHelp = 57670;
+inline constexpr int kWindowCascade = 57650;
+inline constexpr int kWindowTile = 57651;
+inline constexpr int kNextWindow = 57656;
+inline constexpr int kPrevWindow = 57657;
+// The items of the Window menu that name the document windows (one help
+// topic for all of them).
+inline constexpr int kFirstDocumentWindow = 0xFF00;
 inline constexpr int kNextPane = 57680;
 inline constexpr int kPrevPane = 57681;
 inline constexpr int kViewToolbar = 59392;
@@ -40,5 +48,5 @@ inline constexpr int kMainWindowContext = 0x10000 + 128;
 
 // Top-level positions of menu 129 that start-up relies on.
 namespace menu129 {
-inline constexpr int kFile = 0, kEdit = 1, kProgram = 2, kView = 3, kSetup = 4, kHelp = 5;
+inline constexpr int kFile = 0, kEdit = 1, kProgram = 2, kView = 3, kSetup = 4, kWindow = 5, kHelp = 6;
 }

@@ -15,6 +15,9 @@ class CHelpViewer : public QDialog {
   // topic of its own), or the topic file `topic` when it is given and
   // present. Returns false, silently, when there is no content.
   static bool ShowTopic(int contextId, const QString& topic = QString());
+  // Opens the contents topic.
+  static bool ShowContents() { return ShowTopic(kContentsId); }
+  static constexpr int kContentsId = 0;
   // The viewer now open, if any.
   static CHelpViewer* Current();
 

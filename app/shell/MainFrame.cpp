@@ -172,7 +172,18 @@ void CMainFrame::BuildActions() {
       ->setCheckable(true);
   MakeAction(cmd::kBackupsFolder, tr("Open Bac&kups Folder"), tr("Show the folder of the radio backups"),
              tr("Open Backups Folder"));
-  MakeAction(cmd::kHelp, tr("&Help Topics"), tr("List Help topics"), tr("Help"))->setShortcut(QKeySequence(Qt::Key_F1));
+  MakeAction(cmd::kHelp, tr("Help"), tr("Display help for the current task or command"), tr("Help"))
+      ->setShortcut(QKeySequence(Qt::Key_F1));
+  MakeAction(cmd::kHelpTopics, tr("&Help Topics"), tr("List Help topics"), tr("Help Topics"));
+  MakeAction(cmd::kWindowCascade, tr("&Cascade"), tr("Arrange windows so they overlap"), tr("Cascade Windows"));
+  MakeAction(cmd::kWindowTile, tr("&Tile"), tr("Arrange windows as non-overlapping tiles"), tr("Tile Windows"));
+  MakeAction(cmd::kNextWindow, tr("Ne&xt Window"), tr("Switch to the next document window"), tr("Next Window"))
+      ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_F6)});
+  MakeAction(cmd::kPrevWindow, tr("Pre&vious Window"), tr("Switch to the previous document window"),
+             tr("Previous Window"))
+      ->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
   MakeAction(cmd::kNextPane, tr("Next Pane"), tr("Switch to the next window pane"), tr("Next Pane"))
       ->setShortcut(QKeySequence(Qt::Key_F6));
   MakeAction(cmd::kPrevPane, tr("Previous Pane"), tr("Switch back to the previous window pane"), tr("Previous Pane"))
@@ -227,6 +238,11 @@ void CMainFrame::BuildActions() {
     dlg.exec();
   });
   m_handlers.insert(cmd::kHelp, [] { app::ShowHelp(cmd::kMainWindowContext); });
+  m_handlers.insert(cmd::kHelpTopics, [] { app::ShowHelpContents(); });
+  m_handlers.insert(cmd::kWindowCascade, [this] { m_client->cascadeSubWindows(); });
+  m_handlers.insert(cmd::kWindowTile, [this] { m_client->tileSubWindows(); });
+  m_handlers.insert(cmd::kNextWindow, [this] { ActivateDocumentWindow(+1); });
+  m_handlers.insert(cmd::kPrevWindow, [this] { ActivateDocumentWindow(-1); });
   m_handlers.insert(cmd::kNextPane, [this] { m_client->activateNextSubWindow(); });
   m_handlers.insert(cmd::kPrevPane, [this] { m_client->activatePreviousSubWindow(); });
 }
@@ -255,7 +271,63 @@ void CMainFrame::BuildMenus() {
                menu(tr("&View"), {cmd::kViewToolbar, cmd::kViewStatusBar, cmd::kControlBar}),
                menu(tr("&Setup"), {cmd::kComSetup, cmd::kLanguage, 0, cmd::kBackupBeforeWrite,
                                    cmd::kVerifyAfterWrite, cmd::kBackupsFolder}),
-               menu(tr("&Help"), {cmd::kAbout, cmd::kConnectionCheck})};
+               menu(tr("&Window"), {cmd::kWindowCascade, cmd::kWindowTile, 0, cmd::kNextWindow, cmd::kPrevWindow}),
+               menu(tr("&Help"), {cmd::kHelpTopics, 0, cmd::kAbout, cmd::kConnectionCheck})};
+  m_menu128[2]->insertAction(Action(cmd::kAbout), Action(cmd::kHelpTopics));
+  m_menu128[2]->insertSeparator(Action(cmd::kAbout));
+  // The document windows are listed below the commands, refreshed at each
+  // opening of the menu.
+  QMenu* window = m_menu129[menu129::kWindow];
+  m_windowListSeparator = window->addSeparator();
+  connect(window, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowMenu);
+  UpdateWindowMenu();
+}
+
+void CMainFrame::UpdateWindowMenu() {
+  QMenu* window = m_menu129[menu129::kWindow];
+  for (QAction* item : window->actions())
+    if (item->property("documentWindow").isValid()) {
+      window->removeAction(item);
+      item->deleteLater();
+    }
+  const QList<CChildFrame*> children = ChildFrames();
+  m_windowListSeparator->setVisible(!children.isEmpty());
+  for (int i = 0; i < children.size(); ++i) {
+    CChildFrame* child = children[i];
+    // "&1 plan1.dat": hidden windows too; choosing one shows it again.
+    const QString number = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("%1 ").arg(i + 1);
+    QString name = child->FileDisplayName();
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    auto* item = new QAction(number + name, window);
+    item->setProperty("documentWindow", QVariant::fromValue<QObject*>(child));
+    item->setProperty("commandId", cmd::kFirstDocumentWindow);
+    item->setStatusTip(tr("Activate this window"));
+    item->setCheckable(true);
+    item->setChecked(child == ActiveChild() && child->isVisible());
+    QPointer<CChildFrame> target(child);
+    connect(item, &QAction::triggered, this, [this, target] {
+      if (target) ShowDocumentWindow(target);
+    });
+    window->addAction(item);
+  }
+}
+
+void CMainFrame::ShowDocumentWindow(CChildFrame* child) {
+  if (child->isHidden() || child->isMinimized()) child->showNormal();
+  child->show();
+  m_client->setActiveSubWindow(child);
+  m_activeChild = child;
+  if (CProgramView* view = child->View()) view->setFocus(Qt::OtherFocusReason);
+  UpdateCommandStates();
+}
+
+void CMainFrame::ActivateDocumentWindow(int step) {
+  const QList<CChildFrame*> children = ChildFrames();
+  if (children.isEmpty()) return;
+  const qsizetype at = children.indexOf(ActiveChild());
+  const qsizetype count = children.size();
+  const qsizetype next = at < 0 ? 0 : ((at + step) % count + count) % count;
+  ShowDocumentWindow(children[next]);
 }
 
 void CMainFrame::BuildToolBar() {
@@ -328,7 +400,8 @@ void CMainFrame::UpdateMenuBar() {
 
 void CMainFrame::UpdateCommandStates() {
   const bool haveChild = ActiveChild() != nullptr;
-  for (int id : {cmd::kClose, cmd::kSave, cmd::kSaveAs, cmd::kChannelInfo, cmd::kLanguage})
+  for (int id : {cmd::kClose, cmd::kSave, cmd::kSaveAs, cmd::kChannelInfo, cmd::kLanguage, cmd::kWindowCascade,
+                 cmd::kWindowTile, cmd::kNextWindow, cmd::kPrevWindow})
     Action(id)->setEnabled(haveChild);
   // The editors of a document's image.
   for (int id : {cmd::kOptionalFeatures, cmd::kScanInfo}) Action(id)->setEnabled(haveChild);
@@ -375,7 +448,6 @@ CChildFrame* CMainFrame::CreateChild(CProgramDoc* doc) {
   auto* child = new CChildFrame(doc);
   m_client->addSubWindow(child);
   child->show();
-  child->setGeometry(0, 0, 1600, 1200);
   m_client->setActiveSubWindow(child);
   m_activeChild = child;
   UpdateMenuBar();
@@ -474,8 +546,6 @@ void CMainFrame::OnProductInformation() {
   m_productInfoDlg.SetDocument(ActiveDocument());
   if (m_productInfoDlg.exec() != QDialog::Accepted) return;
   app::SetMainWindowTitle(g_strTitle);
-  // The band goes into the image at the next encoding: a change to save.
-  if (CProgramDoc* doc = ActiveDocument()) doc->SetModified(true);
 }
 
 void CMainFrame::OnControlBar() {
@@ -527,7 +597,7 @@ bool CMainFrame::QuerySaveModified() {
   for (CChildFrame* child : ChildFrames()) {
     CProgramDoc* doc = child->Document();
     if (!doc->IsModified()) continue;
-    const QString name = doc->FilePath().isEmpty() ? doc->Title() : QFileInfo(doc->FilePath()).fileName();
+    const QString name = child->FileDisplayName();
     const int answer = app::MessageBox(this, tr("Save changes to %1?").arg(name), app::ApplicationTitle(),
                                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                        QMessageBox::Warning);
@@ -538,7 +608,7 @@ bool CMainFrame::QuerySaveModified() {
 }
 
 void CMainFrame::AdjustMenus(const QString& aboutText, bool showLanguage, bool admin) {
-  // The first Help item of menu 129 gets the configured text and keeps its
+  // The About item of menu 129 gets the configured text and keeps its
   // command; menu 128 and the toolbar keep the resource text.
   QMenu* help = m_menu129[menu129::kHelp];
   QAction* about = Action(cmd::kAbout);
@@ -546,7 +616,7 @@ void CMainFrame::AdjustMenus(const QString& aboutText, bool showLanguage, bool a
   item->setProperty("commandId", cmd::kAbout);
   item->setStatusTip(about->statusTip());
   connect(item, &QAction::triggered, about, &QAction::trigger);
-  help->insertAction(help->actions().value(0), item);
+  help->insertAction(about, item);
   help->removeAction(about);
   if (!showLanguage) m_menu129[menu129::kSetup]->removeAction(Action(cmd::kLanguage));
   if (!admin) m_menu129[menu129::kProgram]->removeAction(Action(cmd::kPassword));

@@ -110,6 +110,11 @@ class CMainFrame : public QMainWindow {
   void UpdateCommandStates();
   CChildFrame* CreateChild(CProgramDoc* doc);
   void UpdateLockIndicators(QEvent* event);
+  // Window menu: the list of document windows; showing one; the next or
+  // previous one (hidden ones included).
+  void UpdateWindowMenu();
+  void ShowDocumentWindow(CChildFrame* child);
+  void ActivateDocumentWindow(int step);
 
   CMDIClientWnd* m_client = nullptr;
   CProductInfoDlg m_productInfoDlg;
@@ -126,4 +131,5 @@ class CMainFrame : public QMainWindow {
   bool m_showingMenu129 = false;
   QPointer<CChildFrame> m_activeChild;
   bool m_restarting = false;
+  QAction* m_windowListSeparator = nullptr;
 };

@@ -2,10 +2,13 @@
 
 #include <QCursor>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <QTreeWidget>
+
+#include <functional>
 
 #include "shell/Globals.h"
 #include "shell/Icons.h"
@@ -32,6 +35,81 @@ class CTracker : public QWidget {
   }
 };
 
+// The navigation tree: connecting lines (also at the root) with plus and
+// minus boxes, and the keys that choose an item.
+class CNavTree : public QTreeWidget {
+ public:
+  explicit CNavTree(QWidget* parent) : QTreeWidget(parent) {}
+
+  // A selection change made by a mouse press (not by the keyboard).
+  bool MouseSelecting() const { return m_mouseSelecting; }
+  // Enter or Space on the current item, or a press on an item that was
+  // already selected (no selection change tells of it).
+  std::function<void(QTreeWidgetItem*, bool byMouse)> onChosen;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    QTreeWidgetItem* before = currentItem();
+    QTreeWidgetItem* at = itemAt(event->position().toPoint());
+    const bool onBranch = at && event->position().x() < visualItemRect(at).left();
+    m_mouseSelecting = true;
+    QTreeWidget::mousePressEvent(event);
+    m_mouseSelecting = false;
+    if (event->button() == Qt::LeftButton && at && !onBranch && at == before && at == currentItem() && onChosen)
+      onChosen(at, true);
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      if (onChosen && currentItem()) onChosen(currentItem(), false);
+      event->accept();
+      return;
+    }
+    QTreeWidget::keyPressEvent(event);
+  }
+
+  void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override {
+    const int indent = indentation();
+    if (indent <= 0) return;
+    painter->save();
+    QPen dotted(palette().color(QPalette::Dark), 1, Qt::DotLine);
+    painter->setPen(dotted);
+    const int midY = rect.top() + rect.height() / 2;
+    // The item's own column is the last one of the branch area.
+    int columnLeft = rect.right() + 1 - indent;
+    const int midX = columnLeft + indent / 2;
+    const bool hasNext = index.sibling(index.row() + 1, 0).isValid();
+    const bool hasAbove = index.row() > 0 || index.parent().isValid();
+    painter->drawLine(midX, midY, columnLeft + indent - 2, midY);
+    if (hasAbove) painter->drawLine(midX, rect.top(), midX, midY);
+    if (hasNext) painter->drawLine(midX, midY, midX, rect.bottom());
+    // Lines of the ancestors that have siblings below them.
+    for (QModelIndex ancestor = index.parent(); ancestor.isValid(); ancestor = ancestor.parent()) {
+      columnLeft -= indent;
+      if (ancestor.sibling(ancestor.row() + 1, 0).isValid()) {
+        const int x = columnLeft + indent / 2;
+        painter->drawLine(x, rect.top(), x, rect.bottom());
+      }
+    }
+    // The box that expands and collapses an item with children.
+    if (model()->hasChildren(index)) {
+      const QRect box(midX - 4, midY - 4, 9, 9);
+      painter->fillRect(box, palette().color(QPalette::Base));
+      painter->setPen(QPen(palette().color(QPalette::Dark), 1, Qt::SolidLine));
+      painter->drawRect(box.adjusted(0, 0, -1, -1));
+      painter->setPen(QPen(palette().color(QPalette::Text), 1, Qt::SolidLine));
+      painter->drawLine(midX - 2, midY, midX + 2, midY);
+      if (!isExpanded(index)) painter->drawLine(midX, midY - 2, midX, midY + 2);
+    }
+    painter->restore();
+  }
+
+ private:
+  bool m_mouseSelecting = false;
+};
+
 }  // namespace
 
 CNavigatorBar::CNavigatorBar(QWidget* parent) : QWidget(parent) {
@@ -46,7 +124,18 @@ CNavigatorBar::CNavigatorBar(QWidget* parent) : QWidget(parent) {
   m_font.setWeight(QFont::Normal);
   setFont(m_font);
 
-  m_pTree = new QTreeWidget(this);
+  auto* tree = new CNavTree(this);
+  tree->onChosen = [this](QTreeWidgetItem* item, bool byMouse) {
+    emit itemChosen(item->text(0));
+    // After a click the root is selected again, as after any other click;
+    // Enter and Space leave the keys where they are.
+    if (byMouse) {
+      m_resettingSelection = true;
+      if (QTreeWidgetItem* root = RootItem()) m_pTree->setCurrentItem(root);
+      m_resettingSelection = false;
+    }
+  };
+  m_pTree = tree;
   m_pTree->setProperty("controlId", kTreeId);
   m_pTree->setFont(m_font);
   m_pTree->header()->hide();
@@ -235,7 +324,10 @@ void CNavigatorBar::RemoveTracker() {
 
 void CNavigatorBar::OnSelectionChanged() {
   if (m_resettingSelection) return;
-  // The item under the mouse pointer decides, not the one the tree selected.
+  // A keyboard move acts on nothing: the current item waits for Enter or
+  // Space (CNavTree), and the keys keep moving from where they are.
+  if (!static_cast<CNavTree*>(m_pTree)->MouseSelecting()) return;
+  // A click acts on the item under the mouse pointer.
   const QPoint pos = m_pTree->viewport()->mapFromGlobal(QCursor::pos());
   QTreeWidgetItem* item = m_pTree->itemAt(pos);
   const QString text = item ? item->text(0) : QString();

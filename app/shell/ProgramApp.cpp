@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QMenu>
 
 #include <cstdio>
@@ -26,6 +27,7 @@ void CProgramApp::SetLoginHook(LoginHook hook) { g_loginHook = std::move(hook); 
 CProgramApp::CProgramApp() = default;
 
 CProgramApp::~CProgramApp() {
+  if (m_qtTranslatorInstalled) QCoreApplication::removeTranslator(&m_qtTranslator);
   if (m_translatorInstalled) QCoreApplication::removeTranslator(&m_translator);
 }
 
@@ -36,6 +38,11 @@ QString CProgramApp::FindLanguageFile(const QString& folder, const QString& lang
   for (const QString& name : dir.entryList(QDir::Files))
     if (name.compare(wanted, Qt::CaseInsensitive) == 0) return dir.filePath(name);
   return {};
+}
+
+QString CProgramApp::QtChineseFile(const QString& folder) {
+  const QFileInfo file(QDir(folder).filePath(QStringLiteral("qtbase_zh_CN.qm")));
+  return file.isFile() ? file.filePath() : QString();
 }
 
 bool CProgramApp::InitInstance(const QStringList& args, const QString& appDir) {
@@ -77,6 +84,16 @@ bool CProgramApp::InitInstance(const QStringList& args, const QString& appDir) {
   }
   QCoreApplication::installTranslator(&m_translator);
   m_translatorInstalled = true;
+  // Qt's own dialogs and buttons (file dialogs, page setup, printing, the
+  // buttons Qt supplies) speak the display language too. Without Qt's
+  // translations installed they stay English; nothing is reported.
+  if (g_bChinese) {
+    const QString qtQm = QtChineseFile(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (!qtQm.isEmpty() && m_qtTranslator.load(qtQm)) {
+      QCoreApplication::installTranslator(&m_qtTranslator);
+      m_qtTranslatorInstalled = true;
+    }
+  }
 
   // 8, 9. The login type of the last run.
   g_loginType = static_cast<int>(RegistryStoreInstance().GetDword(vl614::kProfileDataKey, "Power").value_or(0));
@@ -129,6 +146,10 @@ int CProgramApp::ExitInstance() {
   // overwrite the stored choice.
   if (m_profileRead) RegistryStoreInstance().SetDword(vl614::kProfileDataKey, "Power", static_cast<std::uint32_t>(g_loginType));
   m_mainFrame.reset();
+  if (m_qtTranslatorInstalled) {
+    QCoreApplication::removeTranslator(&m_qtTranslator);
+    m_qtTranslatorInstalled = false;
+  }
   if (m_translatorInstalled) {
     QCoreApplication::removeTranslator(&m_translator);
     m_translatorInstalled = false;

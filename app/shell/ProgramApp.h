@@ -37,10 +37,18 @@ class CProgramApp {
   // The language file of a language name in `folder` ("<name>.qm", any letter
   // case); empty when there is none.
   static QString FindLanguageFile(const QString& folder, const QString& language);
+  // Qt's own Chinese translations (qtbase_zh_CN.qm) in `folder`; empty when
+  // they are not installed there.
+  static QString QtChineseFile(const QString& folder);
+  // Whether Qt's own texts are shown translated now.
+  bool QtTextsTranslated() const { return m_qtTranslatorInstalled; }
 
  private:
   QTranslator m_translator;
   bool m_translatorInstalled = false;
+  // Qt's own texts (file and print dialogs, standard buttons) in Chinese.
+  QTranslator m_qtTranslator;
+  bool m_qtTranslatorInstalled = false;
   bool m_profileRead = false;
   std::unique_ptr<CMainFrame> m_mainFrame;
 };

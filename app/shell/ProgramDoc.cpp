@@ -45,8 +45,10 @@ bool CProgramDoc::OnSaveDocument(const QString& path, QString* error) {
     if (error) *error = QString::fromStdString(why);
     return false;
   }
+  const bool renamed = m_filePath != path;
   m_filePath = path;
   if (wasModified) emit modifiedChanged(false);
+  if (renamed) emit filePathChanged(path);
   return true;
 }
 
@@ -89,8 +91,12 @@ void CProgramDoc::OnRadioRead(const vl614::RadioImage& received) {
 }
 
 void CProgramDoc::SetBand(const vl614::BandState& band, const QString& mainTitle) {
+  const vl614::BandState before = m_doc.Band();
   m_doc.SetBand(band);
   m_mainTitle = mainTitle;
+  // The band goes into the image at the next encoding: a different band is
+  // a change to save, the same one is not.
+  if (band.lowMHz != before.lowMHz || band.highMHz != before.highMHz) SetModified(true);
 }
 
 void CProgramDoc::SetModified(bool modified) {

@@ -44,7 +44,8 @@ class CProgramDoc : public QObject {
   // 62 and 63 stay), then the document decodes as an opened one would and is
   // marked modified.
   void OnRadioRead(const vl614::RadioImage& received);
-  // Product Information OK: the new band and the title it gave.
+  // Product Information OK: the new band and the title it gave. A band with
+  // other edges than before marks the document modified.
   void SetBand(const vl614::BandState& band, const QString& mainTitle);
 
   QString FilePath() const { return m_filePath; }
@@ -63,6 +64,8 @@ class CProgramDoc : public QObject {
   // Cells of the table changed by an edit.
   void cellsChanged();
   void titleChanged(const QString& mainTitle);
+  // The document's file changed (opened, saved under a name).
+  void filePathChanged(const QString& path);
 
  private:
   void SetTitleFor(const vl614::BandState& band);

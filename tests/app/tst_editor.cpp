@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QStyleOptionComboBox>
+#include <QHeaderView>
 #include <QtTest>
 #include <memory>
 
@@ -58,6 +60,8 @@ class TestEditor : public QObject {
   void saveCommitsOpenEdit();
   void decodeEditEncodeRoundTrip();
   void chineseNewChannel();
+  void textsFitTheirCells_data();
+  void textsFitTheirCells();
   void f1AsksHelpForTheFocusedControl_data();
   void f1AsksHelpForTheFocusedControl();
 
@@ -112,15 +116,13 @@ void TestEditor::Click(int row, int col) {
   QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, at);
 }
 
-// Plain text is typed; "#clear" empties an edit box, "#down" steps a list,
-// "#none" leaves the editor as it opened.
+// Plain text is typed; "#clear" empties an edit box, "#none" leaves the
+// editor as it opened.
 void TestEditor::Input(const QString& keys) {
   QWidget* focus = QApplication::focusWidget();
   QVERIFY(focus);
   if (keys == QLatin1String("#clear"))
     QTest::keyClick(focus, Qt::Key_Backspace);
-  else if (keys == QLatin1String("#down"))
-    QTest::keyClick(focus, Qt::Key_Down);
   else if (keys != QLatin1String("#none"))
     QTest::keyClicks(focus, keys);
 }
@@ -312,7 +314,7 @@ void TestEditor::commitCell_data() {
   QTest::newRow("decode typed") << kChannel << 3 << "D" << With(kChannel, 3, "D023N") << "";
   QTest::newRow("encode to none") << kChannel << 4 << "N" << With(kChannel, 4, "None") << "";
   QTest::newRow("power typed") << kChannel << 5 << "L" << With(kChannel, 5, "Low") << "";
-  QTest::newRow("scan by arrow") << kChannel << 6 << "#down" << With(kChannel, 6, "No") << "";
+  QTest::newRow("scan typed") << kChannel << 6 << "N" << With(kChannel, 6, "No") << "";
   QTest::newRow("busy lock typed") << kChannel << 7 << "C" << With(kChannel, 7, "Carrier") << "";
   QTest::newRow("width typed, next row") << kChannel << 8 << "N" << With(kChannel, 8, "Narrow") << "";
   QTest::newRow("unknown text becomes first entry") << With(kChannel, 5, "Bogus") << 5 << "#none" << kChannel << "";
@@ -509,6 +511,52 @@ void TestEditor::chineseNewChannel() {
                                      QString::fromUtf8("高"), QString::fromUtf8("无"), QString::fromUtf8("关"),
                                      QString::fromUtf8("宽")}));
   QVERIFY(g_strTitle.contains(QString::fromUtf8("类型:")));
+}
+
+void TestEditor::textsFitTheirCells_data() {
+  QTest::addColumn<bool>("chinese");
+  QTest::newRow("English") << false;
+  QTest::newRow("Chinese") << true;
+}
+
+// Nothing is clipped: every column title in its title cell, every list
+// entry in its list editor over the cell, a frequency in its edit box.
+void TestEditor::textsFitTheirCells() {
+  QFETCH(bool, chinese);
+  g_bChinese = chinese;
+  OpenView(EmptyImage());
+  const QFontMetrics fm(Grid()->font());
+  const int margin = Grid()->horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin);
+  for (int col = 0; col <= 8; ++col) {
+    const QString title = Grid()->GetTextMatrix(0, col);
+    const int room = Grid()->CellRectPixels(0, col).width() - 2 * margin;
+    QVERIFY2(fm.horizontalAdvance(title) <= room,
+             qPrintable(QStringLiteral("%1: %2 > %3").arg(title).arg(fm.horizontalAdvance(title)).arg(room)));
+  }
+  SetRow(1, {"145.00000", "145.00000", "None", "None", "High", "No", "Off", "Wide"});
+  for (int col = 1; col <= 8; ++col) {
+    Click(1, col);
+    QWidget* editor = m_view->EditorForColumn(col);
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->size(), Grid()->CellRectPixels(1, col).size());
+    QStringList texts;
+    int room = 0;
+    if (auto* list = qobject_cast<QComboBox*>(editor)) {
+      for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
+      QStyleOptionComboBox option;
+      option.initFrom(list);
+      option.rect = list->rect();
+      option.editable = false;
+      room = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+    } else {
+      auto* edit = static_cast<QLineEdit*>(editor);
+      texts << QStringLiteral("469.99375");
+      room = edit->contentsRect().width() - 4;
+    }
+    for (const QString& text : texts)
+      QVERIFY2(QFontMetrics(editor->font()).horizontalAdvance(text) <= room,
+               qPrintable(QStringLiteral("column %1: %2").arg(col).arg(text)));
+  }
 }
 
 void TestEditor::f1AsksHelpForTheFocusedControl_data() {

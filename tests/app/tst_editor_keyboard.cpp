@@ -4,6 +4,8 @@
 // a focus that wanders off shows up as a wrong table.
 #include <QApplication>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,9 +29,10 @@ const QString kOffStep =
 
 // One cell of the plan: the keys typed into it (space-separated; a word
 // starting with '#' is a key: #down #up #home #end #clear #esc #enter #tab
-// #popup (F4) #space; after F4 or Space the keys go to the open list, where
-// Enter takes the highlighted entry and commits), and the text the cell ends
-// with.
+// #popup (F4) #altdown (Alt+Down) #space; after F4, Alt+Down or Space the
+// keys go to the open list, where Enter takes the highlighted entry and
+// commits; on a closed list the cursor keys move to another cell), and the
+// text the cell ends with.
 struct Cell {
   const char* keys;
   const char* text;
@@ -53,6 +56,10 @@ void Key(const QString& word) {
       QTest::keyClick(focus, k.key);
       return;
     }
+  }
+  if (word == QLatin1String("#altdown")) {
+    QTest::keyClick(focus, Qt::Key_Down, Qt::AltModifier);
+    return;
   }
   QVERIFY2(!word.startsWith(QLatin1Char('#')), qPrintable(word));
   // Letter by letter to whichever widget has the focus by then: a key typed
@@ -83,12 +90,23 @@ class TestEditorKeyboard : public QObject {
   void escapeDropsTheEdit();
   void tabMovesFromCellToCell_data();
   void tabMovesFromCellToCell();
+  void cursorKeysMoveFromCellToCell_data();
+  void cursorKeysMoveFromCellToCell();
+  void cursorKeysStayInTheView();
+  void focusAfterRejectedValue_data();
   void focusAfterRejectedValue();
   void inputMethodTextOnTheGrid();
 
  private:
   void OpenView(const QString& path);
   CMSFlexGrid* Grid() const { return m_view->Grid(); }
+  // Moves the cursor onto (row, col) so that the cell's editor opens, also
+  // when the cursor is there already.
+  void OpenCell(int row, int col) {
+    Grid()->SetRow(row == 1 ? 2 : 1);
+    Grid()->SetRow(row);
+    Grid()->SetCol(col);
+  }
   QStringList RowCells(int row) const;
   void TypeRows(const PlanRow* rows, int first, int last, bool enterOnLastCell);
 
@@ -171,13 +189,13 @@ void TestEditorKeyboard::channelPlanByKeyboard() {
         {"", "High"}, {"Y", "Yes"}, {"", "Off"}, {"", "Wide"}}},
       {{{"146.5", "146.50000"}, {"147.1", "147.10000"}, {"D023N", "D023N"}, {"d023i", "D023I"},
         {"L", "Low"}, {"", "No"}, {"C", "Carrier"}, {"N", "Narrow"}}},
-      {{{"150.00625", "150.00625"}, {"", "150.00625"}, {"#down", "67.0"}, {"#down #down", "71.9"},
-        {"#down", "Low"}, {"#up", "Yes"}, {"#end", "QT/DQT"}, {"#down", "Narrow"}}},
+      {{{"150.00625", "150.00625"}, {"", "150.00625"}, {"#popup #down", "67.0"}, {"#altdown #down #down", "71.9"},
+        {"#popup #down", "Low"}, {"#space #up", "Yes"}, {"#popup #end", "QT/DQT"}, {"#altdown #down", "Narrow"}}},
       {{{"136", "136.00000"}, {"174", "174.00000"}, {"250", "250.3"}, {"D754I", "D754I"},
         {"H", "High"}, {"N", "No"}, {"Q", "QT/DQT"}, {"W", "Wide"}}},
       {{{"155.55", "155.55000"}, {"", "155.55000"}, {"110", "110.9"}, {"DD", "D025N"},
         {"", "High"}, {"", "No"}, {"", "Off"}, {"", "Wide"}}},
-      {{{"160.0", "160.00000"}, {"", "160.00000"}, {"#popup #down #down", "71.9"}, {"#end", "D754I"},
+      {{{"160.0", "160.00000"}, {"", "160.00000"}, {"#popup #down #down", "71.9"}, {"#popup #end", "D754I"},
         {"", "High"}, {"", "No"}, {"#popup #end", "QT/DQT"}, {"N", "Narrow"}}},
       // Rejected values: the cursor stays, typing on the grid opens the
       // editor again.
@@ -272,7 +290,7 @@ void TestEditorKeyboard::listTyping_data() {
   QTest::newRow("letter again wraps") << 7 << "Off" << "QQ" << "QT/DQT";
   QTest::newRow("no entry with the prefix") << 3 << "67.0" << "9x" << "91.5";
   QTest::newRow("no entry with the letter") << 5 << "Low" << "Z" << "Low";
-  QTest::newRow("arrow keys") << 8 << "Wide" << "#down" << "Narrow";
+  QTest::newRow("list opened with Alt+Down") << 8 << "Wide" << "#altdown #down" << "Narrow";
   QTest::newRow("list opened with F4") << 6 << "Yes" << "#popup #down" << "No";
   QTest::newRow("list opened with Space") << 7 << "Off" << "#space #end" << "QT/DQT";
 }
@@ -368,9 +386,132 @@ void TestEditorKeyboard::tabMovesFromCellToCell() {
   QCOMPARE(QApplication::focusWidget(), keys == QLatin1String("999") ? static_cast<QWidget*>(Grid()) : editor);
 }
 
+void TestEditorKeyboard::cursorKeysMoveFromCellToCell_data() {
+  QTest::addColumn<QString>("from");      // "row,col" of the cell whose editor is open
+  QTest::addColumn<QString>("keys");      // typed into the editor first
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<QString>("landing");   // "row,col" afterwards
+  QTest::addColumn<QString>("cell");      // text of the starting cell afterwards
+  QTest::addColumn<QString>("message");   // message shown, if any
+  const int none = Qt::NoModifier, ctrl = Qt::ControlModifier;
+  // Row 3 holds a channel (145.00000, ..., High, No, Off, Wide).
+  QTest::newRow("down commits the Rx value") << "3,1" << "150" << int(Qt::Key_Down) << none << "4,1" << "150.00000" << "";
+  QTest::newRow("up commits a new channel") << "4,1" << "151" << int(Qt::Key_Up) << none << "3,1" << "151.00000" << "";
+  QTest::newRow("right from Tx") << "3,2" << "146" << int(Qt::Key_Right) << none << "3,3" << "146.00000" << "";
+  QTest::newRow("left from Tx") << "3,2" << "" << int(Qt::Key_Left) << none << "3,1" << "145.00000" << "";
+  QTest::newRow("home") << "3,6" << "Y" << int(Qt::Key_Home) << none << "3,1" << "Yes" << "";
+  QTest::newRow("end") << "3,2" << "" << int(Qt::Key_End) << none << "3,8" << "145.00000" << "";
+  QTest::newRow("ctrl+home") << "3,5" << "L" << int(Qt::Key_Home) << ctrl << "1,1" << "Low" << "";
+  QTest::newRow("ctrl+end") << "3,5" << "" << int(Qt::Key_End) << ctrl << "16,8" << "High" << "";
+  QTest::newRow("page down") << "3,4" << "D023N" << int(Qt::Key_PageDown) << none << "16,4" << "D023N" << "";
+  QTest::newRow("page up") << "3,7" << "C" << int(Qt::Key_PageUp) << none << "1,7" << "Carrier" << "";
+  QTest::newRow("closed list: down moves on") << "3,8" << "N" << int(Qt::Key_Down) << none << "4,8" << "Narrow" << "";
+  QTest::newRow("open list keeps its arrows") << "3,5" << "#popup" << int(Qt::Key_Down) << none << "3,5" << "High" << "";
+  QTest::newRow("edge: up on row 1") << "1,1" << "" << int(Qt::Key_Up) << none << "1,1" << "" << "";
+  QTest::newRow("edge: right on column 8") << "3,8" << "" << int(Qt::Key_Right) << none << "3,8" << "Wide" << "";
+  QTest::newRow("edge: left on column 1") << "3,1" << "" << int(Qt::Key_Left) << none << "3,1" << "145.00000" << "";
+  // A rejected value leaves the cell as it was, and the cursor on it.
+  QTest::newRow("rejected value stays") << "3,1" << "999" << int(Qt::Key_Down) << none << "3,1" << "145.00000"
+                                        << kOutOfRange;
+  QTest::newRow("off-step Tx stays") << "3,2" << "145.0251" << int(Qt::Key_Up) << none << "3,2" << "145.00000"
+                                     << kOffStep;
+}
+
+void TestEditorKeyboard::cursorKeysMoveFromCellToCell() {
+  QFETCH(QString, from);
+  QFETCH(QString, keys);
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(QString, landing);
+  QFETCH(QString, cell);
+  QFETCH(QString, message);
+  const QStringList channel{"145.00000", "145.00000", "None", "None", "High", "No", "Off", "Wide"};
+  SetTableRow(*m_doc, 3, channel);
+  const int row = from.section(',', 0, 0).toInt(), col = from.section(',', 1, 1).toInt();
+  OpenCell(row, col);
+  QWidget* editor = m_view->EditorForColumn(col);
+  QVERIFY(editor->isVisible() && editor->hasFocus());
+  Keys(keys.toUtf8().constData());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QCOMPARE(QStringLiteral("%1,%2").arg(Grid()->GetRow()).arg(Grid()->GetCol()), landing);
+  QCOMPARE(Grid()->GetTextMatrix(row, col), cell);
+  QCOMPARE(m_messages, message.isEmpty() ? QStringList() : QStringList{message});
+  if (!message.isEmpty()) {
+    // The cursor and the keys stay on the cell: the next value lands there.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Grid()));
+    Keys("146 #enter");
+    QCOMPARE(Grid()->GetTextMatrix(row, col), QStringLiteral("146.00000"));
+  } else if (landing != from) {
+    // The editor of the new cell is open and has the keys.
+    QWidget* next = m_view->EditorForColumn(Grid()->GetCol());
+    QVERIFY(next->isVisible());
+    QCOMPARE(QApplication::focusWidget(), next);
+  } else if (keys == QLatin1String("#popup")) {
+    // The open list moved its highlight instead; Enter takes it.
+    Key(QStringLiteral("#enter"));
+    QCOMPARE(Grid()->GetTextMatrix(row, col), QStringLiteral("Low"));
+  } else {
+    // At the edge of the table the key does nothing: the edit stays open.
+    QVERIFY(editor->isVisible() && editor->hasFocus());
+  }
+}
+
+void TestEditorKeyboard::cursorKeysStayInTheView() {
+  // No cursor key goes on to the windows around the view (the workspace
+  // would scroll): the grid and every editor take them, at the edges too.
+  const Qt::Key keys[] = {Qt::Key_Up,   Qt::Key_Down,   Qt::Key_Left,     Qt::Key_Right,
+                          Qt::Key_Home, Qt::Key_End,    Qt::Key_PageUp,   Qt::Key_PageDown};
+  for (int col : {1, 2, 3, 5, 8}) {
+    for (Qt::Key key : keys) {
+      OpenCell(1, col);
+      for (bool onGrid : {false, true}) {
+        if (onGrid) Key(QStringLiteral("#esc"));
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY(target == (onGrid ? static_cast<QWidget*>(Grid()) : m_view->EditorForColumn(col)));
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QVERIFY2(press.isAccepted(), qPrintable(QStringLiteral("column %1, key %2").arg(col).arg(key, 0, 16)));
+        OpenCell(1, col);
+      }
+    }
+  }
+  QVERIFY(m_messages.isEmpty());
+}
+
+void TestEditorKeyboard::focusAfterRejectedValue_data() {
+  QTest::addColumn<int>("col");
+  QTest::addColumn<QString>("rejected");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("Rx out of range") << 1 << "100" << kOutOfRange;
+  QTest::newRow("Rx off-step") << 1 << "145.0251" << kOffStep;
+  QTest::newRow("Tx out of range") << 2 << "999" << kOutOfRange;
+  QTest::newRow("Tx off-step") << 2 << "140.0062" << kOffStep;
+}
+
 void TestEditorKeyboard::focusAfterRejectedValue() {
-  // The message box is a window of its own: it takes the focus while it is
-  // up, and the grid has it back afterwards, on the same cell.
+  QFETCH(int, col);
+  QFETCH(QString, rejected);
+  QFETCH(QString, message);
+  // The view sits in a window beside another control that takes the keys
+  // (the navigation tree of the main window), as it does in the program.
+  QWidget window;
+  auto* layout = new QHBoxLayout(&window);
+  m_view->setParent(&window);
+  const auto giveBack = qScopeGuard([this] { m_view->setParent(nullptr); });
+  layout->addWidget(m_view.get());
+  auto* neighbour = new QLineEdit(&window);
+  layout->addWidget(neighbour);
+  window.show();
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  SetTableRow(*m_doc, 1, {"145.00000", "145.00000", "None", "None", "High", "No", "Off", "Wide"});
+  OpenCell(1, col);
+  QVERIFY(m_view->EditorForColumn(col)->hasFocus());
+
+  // The message box is a window of its own that takes the focus; it closes
+  // before the window manager has given the document window its focus
+  // back, which comes later.
   QWidget box;
   auto* boxField = new QLineEdit(&box);
   m_duringMessage = [&box, boxField] {
@@ -378,17 +519,20 @@ void TestEditorKeyboard::focusAfterRejectedValue() {
     box.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&box));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(boxField));
-    box.hide();
   };
-  Keys("200 #enter");
-  QCOMPARE(m_messages, QStringList{kOutOfRange});
-  m_view->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+  Keys((rejected + QStringLiteral(" #enter")).toUtf8().constData());
+  QCOMPARE(m_messages, QStringList{message});
+  box.hide();
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
   QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Grid()));
-  QCOMPARE(Grid()->GetCol(), 1);
-  Keys("150 #enter");
-  QCOMPARE(RowCells(1).first(), QStringLiteral("150.00000"));
-  QCOMPARE(Grid()->GetCol(), 2);
+  QCOMPARE(Grid()->GetCol(), col);
+  QCOMPARE(Grid()->GetRow(), 1);
+  // The next value typed lands in the same cell.
+  Keys("145.025 #enter");
+  QCOMPARE(RowCells(1).at(col - 1), QStringLiteral("145.02500"));
+  QCOMPARE(Grid()->GetCol(), col + 1);
+  QVERIFY(neighbour->text().isEmpty());
 }
 
 void TestEditorKeyboard::inputMethodTextOnTheGrid() {

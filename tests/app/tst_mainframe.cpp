@@ -2,9 +2,12 @@
 // geometry, close box, resizing), document flows and the question about
 // unsaved changes, help.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -17,6 +20,7 @@
 #include "dialogs/LoginDlg.h"
 #include "model/FieldTable.h"
 #include "editor/MSFlexGrid.h"
+#include "editor/ProductInfoDlg.h"
 #include "editor/ProgramView.h"
 #include "shell/AppServices.h"
 #include "shell/ChildFrame.h"
@@ -114,10 +118,12 @@ class TestMainFrame : public QObject {
         {kRead, kWrite, kPassword, 0, kWriteFleet},
         {kViewToolbar, kViewStatusBar, kControlBar},
         {kComSetup, kLanguage, 0, kBackupBeforeWrite, kVerifyAfterWrite, kBackupsFolder},
-        {kAbout, kConnectionCheck}};
+        {kWindowCascade, kWindowTile, 0, kNextWindow, kPrevWindow, 0},
+        {kHelpTopics, 0, kAbout, kConnectionCheck}};
     QCOMPARE(m_frame->Menu129().size(), menu129.size());
     for (int i = 0; i < menu129.size(); ++i) QCOMPARE(Ids(m_frame->Menu129()[i]->actions()), menu129[i]);
     QCOMPARE(Ids(m_frame->Menu128()[0]->actions()), (QList<int>{kNew, kOpen, 0, kPrintSetup, 0, kExit}));
+    QCOMPARE(Ids(m_frame->Menu128()[2]->actions()), (QList<int>{kHelpTopics, 0, kAbout, kConnectionCheck}));
     // Item texts the menus must carry exactly.
     const QList<QPair<int, QString>> texts = {{kNew, "&New"},
                                               {kProductInfo, "&Product Information"},
@@ -162,7 +168,10 @@ class TestMainFrame : public QObject {
     QVERIFY(ran);
   }
 
-  void treeActsOnItemUnderPointer_data() {
+  // A click acts on the clicked item; a keyboard move acts on nothing, even
+  // with the pointer resting over an item; Enter or Space act on the
+  // current item.
+  void treeChoosesByClickOrEnter_data() {
     QTest::addColumn<int>("row");  // -1 root, 0..2 children, 9 empty space
     QTest::addColumn<bool>("showsDocument");
     QTest::addColumn<QString>("opens");  // object name of the dialog the item opens
@@ -172,31 +181,101 @@ class TestMainFrame : public QObject {
     QTest::newRow("Channel Information") << 1 << true << QString();
     QTest::newRow("Optional Features") << 2 << false << QStringLiteral("optionalFeatures");
   }
-  void treeActsOnItemUnderPointer() {
+  void treeChoosesByClickOrEnter() {
     QFETCH(int, row);
     QFETCH(bool, showsDocument);
     QFETCH(QString, opens);
     const bool opensProductInfo = opens == QLatin1String("productInfo");
     CChildFrame* child = m_frame->ActiveChild();
-    m_frame->Action(cmd::kClose)->trigger();
-    QVERIFY(child->isHidden());
     QTreeWidget* tree = m_frame->NavigatorBar()->Tree();
     QTreeWidgetItem* root = m_frame->NavigatorBar()->RootItem();
     QCOMPARE(root->text(0), QStringLiteral("Acme"));
     QTreeWidgetItem* item = row < 0 ? root : (row < 3 ? root->child(row) : nullptr);
-    const QPoint at = item ? tree->visualItemRect(item).center() : QPoint(10, tree->viewport()->height() - 5);
-    QCursor::setPos(tree->viewport()->mapToGlobal(at));
-    bool opened = false;
-    if (!opens.isEmpty())
+    const QPoint at = item ? tree->visualItemRect(item).center() : QPoint(60, tree->viewport()->height() - 5);
+    int opened = 0;
+    auto expectDialog = [&] {
       AnswerNextModal([&](QDialog* dlg) {
-        opened = opensProductInfo ? dlg == &m_frame->ProductInfoDialog() : dlg->objectName() == opens;
+        opened += opensProductInfo ? dlg == &m_frame->ProductInfoDialog() : dlg->objectName() == opens;
         dlg->reject();
       });
-    // The keyboard selects another child: the pointer decides.
-    tree->setCurrentItem(root->child(row == 1 ? 2 : 1));
-    if (!opens.isEmpty()) QVERIFY(opened);
+    };
+
+    // 1. The pointer rests over Product Information while the keys move
+    // through the tree: nothing opens.
+    m_frame->Action(cmd::kClose)->trigger();
+    QVERIFY(child->isHidden());
+    QCursor::setPos(tree->viewport()->mapToGlobal(tree->visualItemRect(root->child(0)).center()));
+    m_frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+    // A click on empty tree space gives the tree the keys and acts on nothing.
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(60, tree->viewport()->height() - 5));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tree));
+    QCOMPARE(tree->currentItem(), root);
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up})
+      QTest::keyClick(tree, key);
+    QCOMPARE(tree->currentItem(), root->child(0));
+    QVERIFY(child->isHidden());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    // 2. A click on the item (the pointer now over it) acts on it and leaves
+    // the root selected.
+    QCursor::setPos(tree->viewport()->mapToGlobal(at));
+    if (!opens.isEmpty()) expectDialog();
+    tree->setCurrentItem(row == 1 ? root->child(2) : root->child(1));  // not the clicked one
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(opened, opens.isEmpty() ? 0 : 1);
+    QCOMPARE(!child->isHidden(), showsDocument);
+    if (item) QCOMPARE(tree->currentItem(), root);
+
+    // 3. Enter and Space act on the current item, wherever the pointer is.
+    if (!item) return;
+    QCursor::setPos(tree->viewport()->mapToGlobal(QPoint(60, tree->viewport()->height() - 5)));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+      child->hide();
+      tree->setFocus();
+      tree->setCurrentItem(item);
+      if (!opens.isEmpty()) expectDialog();
+      QTest::keyClick(tree, key);
+      QCOMPARE(!child->isHidden(), showsDocument);
+      QCOMPARE(tree->currentItem(), item);  // the keys stay where they are
+    }
+    // 4. A click on the item the keys moved to acts on it as well.
+    child->hide();
+    tree->setCurrentItem(item);
+    if (!opens.isEmpty()) expectDialog();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QCOMPARE(!child->isHidden(), showsDocument);
     QCOMPARE(tree->currentItem(), root);
+    QCOMPARE(opened, opens.isEmpty() ? 0 : 4);
+  }
+
+  // The tree draws its connecting lines: at the root and to each child.
+  void treeDrawsLines() {
+    QTreeWidget* tree = m_frame->NavigatorBar()->Tree();
+    QTreeWidgetItem* root = m_frame->NavigatorBar()->RootItem();
+    const QImage picture = tree->viewport()->grab().toImage();
+    const QRgb background = tree->viewport()->palette().color(QPalette::Base).rgb();
+    auto inked = [&](int x0, int x1, int y0, int y1) {
+      int count = 0;
+      for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+          if (picture.pixel(x * picture.width() / tree->viewport()->width(),
+                            y * picture.height() / tree->viewport()->height()) != background)
+            ++count;
+      return count;
+    };
+    const int indent = tree->indentation();
+    for (int i = 0; i < root->childCount(); ++i) {
+      const QRect r = tree->visualItemRect(root->child(i));
+      // The horizontal line from the parent's vertical line to the item.
+      QVERIFY2(inked(r.left() - indent / 2 + 1, r.left() - 2, r.center().y(), r.center().y()) >= 2,
+               qPrintable(root->child(i)->text(0)));
+      // The vertical line joining the children, above each child's own.
+      QVERIFY(inked(r.left() - indent / 2 - 1, r.left() - indent / 2 + 1, r.top(), r.center().y() - 1) >= 2);
+    }
+    // The root's box: a minus while expanded.
+    const QRect rootRect = tree->visualItemRect(root);
+    QVERIFY(inked(rootRect.left() - indent, rootRect.left() - 1, rootRect.top(), rootRect.bottom()) >= 8);
   }
 
   void navigatorGeometry() {
@@ -401,7 +480,9 @@ class TestMainFrame : public QObject {
     m_frame->Action(cmd::kExit)->trigger();
     QCOMPARE(m_frame->isVisible(), !closes);
     QCOMPARE(m_questions.size(), questions);
-    QVERIFY(m_questions[0].startsWith("Save changes to"));
+    // Each question names its document's file.
+    QCOMPARE(m_questions[0], QStringLiteral("Save changes to Untitled?"));
+    if (questions > 1) QCOMPARE(m_questions[1], QStringLiteral("Save changes to b.dat?"));
     if (!saveName.isEmpty()) QCOMPARE(QFileInfo(Dir() + saveName).size(), 1024);
   }
 
@@ -446,6 +527,127 @@ class TestMainFrame : public QObject {
     });
     m_frame->Action(cmd::kLanguage)->trigger();
     QVERIFY(answered);
+  }
+
+  // The Window menu lists every document window by its file name, hidden
+  // ones too; choosing one shows it. Ctrl+Tab and Ctrl+F6 go round them.
+  void windowMenuListsDocuments() {
+    CChildFrame* first = m_frame->ActiveChild();
+    QCOMPARE(first->windowTitle(), QStringLiteral("Channel Information - Untitled[*]"));
+    QVERIFY(m_frame->OpenDocumentFile(WriteDat("plan1.dat", 0x11)));
+    CChildFrame* second = m_frame->ActiveChild();
+    QVERIFY(m_frame->OpenDocumentFile(WriteDat("plan2.dat", 0x22)));
+    CChildFrame* third = m_frame->ActiveChild();
+    QCOMPARE(second->windowTitle(), QStringLiteral("Channel Information - plan1.dat[*]"));
+    QVERIFY(first->isHidden() && second->isHidden() && third->isVisible());
+
+    QMenu* window = m_frame->Menu129()[menu129::kWindow];
+    QCOMPARE(window->title(), QStringLiteral("&Window"));
+    QCOMPARE(m_frame->Menu129()[menu129::kHelp]->title(), QStringLiteral("&Help"));
+    auto listed = [window] {
+      emit window->aboutToShow();
+      QList<QAction*> items;
+      for (QAction* a : window->actions())
+        if (a->property("commandId").toInt() == cmd::kFirstDocumentWindow) items << a;
+      return items;
+    };
+    QList<QAction*> items = listed();
+    QStringList texts;
+    for (QAction* a : items) texts << a->text();
+    QCOMPARE(texts, QStringList({"&1 Untitled", "&2 plan1.dat", "&3 plan2.dat"}));
+    QVERIFY(!items[0]->isChecked() && items[2]->isChecked());
+    items[1]->trigger();
+    QVERIFY(second->isVisible());
+    QCOMPARE(m_frame->ActiveChild(), second);
+    QCOMPARE(listed().at(1)->isChecked(), true);
+
+    // Ctrl+Tab / Ctrl+F6 forward, with Shift back; hidden windows come up.
+    m_frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+    QCOMPARE(m_frame->Action(cmd::kNextWindow)->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_F6)}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier);
+    QCOMPARE(m_frame->ActiveChild(), third);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(m_frame->ActiveChild(), first);
+    QVERIFY(first->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_frame->ActiveChild(), third);
+    // The window keeps its keys: the next key goes to the shown document.
+    QVERIFY(third->isAncestorOf(QApplication::focusWidget()));
+
+    // Cascade and Tile arrange the windows shown.
+    m_frame->Action(cmd::kWindowTile)->trigger();
+    QVERIFY(!first->geometry().intersects(third->geometry()));
+    // The tiles fit the workspace; a window smaller than its form scrolls
+    // the form, and the cell being edited comes into sight.
+    QVERIFY(QRect(QPoint(0, 0), m_frame->ClientArea()->viewport()->size())
+                .contains(first->geometry().united(third->geometry())));
+    auto* area = qobject_cast<QScrollArea*>(third->widget());
+    QVERIFY(area && area->viewport()->width() < third->View()->width());
+    third->View()->Grid()->SetCol(8);
+    QWidget* editor = third->View()->EditorForColumn(8);
+    QVERIFY(editor->isVisible());
+    QVERIFY(area->viewport()->rect().contains(QRect(editor->mapTo(area->viewport(), QPoint(0, 0)), editor->size())));
+    m_frame->Action(cmd::kWindowCascade)->trigger();
+    QVERIFY(first->geometry().topLeft() != third->geometry().topLeft());
+
+    // Saving under another name renames the window; an edit marks it.
+    m_saveName = Dir() + "renamed.dat";
+    m_frame->Action(cmd::kSaveAs)->trigger();
+    QCOMPARE(third->windowTitle(), QStringLiteral("Channel Information - renamed.dat[*]"));
+    QVERIFY(!third->isWindowModified());
+    third->Document()->SetModified(true);
+    QVERIFY(third->isWindowModified());
+  }
+
+  // The document window is shrunk to its form: no scroll bars in the
+  // workspace, the whole form and the window's own buttons in sight.
+  void documentWindowFitsItsForm() {
+    m_frame->resize(1280, 800);
+    QTest::qWait(0);
+    CChildFrame* child = m_frame->ActiveChild();
+    CProgramView* view = child->View();
+    QCOMPARE(view->size(), view->sizeHint());
+    QVERIFY2(child->width() < 1600 && child->height() < 1200,
+             qPrintable(QStringLiteral("%1x%2").arg(child->width()).arg(child->height())));
+    QCOMPARE(child->size(), child->sizeHint());
+    QCOMPARE(child->pos(), QPoint(0, 0));
+    QVERIFY(QRect(QPoint(0, 0), m_frame->ClientArea()->viewport()->size()).contains(child->geometry()));
+    // A second document opens the same way.
+    QVERIFY(m_frame->OpenDocumentFile(WriteDat("second.dat", 0x00)));
+    QCOMPARE(m_frame->ActiveChild()->size(), child->size());
+  }
+
+  // Product Information: OK marks the document modified only when the band
+  // changed.
+  void productInfoMarksModifiedOnlyOnChange() {
+    CProgramDoc* doc = m_frame->ActiveDocument();
+    QVERIFY(!doc->IsModified());
+    AnswerNextModal([](QDialog* dlg) { dlg->accept(); });
+    m_frame->Action(cmd::kProductInfo)->trigger();
+    QVERIFY(!doc->IsModified());
+    AnswerNextModal([this](QDialog* dlg) {
+      m_frame->ProductInfoDialog().BandList()->setCurrentIndex(m_frame->ProductInfoDialog().BandList()->count() - 1);
+      m_frame->ProductInfoDialog().LowBox()->setText("400");
+      m_frame->ProductInfoDialog().HighBox()->setText("480");
+      dlg->accept();
+    });
+    m_frame->Action(cmd::kProductInfo)->trigger();
+    QVERIFY(doc->IsModified());
+    QCOMPARE(doc->Band().highMHz, 480);
+  }
+
+  // Help > Help Topics opens the viewer at its contents.
+  void helpTopicsOpensContents() {
+    g_strAppDir = qEnvironmentVariable("VL614_APP_DIR") + QLatin1Char('/');
+    QMenu* help = m_frame->Menu129()[menu129::kHelp];
+    QCOMPARE(help->actions().first(), m_frame->Action(cmd::kHelpTopics));
+    QCOMPARE(m_frame->Action(cmd::kHelpTopics)->text(), QStringLiteral("&Help Topics"));
+    m_frame->Action(cmd::kHelpTopics)->trigger();
+    QVERIFY(CHelpViewer::Current());
+    QCOMPARE(CHelpViewer::Current()->CurrentTopic(), QStringLiteral("index.html"));
+    CHelpViewer::Current()->close();
   }
 
   void backgroundTile() {

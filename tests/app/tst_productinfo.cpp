@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QtTest>
 
 #include "editor/ProductInfoDlg.h"
@@ -59,10 +62,16 @@ class TestProductInfo : public QObject {
   void noTypes();
   void keysOnly_data();
   void keysOnly();
+  void longEdgesShownWhole();
+  void errorBoxHasNoCaption();
+  void everyOpeningStartsAtFirstControl();
+  void firstOpeningShowsTheTitle();
 
  private:
+  void InstallAnswerer();
   QTemporaryDir m_dir;
   QStringList m_messages;
+  QStringList m_captions;
 };
 
 void TestProductInfo::initTestCase() {
@@ -75,14 +84,20 @@ void TestProductInfo::initTestCase() {
              "[Chinese]\nAppName=VARNO\xE7\xA8\x8B\xE5\xBA\x8F\n");
   file.close();
   QVERIFY(g_iniFile.LoadFile(ini.toStdString(), false, true));
-  app::SetMessageBoxAnswerer([this](const QString& text, const QString&, QMessageBox::StandardButtons) {
+  InstallAnswerer();
+}
+
+void TestProductInfo::InstallAnswerer() {
+  app::SetMessageBoxAnswerer([this](const QString& text, const QString& caption, QMessageBox::StandardButtons) {
     m_messages << text;
+    m_captions << caption;
     return int(QMessageBox::Ok);
   });
 }
 
 void TestProductInfo::init() {
   m_messages.clear();
+  m_captions.clear();
   g_bChinese = false;
   g_strLanguage = "English";
   g_strTitle.clear();
@@ -266,6 +281,95 @@ void TestProductInfo::keysOnly() {
     for (const QLabel* label : labels)
       if (label->isVisible() && label->y() == dlg.LowBox()->y()) shown << label->text();
     QCOMPARE(shown, QStringList({"-", "MHz"}));
+  }
+}
+
+void TestProductInfo::longEdgesShownWhole() {
+  // An image whose band bytes are erased gives edges of four digits: the
+  // boxes show them whole, typing stops at three characters, and OK keeps
+  // the value shown.
+  SetBand(1665, 1665);
+  CProductInfoDlg dlg;
+  dlg.show();
+  dlg.activateWindow();
+  QTRY_VERIFY(dlg.isActiveWindow());
+  QCOMPARE(dlg.BandList()->currentText(), QStringLiteral("Customize"));
+  QCOMPARE(dlg.LowBox()->text(), QStringLiteral("1665"));
+  QCOMPARE(dlg.HighBox()->text(), QStringLiteral("1665"));
+  QTest::keyClick(dlg.HighBox(), Qt::Key_End);
+  QTest::keyClicks(dlg.HighBox(), "9");
+  QCOMPARE(dlg.HighBox()->text(), QStringLiteral("1665"));  // full: nothing more is typed
+  QTest::keyClick(dlg.HighBox(), Qt::Key_Backspace);
+  QCOMPARE(dlg.HighBox()->text(), QStringLiteral("166"));
+  QTest::keyClicks(dlg.HighBox(), "9");
+  QCOMPARE(dlg.HighBox()->text(), QStringLiteral("166"));
+  Retype(dlg.HighBox(), "24680");
+  QCOMPARE(dlg.HighBox()->text(), QStringLiteral("246"));
+  Retype(dlg.HighBox(), "1665");
+  QCOMPARE(dlg.HighBox()->text(), QStringLiteral("166"));
+  // Cancel, open again: the value is shown whole again, and OK keeps it.
+  dlg.reject();
+  dlg.show();
+  QCOMPARE(dlg.HighBox()->text(), QStringLiteral("1665"));
+  QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
+  QCOMPARE(m_messages, QStringList());
+  QCOMPARE(g_bandLowMHz, 1665);
+  QCOMPARE(g_bandHighMHz, 1665);
+  QCOMPARE(dlg.m_nCustomLow, 1665u);
+}
+
+void TestProductInfo::errorBoxHasNoCaption() {
+  CProductInfoDlg dlg;
+  dlg.show();
+  Pick(dlg.BandList(), "#end");
+  Retype(dlg.LowBox(), "470");
+  Retype(dlg.HighBox(), "400");
+  QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
+  QCOMPARE(m_messages, QStringList{"Frequency input error"});
+  QCOMPARE(m_captions, QStringList{QString()});
+  // The box itself: an empty title bar, where the window system would
+  // otherwise show the program's name.
+  app::SetMessageBoxAnswerer({});
+  const auto restore = qScopeGuard([this] { InstallAnswerer(); });
+  QString shownTitle = QStringLiteral("none shown");
+  QTimer::singleShot(0, this, [&shownTitle] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shownTitle = box->windowTitle();
+      box->accept();
+    }
+  });
+  app::MessageBox(nullptr, QStringLiteral("Frequency input error"), QString(), QMessageBox::Ok, QMessageBox::NoIcon);
+  QVERIFY2(!shownTitle.isEmpty() && shownTitle.trimmed().isEmpty(), qPrintable(shownTitle));
+}
+
+void TestProductInfo::everyOpeningStartsAtFirstControl() {
+  CProductInfoDlg dlg;
+  for (QWidget* lastUsed : {static_cast<QWidget*>(dlg.OkButton()), static_cast<QWidget*>(dlg.BandList()),
+                            static_cast<QWidget*>(dlg.CancelButton())}) {
+    dlg.show();
+    dlg.activateWindow();
+    QTRY_VERIFY(dlg.isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.TypeList()));
+    lastUsed->setFocus();
+    QCOMPARE(QApplication::focusWidget(), lastUsed);
+    dlg.reject();
+    QVERIFY(!dlg.isVisible());
+  }
+}
+
+void TestProductInfo::firstOpeningShowsTheTitle() {
+  // The first opening is wide enough for the caption: the title and the
+  // window's buttons, in both languages.
+  for (bool chinese : {false, true}) {
+    g_bChinese = chinese;
+    CProductInfoDlg dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    const QFontMetrics caption(QApplication::font());
+    QVERIFY2(dlg.width() >= caption.horizontalAdvance(dlg.windowTitle()) + 3 * 24 + 24,
+             qPrintable(QString::number(dlg.width())));
+    QVERIFY(dlg.width() >= dlg.sizeHint().width());
+    QVERIFY(dlg.height() >= dlg.sizeHint().height());
   }
 }
 

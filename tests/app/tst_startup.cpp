@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QLibraryInfo>
 #include <QtTest>
 
 #include "editor/ProgramView.h"
@@ -163,10 +164,13 @@ class TestStartup : public QObject {
     QCOMPARE(frame->CurrentMenu(), frame->Menu129());
     QCOMPARE(MenuHas(frame->Menu129()[menu129::kProgram], cmd::kPassword), passwordKept);
     QCOMPARE(MenuHas(frame->Menu129()[menu129::kSetup], cmd::kLanguage), languageKept);
-    QCOMPARE(frame->Menu129()[menu129::kHelp]->actions().first()->text(), QStringLiteral("About Acme"));
-    QCOMPARE(frame->Menu129()[menu129::kHelp]->actions().first()->property("commandId").toInt(), cmd::kAbout);
+    // Help: Help Topics, then the About item with the configured text.
+    const QList<QAction*> help = frame->Menu129()[menu129::kHelp]->actions();
+    QCOMPARE(help.first()->property("commandId").toInt(), cmd::kHelpTopics);
+    QCOMPARE(help.at(2)->text(), QStringLiteral("About Acme"));
+    QCOMPARE(help.at(2)->property("commandId").toInt(), cmd::kAbout);
     // Menu 128 keeps the resource text of About.
-    QCOMPARE(frame->Menu128().last()->actions().first()->text(), QStringLiteral("&About Program..."));
+    QCOMPARE(frame->Menu128().last()->actions().at(2)->text(), QStringLiteral("&About Program..."));
     QCOMPARE(app::ApplicationTitle(), QStringLiteral("Acme"));
     QCOMPARE(frame->ChildFrames().size(), 1);
     QVERIFY(g_newDocument);
@@ -215,6 +219,55 @@ class TestStartup : public QObject {
     QCOMPARE(app.MainFrame()->ActiveDocument()->Title(), QStringLiteral("Channel Information"));
     QCOMPARE(app::ApplicationTitle(), QStringLiteral("Acme CN"));
     app.ExitInstance();
+  }
+
+  // Qt's own dialogs and buttons speak Chinese with the Chinese display:
+  // Qt's translations are loaded with the program's language file.
+  void qtTextsInChinese_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("chinese");
+    QTest::newRow("Chinese") << "Chinese" << true;
+    QTest::newRow("English") << "English" << false;
+  }
+  void qtTextsInChinese() {
+    QFETCH(QString, language);
+    QFETCH(bool, chinese);
+    const QString qtFile =
+        CProgramApp::QtChineseFile(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (qtFile.isEmpty()) QSKIP("Qt's translations are not installed (scripts/deps.sh installs them)");
+    WriteIni(language, "1");
+    CopyLanguageFile(language + ".qm", language + ".qm");
+    {
+      CProgramApp app;
+      QVERIFY(app.InitInstance({}, Dir()));
+      QCOMPARE(app.QtTextsTranslated(), chinese);
+      // A file dialog's label and a button Qt supplies.
+      const QString lookIn = QCoreApplication::translate("QFileDialog", "Look in:");
+      QCOMPARE(lookIn != QLatin1String("Look in:"), chinese);
+      if (chinese) QCOMPARE(lookIn, QString::fromUtf8("查找范围："));
+      app.ExitInstance();
+    }
+    // Gone with the program.
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+  }
+
+  // The Login dialog is as high as its controls, in both languages: no
+  // empty band below them.
+  void loginDialogHasNoEmptySpace() {
+    for (bool chinese : {false, true}) {
+      g_bChinese = chinese;
+      CLoginDlg dlg(nullptr);
+      dlg.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+      int lowest = 0;
+      for (QWidget* w : dlg.findChildren<QWidget*>())
+        if (w->isVisible() && w->parentWidget() == &dlg && !w->inherits("QDialogButtonBox"))
+          lowest = qMax(lowest, w->geometry().bottom());
+      QVERIFY(lowest > 0);
+      QVERIFY2(dlg.height() - lowest <= 24, qPrintable(QStringLiteral("%1 below %2").arg(dlg.height()).arg(lowest)));
+      QVERIFY(dlg.width() >= 317);
+    }
+    g_bChinese = false;
   }
 
   void documentOnCommandLine_data() {

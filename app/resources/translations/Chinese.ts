@@ -8,6 +8,13 @@
     </message>
   </context>
   <context>
+    <name>CChildFrame</name>
+    <message>
+      <source>Untitled</source>
+      <translation>未命名</translation>
+    </message>
+  </context>
+  <context>
     <name>CConnectionCheckDlg</name>
     <message>
       <source>Connection Check</source>
@@ -587,6 +594,70 @@
     <message>
       <source>Connection Check</source>
       <translation>连接检查</translation>
+    </message>
+    <message>
+      <source>Display help for the current task or command</source>
+      <translation>显示当前操作或命令的帮助</translation>
+    </message>
+    <message>
+      <source>Help Topics</source>
+      <translation>帮助主题</translation>
+    </message>
+    <message>
+      <source>&amp;Cascade</source>
+      <translation>层叠(&amp;C)</translation>
+    </message>
+    <message>
+      <source>Arrange windows so they overlap</source>
+      <translation>层叠排列窗口</translation>
+    </message>
+    <message>
+      <source>Cascade Windows</source>
+      <translation>层叠窗口</translation>
+    </message>
+    <message>
+      <source>&amp;Tile</source>
+      <translation>平铺(&amp;T)</translation>
+    </message>
+    <message>
+      <source>Arrange windows as non-overlapping tiles</source>
+      <translation>平铺排列窗口，互不重叠</translation>
+    </message>
+    <message>
+      <source>Tile Windows</source>
+      <translation>平铺窗口</translation>
+    </message>
+    <message>
+      <source>Ne&amp;xt Window</source>
+      <translation>下一个窗口(&amp;X)</translation>
+    </message>
+    <message>
+      <source>Switch to the next document window</source>
+      <translation>切换到下一个文档窗口</translation>
+    </message>
+    <message>
+      <source>Next Window</source>
+      <translation>下一个窗口</translation>
+    </message>
+    <message>
+      <source>Pre&amp;vious Window</source>
+      <translation>上一个窗口(&amp;V)</translation>
+    </message>
+    <message>
+      <source>Switch to the previous document window</source>
+      <translation>切换到上一个文档窗口</translation>
+    </message>
+    <message>
+      <source>Previous Window</source>
+      <translation>上一个窗口</translation>
+    </message>
+    <message>
+      <source>&amp;Window</source>
+      <translation>窗口(&amp;W)</translation>
+    </message>
+    <message>
+      <source>Activate this window</source>
+      <translation>激活此窗口</translation>
     </message>
     <message>
       <source>Write to Several &amp;Radios...</source>

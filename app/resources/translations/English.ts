@@ -8,6 +8,13 @@
     </message>
   </context>
   <context>
+    <name>CChildFrame</name>
+    <message>
+      <source>Untitled</source>
+      <translation>Untitled</translation>
+    </message>
+  </context>
+  <context>
     <name>CConnectionCheckDlg</name>
     <message>
       <source>Connection Check</source>
@@ -587,6 +594,70 @@
     <message>
       <source>Connection Check</source>
       <translation>Connection Check</translation>
+    </message>
+    <message>
+      <source>Display help for the current task or command</source>
+      <translation>Display help for the current task or command</translation>
+    </message>
+    <message>
+      <source>Help Topics</source>
+      <translation>Help Topics</translation>
+    </message>
+    <message>
+      <source>&amp;Cascade</source>
+      <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+      <source>Arrange windows so they overlap</source>
+      <translation>Arrange windows so they overlap</translation>
+    </message>
+    <message>
+      <source>Cascade Windows</source>
+      <translation>Cascade Windows</translation>
+    </message>
+    <message>
+      <source>&amp;Tile</source>
+      <translation>&amp;Tile</translation>
+    </message>
+    <message>
+      <source>Arrange windows as non-overlapping tiles</source>
+      <translation>Arrange windows as non-overlapping tiles</translation>
+    </message>
+    <message>
+      <source>Tile Windows</source>
+      <translation>Tile Windows</translation>
+    </message>
+    <message>
+      <source>Ne&amp;xt Window</source>
+      <translation>Ne&amp;xt Window</translation>
+    </message>
+    <message>
+      <source>Switch to the next document window</source>
+      <translation>Switch to the next document window</translation>
+    </message>
+    <message>
+      <source>Next Window</source>
+      <translation>Next Window</translation>
+    </message>
+    <message>
+      <source>Pre&amp;vious Window</source>
+      <translation>Pre&amp;vious Window</translation>
+    </message>
+    <message>
+      <source>Switch to the previous document window</source>
+      <translation>Switch to the previous document window</translation>
+    </message>
+    <message>
+      <source>Previous Window</source>
+      <translation>Previous Window</translation>
+    </message>
+    <message>
+      <source>&amp;Window</source>
+      <translation>&amp;Window</translation>
+    </message>
+    <message>
+      <source>Activate this window</source>
+      <translation>Activate this window</translation>
     </message>
     <message>
       <source>Write to Several &amp;Radios...</source>
