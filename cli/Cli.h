@@ -36,6 +36,8 @@ class Args {
        const std::vector<std::string>& plain);
   bool Has(const std::string& flag) const;
   std::optional<std::string> Value(const std::string& flag) const;
+  // Every value of a flag given more than once, in order.
+  std::vector<std::string> Values(const std::string& flag) const;
   const std::vector<std::string>& Positionals() const { return m_positionals; }
   // Exactly n positionals, else a usage error naming `usage`.
   void ExpectPositionals(std::size_t n, const std::string& usage) const;

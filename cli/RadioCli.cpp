@@ -36,8 +36,8 @@ int ParseCount(const std::optional<std::string>& v, const char* flag, int min, i
   return static_cast<int>(n);
 }
 
-// A port name "COMn" (or "\\.\COMn"), any letter case: n must be a port
-// number 1-16. Other texts (device paths) are left to the open.
+}  // namespace
+
 void CheckPortName(const std::string& value) {
   std::string name = value.rfind("\\\\.\\", 0) == 0 ? value.substr(4) : value;
   if (name.size() < 3) return;
@@ -51,8 +51,6 @@ void CheckPortName(const std::string& value) {
   if (!ok || n < link::kMinPort || n > link::kMaxPort)
     throw CliError{"--port takes a device path or a port name COM1 to COM16, not '" + value + "'", 2};
 }
-
-}  // namespace
 
 RadioSession MakeSession(const GlobalOptions& opts, const Args& args, bool admin) {
   RadioSession s;

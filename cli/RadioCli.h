@@ -6,7 +6,9 @@
 
 #include "Cli.h"
 #include "link/SerialPort.h"
+#include "link/SafeWrite.h"
 #include "link/TransferEngine.h"
+#include <functional>
 #include "model/RadioImage.h"
 
 namespace vl614::cli {
@@ -18,9 +20,11 @@ inline constexpr int kExitPassword = 5;    // the radio refused the password
 inline constexpr int kExitBroken = 6;      // a block exchange broke off
 inline constexpr int kExitCancelled = 7;   // interrupted by the user
 inline constexpr int kExitVerify = 8;      // write --verify found differences
+inline constexpr int kExitSomeRadios = 9;  // several radios: not every one took the whole image
 
 // Flags every radio command takes.
-inline const std::vector<std::string> kRadioValuedFlags{"--port", "--password", "--retries", "--timeout-scale"};
+inline const std::vector<std::string> kRadioValuedFlags{"--port", "--ports", "--password", "--retries",
+                                                       "--timeout-scale"};
 
 struct RadioSession {
   std::string device;      // what is opened
@@ -39,6 +43,28 @@ RadioSession MakeSession(const GlobalOptions& opts, const Args& args, bool admin
 // a terminal (else answered by --retries) and Ctrl+C as Cancel.
 link::TransferResult RunWithUi(const RadioSession& session, link::Direction direction, RadioImage& image,
                                const char* what);
+
+// A port name "COMn" (or "\\.\COMn"), any letter case: n must be a port
+// number 1-16 (else a usage error). Device paths are left to the open.
+void CheckPortName(const std::string& value);
+
+// The ports of the command: every --port (port names are checked) and every
+// --ports range (COM1-COM8); the stored port when none is given. Each with
+// the device it stands for.
+struct RadioTarget {
+  std::string port;
+  std::string device;
+};
+std::vector<RadioTarget> Targets(const GlobalOptions& opts, const Args& args);
+
+// Several radios at once (Targets() gave more than one): every job runs on
+// its own thread; a terminal shows a live table of the ports; Ctrl+C stops
+// them all; Retry answers come from --retries. Prints the summary (or the
+// --json results with `extra` per radio) and returns the exit code: 0 only
+// when every radio took the whole image.
+int RunFleetWithUi(const GlobalOptions& opts, const RadioSession& session, const std::vector<RadioTarget>& targets,
+                   const std::vector<RadioImage>& images, const link::JobOptions& options,
+                   const std::function<std::string(std::size_t radio, const link::JobResult&)>& finish);
 
 // Throws the CliError that reports a failed transfer.
 [[noreturn]] void FailTransfer(const GlobalOptions& opts, const link::TransferResult& result,

@@ -4,15 +4,62 @@
 #include <sys/stat.h>
 
 #include "RadioCli.h"
+#include "link/SafeWrite.h"
 #include "platform/AtomicFile.h"
 
 namespace vl614::cli {
 namespace {
 
+constexpr const char* kUsage =
+    "read [--port P]... [--ports COM1-COM8] [--admin] [--password DIGITS] [--retries N] OUT.dat|OUT-DIR";
+
+// "COM3" -> "COM3.dat", "/dev/ttyUSB0" -> "dev_ttyUSB0.dat".
+std::string PortFileName(const std::string& port) {
+  std::string name;
+  for (char c : port) name += (c == '/' || c == '\\' || c == ':' || c == ' ') ? '_' : c;
+  while (!name.empty() && (name.front() == '_' || name.front() == '.')) name.erase(name.begin());
+  return (name.empty() ? std::string("port") : name) + ".dat";
+}
+
+// Several radios: each into OUT-DIR/<port>.dat.
+int ReadSeveral(const GlobalOptions& opts, const RadioSession& session, const std::vector<RadioTarget>& targets,
+                const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) throw CliError{folder.string() + ": " + ec.message(), 1};
+  std::vector<std::filesystem::path> files;
+  std::vector<RadioImage> images;
+  for (const auto& t : targets) {
+    files.push_back(folder / PortFileName(t.port));
+    std::string error;
+    if (!CheckWritable(files.back(), error, opts.chinese)) throw CliError{error, 1};
+    RadioImage image = NewRadioImage(session.loginPassword);
+    struct stat st {};
+    if (::stat(files.back().c_str(), &st) == 0 && !LoadDatFile(files.back(), image, error, opts.chinese))
+      throw CliError{error, 1};
+    images.push_back(image);
+  }
+  link::JobOptions o;
+  o.direction = link::Direction::Read;
+  o.loginType = session.loginType;
+  o.loginPassword = session.loginPassword;
+  o.profile = session.transferProfile;
+  o.chinese = opts.chinese;
+  return RunFleetWithUi(opts, session, targets, images, o, [&](std::size_t i, const link::JobResult& r) {
+    if (!r.ok()) return std::string();
+    std::string error;
+    if (!SaveDatFile(files[i], r.received, error, opts.chinese)) return error;
+    return std::string();
+  });
+}
+
 int RunRead(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   Args args(raw, kRadioValuedFlags, {"--admin"});
-  args.ExpectPositionals(1, "read --port P [--admin] [--password DIGITS] [--retries N] OUT.dat");
+  args.ExpectPositionals(1, kUsage);
   RadioSession session = MakeSession(opts, args, args.Has("--admin"));
+  const std::vector<RadioTarget> targets = Targets(opts, args);
+  if (targets.size() > 1 || args.Has("--ports")) return ReadSeveral(opts, session, targets, args.Positionals()[0]);
+  session.device = targets[0].device;
   const std::filesystem::path out = args.Positionals()[0];
 
   // Rows 62 and 63 never come from the radio: an existing document keeps
@@ -39,8 +86,9 @@ int RunRead(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   return 0;
 }
 
-Registration reg{{"read", "read --port P [--admin] [--password DIGITS] [--retries N] OUT.dat",
-                  "read the radio's memory into a document (rows 62-63 kept)", RunRead}};
+Registration reg{{"read", kUsage,
+                  "read the radio's memory into a document (rows 62-63 kept); several radios into OUT-DIR/<port>.dat",
+                  RunRead}};
 
 }  // namespace
 }  // namespace vl614::cli

@@ -1,55 +1,123 @@
-// vl614 write: a document file into the radio, optionally read back.
+// vl614 write: a document file into the radio (or several radios at once),
+// optionally with a backup of the radio's memory first and a read-back after.
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "DocumentIo.h"
 #include "RadioCli.h"
+#include "link/Fleet.h"
+#include "link/SafeWrite.h"
 
 namespace vl614::cli {
 namespace {
 
+constexpr const char* kUsage =
+    "write [--port P]... [--ports COM1-COM8] [--admin] [--password DIGITS] [--retries N] [--verify] "
+    "[--backup DIR] [--id-code-from N | --id-codes FILE] IN.dat";
+
+// The ID codes the radios get, in port order (empty: the document's own).
+std::vector<std::string> IdCodes(const Args& args, std::size_t count) {
+  const auto from = args.Value("--id-code-from");
+  const auto file = args.Value("--id-codes");
+  if (from && file) throw CliError{"--id-code-from and --id-codes cannot be given together", 2};
+  std::vector<std::string> codes;
+  if (from) {
+    char* end = nullptr;
+    const long first = std::strtol(from->c_str(), &end, 10);
+    if (from->empty() || *end || first < 0 || std::to_string(first + static_cast<long>(count) - 1).size() > 6)
+      throw CliError{"--id-code-from takes a number whose last code has at most 6 digits, not '" + *from + "'", 2};
+    codes = link::ConsecutiveIdCodes(first, count);
+  } else if (file) {
+    std::ifstream in(*file);
+    if (!in) throw CliError{*file + ": cannot be read"};
+    std::string line;
+    int number = 0;
+    while (codes.size() < count && std::getline(in, line)) {
+      ++number;
+      while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+      if (line.empty()) continue;
+      if (line.size() > 6)
+        throw CliError{*file + ", line " + std::to_string(number) + ": an ID code has at most 6 bytes, not '" +
+                       line + "'"};
+      codes.push_back(line);
+    }
+    if (codes.size() < count)
+      throw CliError{*file + " has " + std::to_string(codes.size()) + " ID codes for " + std::to_string(count) +
+                     " radios"};
+  }
+  return codes;
+}
+
 int RunWrite(const GlobalOptions& opts, const std::vector<std::string>& raw) {
-  Args args(raw, kRadioValuedFlags, {"--admin", "--verify"});
-  args.ExpectPositionals(1, "write --port P [--admin] [--password DIGITS] [--retries N] [--verify] IN.dat");
+  std::vector<std::string> valued = kRadioValuedFlags;
+  valued.insert(valued.end(), {"--backup", "--id-code-from", "--id-codes"});
+  Args args(raw, valued, {"--admin", "--verify"});
+  args.ExpectPositionals(1, kUsage);
   RadioSession session = MakeSession(opts, args, args.Has("--admin"));
+  const std::vector<RadioTarget> targets = Targets(opts, args);
   const std::string in = args.Positionals()[0];
   // The radio gets what the desktop program's Write sends for this file: the
   // document opened and its channel table encoded into the image, so bytes
   // the table cannot show (a channel the decoder reads differently, stray
-  // bits) go out as the table has them.
+  // bits) go out as the table has them. The file itself is not changed.
   Document doc = OpenDocument(opts, in, /*touchRegistry=*/false);
   doc.Encode();
-  RadioImage& image = doc.Image();
+  const std::vector<std::string> codes = IdCodes(args, targets.size());
+  std::vector<RadioImage> images(targets.size(), doc.Image());
+  for (std::size_t i = 0; i < codes.size(); ++i) link::SetIdCode(images[i], codes[i]);
 
+  link::JobOptions o;
+  o.direction = link::Direction::Write;
+  o.loginType = session.loginType;
+  o.loginPassword = session.loginPassword;
+  o.profile = session.transferProfile;
+  o.verify = args.Has("--verify");
+  o.chinese = opts.chinese;
+  if (auto dir = args.Value("--backup")) {
+    o.backup = true;
+    o.backupFolder = *dir;
+  }
+
+  if (targets.size() > 1 || args.Has("--ports"))
+    return RunFleetWithUi(opts, session, targets, images, o, nullptr);
+
+  session.device = targets[0].device;
+  RadioImage& image = images[0];
+  if (o.backup) {
+    RadioImage backup = image;
+    auto r = RunWithUi(session, link::Direction::Read, backup, "backup");
+    if (!r.ok()) FailTransfer(opts, r, link::Direction::Read);
+    std::string error;
+    const auto file = link::SaveBackup(o.backupFolder, targets[0].port, backup, image, error);
+    if (file.empty()) throw CliError{"the backup could not be saved; nothing was written: " + error};
+    std::fprintf(stderr, "vl614: backup of the radio's memory: %s\n", file.string().c_str());
+  }
   auto result = RunWithUi(session, link::Direction::Write, image, "write");
   if (!result.ok()) FailTransfer(opts, result, link::Direction::Write);
 
-  std::size_t differences = 0;
-  if (args.Has("--verify")) {
+  if (o.verify) {
     RadioImage back = image;
     auto check = RunWithUi(session, link::Direction::Read, back, "verify");
     if (!check.ok()) FailTransfer(opts, check, link::Direction::Read);
-    for (std::size_t a = 0; a < kRadioBytes; ++a) {
-      if (!link::LoginWritesBlock(session.loginType, a - a % kBlockSize)) continue;
-      if (back[a] != image[a]) {
-        ++differences;
-        std::fprintf(stderr, "vl614: verify: address %zu (0x%03zX): wrote 0x%02X, read 0x%02X\n", a, a, image[a], back[a]);
-      }
-    }
-    if (differences) throw CliError{"verify: " + std::to_string(differences) + " bytes differ", kExitVerify};
+    const auto differences = link::ReadBackDifferences(image, back, session.loginType, opts.chinese);
+    for (const auto& d : differences)
+      std::fprintf(stderr, "vl614: verify: %s\n", link::DescribeReadBack(d, opts.chinese).c_str());
+    if (!differences.empty())
+      throw CliError{"verify: " + std::to_string(differences.size()) + " fields differ", kExitVerify};
   }
   if (opts.json)
     std::printf("{\"result\":\"ok\",\"device\":%s,\"file\":%s,\"blocks\":%d,\"verified\":%s}\n",
                 JsonString(session.device).c_str(), JsonString(in).c_str(), result.blocksDone,
-                args.Has("--verify") ? "true" : "false");
+                o.verify ? "true" : "false");
   else
     std::printf("wrote %d blocks from %s to %s%s\n", result.blocksDone, in.c_str(), session.device.c_str(),
-                args.Has("--verify") ? ", verified" : "");
+                o.verify ? ", verified" : "");
   return 0;
 }
 
-Registration reg{{"write", "write --port P [--admin] [--password DIGITS] [--retries N] [--verify] IN.dat",
-                  "write a document into the radio (rows 0-61)", RunWrite}};
+Registration reg{{"write", kUsage, "write a document into the radio, or into several radios at once (rows 0-61)",
+                  RunWrite}};
 
 }  // namespace
 }  // namespace vl614::cli

@@ -68,6 +68,13 @@ std::optional<std::string> Args::Value(const std::string& flag) const {
   return v;
 }
 
+std::vector<std::string> Args::Values(const std::string& flag) const {
+  std::vector<std::string> v;
+  for (const auto& f : m_flags)
+    if (f.first == flag) v.push_back(f.second);
+  return v;
+}
+
 void Args::ExpectPositionals(std::size_t n, const std::string& usage) const {
   if (m_positionals.size() != n) throw CliError{"usage: vl614 " + usage, 2};
 }

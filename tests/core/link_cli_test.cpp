@@ -14,6 +14,7 @@
 #include "cli_support.h"
 #include "link_test_support.h"
 #include "model/ChannelCodec.h"
+#include "model/FieldTable.h"
 #include "model/Password.h"
 
 namespace vl614::link {
@@ -205,6 +206,64 @@ TEST_F(LinkCli, PasswordQueryAndChange) {
   r = Run("password query " + Port(*sim) + " --password 1358");
   EXPECT_EQ(r.code, 5);
   EXPECT_NE(r.err.find("Password error"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace vl614::link
+
+namespace vl614::link {
+namespace {
+
+// Several radios at once: each its own ID code, a silent one fails alone,
+// the exit code says not all took the image; a read keeps one file a port.
+TEST(LinkCliFleet, WriteAndReadSeveralRadios) {
+  const fs::path dir = fs::temp_directory_path() / ("vl614-fleet-cli-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::vector<std::unique_ptr<SimRadio>> sims;
+  for (SimFault fault : {SimFault::None, SimFault::Silent, SimFault::None}) {
+    SimOptions o;
+    o.identity = SimIdentity::Value;
+    o.fault = fault;
+    sims.push_back(StartSim(o));
+  }
+  const std::string env = "XDG_CONFIG_HOME='" + (dir / "cfg").string() + "'";
+  ASSERT_EQ(vl614::test::RunCli(dir, env, "--ini /nonexistent new doc.dat").code, 0);
+  std::string ports;
+  for (const auto& s : sims) ports += " --port " + s->DevicePath();
+  auto r = vl614::test::RunCli(dir, env,
+                               "--ini /nonexistent write --admin --timeout-scale 4 --id-code-from 1001 --backup bk" +
+                                   ports + " doc.dat");
+  EXPECT_EQ(r.code, 9) << r.err;
+  EXPECT_NE(r.out.find(sims[0]->DevicePath() + ": ok"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(sims[1]->DevicePath() + ": The backup read failed"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("2 of 3 radios took the whole image"), std::string::npos) << r.out;
+  EXPECT_EQ(ReadField(sims[0]->Image(), FieldId::IdCode).text, "1001");
+  EXPECT_EQ(ReadField(sims[2]->Image(), FieldId::IdCode).text, "1003");
+  EXPECT_TRUE(sims[1]->WriteAddresses().empty());
+  std::size_t backups = 0;
+  for (const auto& e : fs::directory_iterator(dir / "bk")) backups += e.is_regular_file();
+  EXPECT_EQ(backups, 2u);
+  // The document file is unchanged: its ID code is still empty.
+  RadioImage doc{};
+  std::string error;
+  ASSERT_TRUE(LoadDatFile(dir / "doc.dat", doc, error));
+  EXPECT_EQ(ReadField(doc, FieldId::IdCode).text, "");
+
+  r = vl614::test::RunCli(dir, env,
+                          "--ini /nonexistent --json read --admin --port " + sims[0]->DevicePath() + " --port " +
+                              sims[2]->DevicePath() + " out");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("\"result\":\"ok\",\"radios\":["), std::string::npos) << r.out;
+  std::size_t files = 0;
+  for (const auto& e : fs::directory_iterator(dir / "out")) {
+    RadioImage got{};
+    ASSERT_TRUE(LoadDatFile(e.path(), got, error)) << error;
+    EXPECT_EQ(ReadField(got, FieldId::IdCode).text.size(), 4u);
+    ++files;
+  }
+  EXPECT_EQ(files, 2u);
+  EXPECT_EQ(vl614::test::RunCli(dir, env, "--ini /nonexistent write --ports COM3-COM1 doc.dat").code, 2);
+  fs::remove_all(dir);
 }
 
 }  // namespace
