@@ -154,4 +154,10 @@ std::vector<FieldDifference> CompareImages(const RadioImage& a, const RadioImage
   return out;
 }
 
+std::string DifferenceLine(const FieldDifference& d, bool chinese) {
+  const std::string empty = chinese ? "（空）" : "(empty)";
+  return d.label + (chinese ? "：" : ": ") + (d.first.empty() ? empty : d.first) + " -> " +
+         (d.second.empty() ? empty : d.second);
+}
+
 }  // namespace vl614
