@@ -29,6 +29,11 @@ inline constexpr int kChannelInfo = 32787;
 inline constexpr int kOptionalFeatures = 32788;
 inline constexpr int kLanguage = 32799;
 inline constexpr int kConnectionCheck = 32900;
+inline constexpr int kUndo = 57643;
+inline constexpr int kRedo = 57644;
+inline constexpr int kImportChannels = 32901;
+inline constexpr int kExportChannels = 32902;
+inline constexpr int kCompareWithFile = 32903;
 
 // Help context of the main window itself (F1 with no menu item highlighted).
 inline constexpr int kMainWindowContext = 0x10000 + 128;

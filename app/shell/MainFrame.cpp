@@ -26,6 +26,7 @@
 #include "shell/AppServices.h"
 #include "shell/ChildFrame.h"
 #include "shell/Commands.h"
+#include "shell/DocumentCommands.h"
 #include "shell/EditorNames.h"
 #include "shell/Globals.h"
 #include "shell/Icons.h"
@@ -158,6 +159,17 @@ void CMainFrame::BuildActions() {
              tr("About"));
   MakeAction(cmd::kConnectionCheck, tr("&Connection Check..."),
              tr("Check the programming cable: serial devices, permissions, busy ports"), tr("Connection Check"));
+  MakeAction(cmd::kUndo, tr("&Undo"), tr("Undo the last change of the active document"), tr("Undo"))
+      ->setShortcut(QKeySequence(tr("Ctrl+Z")));
+  MakeAction(cmd::kRedo, tr("&Redo"), tr("Redo the change undone last"), tr("Redo"))
+      ->setShortcut(QKeySequence(tr("Ctrl+Y")));
+  MakeAction(cmd::kImportChannels, tr("&Import Channels..."),
+             tr("Read a channel list (this program's or the multi-radio CSV layout) into the channel table"),
+             tr("Import Channels"));
+  MakeAction(cmd::kExportChannels, tr("&Export Channels..."),
+             tr("Write the channel table as a CSV channel list"), tr("Export Channels"));
+  MakeAction(cmd::kCompareWithFile, tr("Co&mpare With File..."),
+             tr("List every difference between the active document and a file"), tr("Compare With File"));
   MakeAction(cmd::kHelp, tr("&Help Topics"), tr("List Help topics"), tr("Help"))->setShortcut(QKeySequence(Qt::Key_F1));
   MakeAction(cmd::kNextPane, tr("Next Pane"), tr("Switch to the next window pane"), tr("Next Pane"))
       ->setShortcut(QKeySequence(Qt::Key_F6));
@@ -198,6 +210,11 @@ void CMainFrame::BuildActions() {
     CPasswordDlg dlg(ActiveDocument(), this);
     dlg.exec();
   });
+  m_handlers.insert(cmd::kUndo, [this] { app::UndoDocument(ActiveDocument()); });
+  m_handlers.insert(cmd::kRedo, [this] { app::RedoDocument(ActiveDocument()); });
+  m_handlers.insert(cmd::kImportChannels, [this] { app::ImportChannels(this, ActiveDocument(), ActiveView()); });
+  m_handlers.insert(cmd::kExportChannels, [this] { app::ExportChannels(this, ActiveDocument(), ActiveView()); });
+  m_handlers.insert(cmd::kCompareWithFile, [this] { app::CompareWithFile(this, ActiveDocument(), ActiveView()); });
   m_handlers.insert(cmd::kHelp, [] { app::ShowHelp(cmd::kMainWindowContext); });
   m_handlers.insert(cmd::kNextPane, [this] { m_client->activateNextSubWindow(); });
   m_handlers.insert(cmd::kPrevPane, [this] { m_client->activatePreviousSubWindow(); });
@@ -220,9 +237,11 @@ void CMainFrame::BuildMenus() {
                menu(tr("&Help"), {cmd::kAbout, cmd::kConnectionCheck})};
   // Menu 129: with document windows. The positions of Program (2), Setup (4)
   // and Help (5) are relied on by start-up.
-  m_menu129 = {menu(tr("&File"), {cmd::kNew, cmd::kOpen, cmd::kClose, cmd::kSave, cmd::kSaveAs, 0, cmd::kPrint,
+  m_menu129 = {menu(tr("&File"), {cmd::kNew, cmd::kOpen, cmd::kClose, cmd::kSave, cmd::kSaveAs, 0,
+                                  cmd::kImportChannels, cmd::kExportChannels, cmd::kCompareWithFile, 0, cmd::kPrint,
                                   cmd::kPrintPreview, cmd::kPrintSetup, 0, cmd::kExit}),
-               menu(tr("&Edit"), {cmd::kProductInfo, cmd::kChannelInfo, cmd::kOptionalFeatures, cmd::kScanInfo}),
+               menu(tr("&Edit"), {cmd::kUndo, cmd::kRedo, 0, cmd::kProductInfo, cmd::kChannelInfo,
+                                  cmd::kOptionalFeatures, cmd::kScanInfo}),
                menu(tr("&Program"), {cmd::kRead, cmd::kWrite, cmd::kPassword}),
                menu(tr("&View"), {cmd::kViewToolbar, cmd::kViewStatusBar, cmd::kControlBar}),
                menu(tr("&Setup"), {cmd::kComSetup, cmd::kLanguage}),
@@ -299,8 +318,12 @@ void CMainFrame::UpdateMenuBar() {
 
 void CMainFrame::UpdateCommandStates() {
   const bool haveChild = ActiveChild() != nullptr;
-  for (int id : {cmd::kClose, cmd::kSave, cmd::kSaveAs, cmd::kChannelInfo, cmd::kLanguage})
+  for (int id : {cmd::kClose, cmd::kSave, cmd::kSaveAs, cmd::kChannelInfo, cmd::kLanguage, cmd::kImportChannels,
+                 cmd::kExportChannels, cmd::kCompareWithFile})
     Action(id)->setEnabled(haveChild);
+  CProgramDoc* doc = ActiveDocument();
+  Action(cmd::kUndo)->setEnabled(doc && doc->CanUndo());
+  Action(cmd::kRedo)->setEnabled(doc && doc->CanRedo());
   // Commands whose handlers come from other parts of the program are enabled
   // once they are installed.
   for (int id : {cmd::kRead, cmd::kWrite, cmd::kPassword, cmd::kComSetup, cmd::kScanInfo,
@@ -314,7 +337,9 @@ void CMainFrame::UpdateCommandStates() {
   const bool transferring = TransferHoldsDocuments();
   for (int id : {cmd::kNew, cmd::kOpen, cmd::kExit}) Action(id)->setEnabled(!transferring);
   if (transferring)
-    for (int id : {cmd::kClose, cmd::kLanguage, cmd::kPassword, cmd::kComSetup}) Action(id)->setEnabled(false);
+    for (int id : {cmd::kClose, cmd::kLanguage, cmd::kPassword, cmd::kComSetup, cmd::kUndo, cmd::kRedo,
+                   cmd::kImportChannels})
+      Action(id)->setEnabled(false);
 }
 
 QList<CChildFrame*> CMainFrame::ChildFrames() const {
@@ -339,6 +364,7 @@ CProgramView* CMainFrame::ActiveView() const {
 CChildFrame* CMainFrame::CreateChild(CProgramDoc* doc) {
   // A decode (opening, a radio read) shows its document's band in the title.
   connect(doc, &CProgramDoc::titleChanged, this, [](const QString& title) { app::SetMainWindowTitle(title); });
+  connect(doc, &CProgramDoc::undoStateChanged, this, &CMainFrame::UpdateCommandStates);
   auto* child = new CChildFrame(doc);
   m_client->addSubWindow(child);
   child->show();
