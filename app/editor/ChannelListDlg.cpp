@@ -59,7 +59,7 @@ CChannelListDlg::CChannelListDlg(const vl614::ChannelListImport& result, const v
   m_preview->setMinimumSize(640, 300);
   layout->addWidget(m_preview, 1);
   auto* summary = new QLabel(changed == 0 ? tr("No channel changes.")
-                                          : tr("%n cell(s) change (highlighted).", nullptr, changed),
+                                          : tr("Cells that change: %1 (highlighted).").arg(changed),
                              this);
   summary->setObjectName(QStringLiteral("summary"));
   layout->addWidget(summary);
@@ -69,7 +69,7 @@ CChannelListDlg::CChannelListDlg(const vl614::ChannelListImport& result, const v
   for (const auto& r : result.refused)
     m_refused->addItem(tr("Line %1: %2").arg(r.line).arg(FromUtf8(r.reason)));
   if (m_anyRefused) {
-    layout->addWidget(new QLabel(tr("%n row(s) this radio cannot hold:", nullptr, int(result.refused.size())), this));
+    layout->addWidget(new QLabel(tr("Rows this radio cannot hold: %1").arg(result.refused.size()), this));
     m_refused->setMaximumHeight(120);
     layout->addWidget(m_refused);
   } else {

@@ -23,8 +23,9 @@ CCompareDlg::CCompareDlg(const std::vector<vl614::FieldDifference>& differences,
   auto* layout = new QVBoxLayout(this);
   m_summary = new QLabel(differences.empty()
                              ? tr("%1 and %2 are equal.").arg(documentName, fileName)
-                             : tr("%n difference(s) between %1 and %2:", nullptr, int(differences.size()))
-                                   .arg(documentName, fileName),
+                             : tr("Differences between %1 and %2: %3")
+                                   .arg(documentName, fileName)
+                                   .arg(differences.size()),
                          this);
   m_summary->setObjectName(QStringLiteral("summary"));
   m_summary->setWordWrap(true);

@@ -18,7 +18,6 @@ namespace {
 
 DialogAnswerer g_answerer;
 
-QString Tr(const char* text) { return QCoreApplication::translate("DocumentCommands", text); }
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // Larger files are no channel list.
@@ -31,9 +30,9 @@ void Fail(QWidget* parent, const QString& what, const QString& path, const QStri
              QMessageBox::Ok, QMessageBox::Warning);
 }
 
-QString CsvFilter() { return Tr("Channel lists (*.csv);;All files (*)"); }
-QString OwnFilter() { return Tr("Channel table of this program (*.csv)"); }
-QString ChirpFilter() { return Tr("Multi-radio channel list (*.csv)"); }
+QString CsvFilter() { return QCoreApplication::translate("DocumentCommands", "Channel lists (*.csv);;All files (*)"); }
+QString OwnFilter() { return QCoreApplication::translate("DocumentCommands", "Channel table of this program (*.csv)"); }
+QString ChirpFilter() { return QCoreApplication::translate("DocumentCommands", "Multi-radio channel list (*.csv)"); }
 
 }  // namespace
 
@@ -49,7 +48,7 @@ void RedoDocument(CProgramDoc* doc) {
 
 void ImportChannels(QWidget* parent, CProgramDoc* doc, CProgramView* view) {
   if (!doc) return;
-  const QString path = GetOpenFileName(parent, Tr("Import Channels"), CsvFilter());
+  const QString path = GetOpenFileName(parent, QCoreApplication::translate("DocumentCommands", "Import Channels"), CsvFilter());
   if (!path.isEmpty()) ImportChannelsFrom(parent, doc, view, path);
 }
 
@@ -60,17 +59,17 @@ bool ImportChannelsFrom(QWidget* parent, CProgramDoc* doc, CProgramView* view, c
   std::vector<std::uint8_t> bytes;
   std::string why;
   if (!vl614::ReadFileHead(QFile::encodeName(path).toStdString(), kMaxListBytes + 1, bytes, why)) {
-    Fail(parent, Tr("Failed to read the channel list."), path, FromUtf8(why));
+    Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to read the channel list."), path, FromUtf8(why));
     return false;
   }
   if (bytes.size() > kMaxListBytes) {
-    Fail(parent, Tr("Failed to read the channel list."), path, Tr("The file is larger than 16 MiB."));
+    Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to read the channel list."), path, QCoreApplication::translate("DocumentCommands", "The file is larger than 16 MiB."));
     return false;
   }
   vl614::ChannelListImport result;
   if (!vl614::ImportChannelList(std::string(bytes.begin(), bytes.end()), doc->Table(), doc->Band(), g_bChinese,
                                 result, why)) {
-    Fail(parent, Tr("This file is no channel list this program can read."), path, FromUtf8(why));
+    Fail(parent, QCoreApplication::translate("DocumentCommands", "This file is no channel list this program can read."), path, FromUtf8(why));
     return false;
   }
   CChannelListDlg dialog(result, doc->Table(), QFileInfo(path).fileName(), parent);
@@ -78,7 +77,7 @@ bool ImportChannelsFrom(QWidget* parent, CProgramDoc* doc, CProgramView* view, c
   if (!result.refused.empty() && !dialog.SkipRefused()) return false;
   if (result.table == doc->Table()) return false;
   {
-    const auto undo = doc->RecordUndo(Tr("Import Channels"));
+    const auto undo = doc->RecordUndo(QCoreApplication::translate("DocumentCommands", "Import Channels"));
     doc->SetTable(result.table);
   }
   return true;
@@ -89,7 +88,7 @@ void ExportChannels(QWidget* parent, CProgramDoc* doc, CProgramView* view) {
   QString filter = OwnFilter();
   QString proposed = QFileInfo(doc->FilePath().isEmpty() ? doc->ProposedName() : doc->FilePath()).completeBaseName();
   if (proposed.isEmpty()) proposed = QStringLiteral("channels");
-  QString path = GetSaveFileName(parent, Tr("Export Channels"), proposed + QStringLiteral(".csv"),
+  QString path = GetSaveFileName(parent, QCoreApplication::translate("DocumentCommands", "Export Channels"), proposed + QStringLiteral(".csv"),
                                  OwnFilter() + QStringLiteral(";;") + ChirpFilter(), &filter);
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
@@ -104,7 +103,7 @@ bool ExportChannelsTo(QWidget* parent, CProgramDoc* doc, CProgramView* view, con
   const std::string text = vl614::ExportChannelList(doc->Table(), layout);
   std::string why;
   if (!vl614::AtomicWriteFile(QFile::encodeName(path).toStdString(), text.data(), text.size(), why)) {
-    Fail(parent, Tr("Failed to export the channels."), path, FromUtf8(why));
+    Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to export the channels."), path, FromUtf8(why));
     return false;
   }
   return true;
@@ -112,7 +111,7 @@ bool ExportChannelsTo(QWidget* parent, CProgramDoc* doc, CProgramView* view, con
 
 void CompareWithFile(QWidget* parent, CProgramDoc* doc, CProgramView* view) {
   if (!doc) return;
-  const QString path = GetOpenFileName(parent, Tr("Compare With File"), QStringLiteral("*.dat (*.dat)"));
+  const QString path = GetOpenFileName(parent, QCoreApplication::translate("DocumentCommands", "Compare With File"), QStringLiteral("*.dat (*.dat)"));
   if (!path.isEmpty()) CompareWithFileAt(parent, doc, view, path);
 }
 
@@ -121,7 +120,7 @@ void CompareWithFileAt(QWidget* parent, CProgramDoc* doc, CProgramView* view, co
   vl614::Document other;
   std::string why;
   if (!other.Open(QFile::encodeName(path).toStdString(), why)) {
-    Fail(parent, Tr("Failed to open document."), path, FromUtf8(why));
+    Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to open document."), path, FromUtf8(why));
     return;
   }
   // What the document holds now: the open edit committed, the table encoded.
@@ -129,7 +128,7 @@ void CompareWithFileAt(QWidget* parent, CProgramDoc* doc, CProgramView* view, co
   doc->EncodeImage();
   const auto differences = vl614::CompareImages(doc->Image(), other.Image(), g_bChinese);
   QString name = doc->FilePath().isEmpty() ? doc->ProposedName() : QFileInfo(doc->FilePath()).fileName();
-  if (name.isEmpty()) name = Tr("This document");
+  if (name.isEmpty()) name = QCoreApplication::translate("DocumentCommands", "This document");
   CCompareDlg dialog(differences, name, QFileInfo(path).fileName(), parent);
   Run(dialog);
 }
