@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -56,7 +57,9 @@ CChannelListDlg::CChannelListDlg(const vl614::ChannelListImport& result, const v
     }
   }
   m_preview->resizeColumnsToContents();
-  m_preview->setMinimumSize(640, 300);
+  int width = 2 * m_preview->frameWidth() + m_preview->verticalScrollBar()->sizeHint().width();
+  for (int c = 0; c < m_preview->columnCount(); ++c) width += m_preview->columnWidth(c);
+  m_preview->setMinimumSize(qMax(640, width), 300);
   layout->addWidget(m_preview, 1);
   auto* summary = new QLabel(changed == 0 ? tr("No channel changes.")
                                           : tr("Cells that change: %1 (highlighted).").arg(changed),

@@ -21,11 +21,11 @@ CCompareDlg::CCompareDlg(const std::vector<vl614::FieldDifference>& differences,
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
   auto* layout = new QVBoxLayout(this);
-  m_summary = new QLabel(differences.empty()
-                             ? tr("%1 and %2 are equal.").arg(documentName, fileName)
-                             : tr("Differences between %1 and %2: %3")
-                                   .arg(documentName, fileName)
-                                   .arg(differences.size()),
+  const QString first = tr("Open document: %1").arg(documentName), second = tr("File: %1").arg(fileName);
+  m_summary = new QLabel(differences.empty() ? tr("The open document %1 and the file %2 are equal.").arg(documentName, fileName)
+                                             : tr("Differences between the open document %1 and the file %2: %3")
+                                                   .arg(documentName, fileName)
+                                                   .arg(differences.size()),
                          this);
   m_summary->setObjectName(QStringLiteral("summary"));
   m_summary->setWordWrap(true);
@@ -35,7 +35,7 @@ CCompareDlg::CCompareDlg(const std::vector<vl614::FieldDifference>& differences,
   m_list->setObjectName(QStringLiteral("differences"));
   m_list->setRootIsDecorated(false);
   m_list->setAlternatingRowColors(true);
-  m_list->setHeaderLabels({tr("Field"), documentName, fileName});
+  m_list->setHeaderLabels({tr("Setting"), first, second});
   const QString empty = tr("(empty)");
   for (const auto& d : differences) {
     auto* item = new QTreeWidgetItem(m_list, {FromUtf8(d.label), d.first.empty() ? empty : FromUtf8(d.first),

@@ -320,7 +320,7 @@ class TestUndo : public QObject {
     app::CompareWithFileAt(m_frame.get(), Doc(), View(), other);
     QCOMPARE(keys, QStringList({"channel.1.tx"}));
     QCOMPARE(rows, QStringList({"CH 1 Tx Frequency|146.53000|146.52000"}));
-    QCOMPARE(summary, QString("Differences between saved.dat and other.dat: 1"));
+    QCOMPARE(summary, QString("Differences between the open document saved.dat and the file other.dat: 1"));
     QCOMPARE(Cell(1, 2), QString("146.53000"));
 
     // A file that is no document: a message.

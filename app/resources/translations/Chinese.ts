@@ -61,24 +61,32 @@
       <translation>与文件比较</translation>
     </message>
     <message>
-      <source>%1 and %2 are equal.</source>
-      <translation>%1 与 %2 相同。</translation>
-    </message>
-    <message>
-      <source>Differences between %1 and %2: %3</source>
-      <translation>%1 与 %2 的不同之处：%3 处</translation>
-    </message>
-    <message>
-      <source>Field</source>
-      <translation>频段</translation>
-    </message>
-    <message>
       <source>(empty)</source>
       <translation>（空）</translation>
     </message>
     <message>
       <source>Close</source>
       <translation>关闭</translation>
+    </message>
+    <message>
+      <source>Open document: %1</source>
+      <translation>打开的文档：%1</translation>
+    </message>
+    <message>
+      <source>File: %1</source>
+      <translation>文件：%1</translation>
+    </message>
+    <message>
+      <source>The open document %1 and the file %2 are equal.</source>
+      <translation>打开的文档 %1 与文件 %2 相同。</translation>
+    </message>
+    <message>
+      <source>Differences between the open document %1 and the file %2: %3</source>
+      <translation>打开的文档 %1 与文件 %2 的不同之处：%3 处</translation>
+    </message>
+    <message>
+      <source>Setting</source>
+      <translation>设置项</translation>
     </message>
   </context>
   <context>

@@ -61,24 +61,32 @@
       <translation>Compare With File</translation>
     </message>
     <message>
-      <source>%1 and %2 are equal.</source>
-      <translation>%1 and %2 are equal.</translation>
-    </message>
-    <message>
-      <source>Differences between %1 and %2: %3</source>
-      <translation>Differences between %1 and %2: %3</translation>
-    </message>
-    <message>
-      <source>Field</source>
-      <translation>Field</translation>
-    </message>
-    <message>
       <source>(empty)</source>
       <translation>(empty)</translation>
     </message>
     <message>
       <source>Close</source>
       <translation>Close</translation>
+    </message>
+    <message>
+      <source>Open document: %1</source>
+      <translation>Open document: %1</translation>
+    </message>
+    <message>
+      <source>File: %1</source>
+      <translation>File: %1</translation>
+    </message>
+    <message>
+      <source>The open document %1 and the file %2 are equal.</source>
+      <translation>The open document %1 and the file %2 are equal.</translation>
+    </message>
+    <message>
+      <source>Differences between the open document %1 and the file %2: %3</source>
+      <translation>Differences between the open document %1 and the file %2: %3</translation>
+    </message>
+    <message>
+      <source>Setting</source>
+      <translation>Setting</translation>
     </message>
   </context>
   <context>
