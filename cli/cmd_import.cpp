@@ -43,8 +43,8 @@ int RunImport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   const std::string text(bytes.begin(), bytes.end());
   if (IsMultiRadioList(text)) return ImportMultiRadioList(opts, datPath, text, args.Has("--skip-bad"));
   if (args.Has("--skip-bad"))
-    throw CliError{"--skip-bad is for channel lists in the multi-radio layout; a table in this layout is "
-                   "taken whole or not at all", 2};
+    throw CliError{"--skip-bad is for channel lists in the multi-radio layout; a table in this program's own "
+                   "layout is taken whole or not at all", 2};
   std::vector<int> lineOf;
   const auto records = ParseCsv(text, lineOf);
   if (records.empty()) throw CliError{csvPath + " is empty: expected the header " + CsvHeader()};

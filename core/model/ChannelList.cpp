@@ -212,7 +212,7 @@ RowError CtcssText(const std::string& field, const std::string& column, bool chi
   std::int64_t tenths = 0;
   bool exact = true;
   if (ParseUnits(field, 1, tenths, exact) && exact && tenths > 0) {
-    char buf[32];
+    char buf[48];
     std::snprintf(buf, sizeof buf, "%lld.%lld", static_cast<long long>(tenths / 10),
                   static_cast<long long>(tenths % 10));
     const auto list = BuildToneList(false);
@@ -235,7 +235,7 @@ RowError DcsText(const std::string& field, char polarity, const std::string& col
   if (!digits || EncodeDcsLowByte(code) == 0)
     return {T(chinese, column + ": this radio has no DCS code " + Quoted(field, false),
               column + "：本机没有数字亚音 " + Quoted(field, true))};
-  char buf[16];
+  char buf[24];
   std::snprintf(buf, sizeof buf, "D%03d%c", code, polarity == 'N' ? 'N' : 'I');
   out = buf;
   return {};
