@@ -1,23 +1,25 @@
-// vl614 export FILE.dat [--csv OUT]: the channel table as CSV.
+// vl614 export FILE.dat [--csv OUT] [--format vl614|chirp]: the channel table
+// as CSV, in this program's layout or the multi-radio layout.
 #include <cstdio>
 
-#include "Csv.h"
 #include "DocumentIo.h"
+#include "model/ChannelList.h"
 #include "platform/AtomicFile.h"
 
 namespace vl614::cli {
 namespace {
 
 int RunExport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
-  Args args(raw, {"--csv"}, {});
-  args.ExpectPositionals(1, "export FILE.dat [--csv OUT]");
+  Args args(raw, {"--csv", "--format"}, {});
+  args.ExpectPositionals(1, "export FILE.dat [--csv OUT] [--format vl614|chirp]");
+  const std::string format = args.Value("--format").value_or("vl614");
+  if (format != "vl614" && format != "chirp")
+    throw CliError{"--format takes vl614 (this program's table) or chirp (the multi-radio layout), not '" + format +
+                       "'",
+                   2};
   const Document doc = OpenDocument(opts, args.Positionals()[0], /*touchRegistry=*/false);
-  std::string out = CsvHeader() + "\n";
-  for (int row = 1; row <= kTableRows; ++row) {
-    out += std::to_string(row);
-    for (int col = 1; col <= kTableCols; ++col) out += "," + CsvField(doc.Table().at(row, col));
-    out += "\n";
-  }
+  const std::string out = ExportChannelList(
+      doc.Table(), format == "chirp" ? ChannelListLayout::Chirp : ChannelListLayout::Own);
   if (auto path = args.Value("--csv")) {
     std::string error;
     if (!AtomicWriteFile(*path, out.data(), out.size(), error)) throw CliError{error};
@@ -27,8 +29,9 @@ int RunExport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   return 0;
 }
 
-Registration reg({"export", "export FILE.dat [--csv OUT]",
-                  "write the channel table as CSV (to stdout without --csv)", RunExport});
+Registration reg({"export", "export FILE.dat [--csv OUT] [--format vl614|chirp]",
+                  "write the channel table as CSV, this program's or the multi-radio layout (to stdout without --csv)",
+                  RunExport});
 
 }  // namespace
 }  // namespace vl614::cli

@@ -11,6 +11,7 @@
 #include <array>
 #include <vector>
 
+#include "ChannelListCli.h"
 #include "Csv.h"
 #include "DocumentIo.h"
 #include "model/CellEdit.h"
@@ -64,8 +65,8 @@ std::string InDisplayLanguage(int col, const std::string& value, bool chinese) {
 }
 
 int RunImport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
-  Args args(raw, {}, {});
-  args.ExpectPositionals(2, "import FILE.dat CSV");
+  Args args(raw, {}, {"--skip-bad"});
+  args.ExpectPositionals(2, "import FILE.dat CSV [--skip-bad]");
   const std::string datPath = args.Positionals()[0];
   const std::string csvPath = args.Positionals()[1];
 
@@ -75,6 +76,10 @@ int RunImport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   if (bytes.size() > kMaxCsvBytes)
     throw CliError{csvPath + " is larger than 16 MiB, too large for a channel table; nothing was imported"};
   const std::string text(bytes.begin(), bytes.end());
+  if (IsMultiRadioList(text)) return ImportMultiRadioList(opts, datPath, text, args.Has("--skip-bad"));
+  if (args.Has("--skip-bad"))
+    throw CliError{"--skip-bad is for channel lists in the multi-radio layout; a table in this program's own "
+                   "layout is taken whole or not at all", 2};
   std::vector<int> lineOf;
   const auto records = ParseCsv(text, lineOf);
   if (records.empty()) throw CliError{csvPath + " is empty: expected the header " + CsvHeader()};
@@ -142,8 +147,9 @@ int RunImport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   return 0;
 }
 
-Registration reg({"import", "import FILE.dat CSV",
-                  "type a CSV channel table into a document and save it", RunImport});
+Registration reg({"import", "import FILE.dat CSV [--skip-bad]",
+                  "type a CSV channel table (this program's or the multi-radio layout) into a document and save it",
+                  RunImport});
 
 }  // namespace
 }  // namespace vl614::cli

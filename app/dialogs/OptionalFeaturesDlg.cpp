@@ -212,8 +212,10 @@ void COptionalFeaturesDlg::accept() {
 
 void ShowOptionalFeatures(QWidget* parent, CProgramDoc* doc) {
   if (!doc) return;
-  const vl614::RadioImage before = doc->Image();
+  // An OK that changed the image is one undo step and marks the document
+  // modified; one that changed nothing is neither.
+  const auto undo = doc->RecordUndo(COptionalFeaturesDlg::tr("Optional Features"));
   COptionalFeaturesDlg dlg(parent);
   dlg.SetImage(&doc->Image());
-  if (dlg.exec() == QDialog::Accepted && doc->Image() != before) doc->SetModified(true);
+  dlg.exec();
 }

@@ -310,8 +310,10 @@ void ShowScanInfo(QWidget* parent, CProgramDoc* doc) {
   if (!doc) return;
   // The priority channel check must see what the table shows.
   doc->EncodeImage();
-  const vl614::RadioImage before = doc->Image();
+  // An OK that changed the image is one undo step and marks the document
+  // modified; one that changed nothing is neither.
+  const auto undo = doc->RecordUndo(CScanInfoDlg::tr("Scan Information"));
   CScanInfoDlg dlg(parent);
   dlg.SetImage(&doc->Image());
-  if (dlg.exec() == QDialog::Accepted && doc->Image() != before) doc->SetModified(true);
+  dlg.exec();
 }

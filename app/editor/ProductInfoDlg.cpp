@@ -242,6 +242,9 @@ void CProductInfoDlg::accept() {
                         vl614::TitleForm::ProductInfo);
   g_strTitle = FromUtf8(title);
   app::SetMainWindowTitle(g_strTitle);
-  if (m_doc) m_doc->SetBand(state, g_strTitle);
+  if (m_doc) {
+    const auto undo = m_doc->RecordUndo(tr("Product Information"));
+    m_doc->SetBand(state, g_strTitle);
+  }
   QDialog::accept();
 }

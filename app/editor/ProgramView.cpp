@@ -510,8 +510,17 @@ int CProgramView::FocusedControlId() const {
 
 bool CProgramView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(event);
     // F1 belongs to the focused control here, not to a window-wide shortcut.
-    if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) event->accept();
+    if (key->key() == Qt::Key_F1) event->accept();
+    // Undo and Redo keys go to the document unless the cell editor has typing
+    // of its own to take back or do again.
+    const QKeyCombination combo = key->keyCombination();
+    const bool undo = key->matches(QKeySequence::Undo) || combo == QKeyCombination(Qt::CTRL, Qt::Key_Z);
+    const bool redo = key->matches(QKeySequence::Redo) || combo == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+    if (auto* edit = qobject_cast<QLineEdit*>(watched);
+        edit && ((undo && !edit->isUndoAvailable()) || (redo && !edit->isRedoAvailable())))
+      return true;
   } else if (event->type() == QEvent::KeyPress && watched->property("cellList").isValid()) {
     auto* list = qobject_cast<QComboBox*>(watched->property("cellList").value<QObject*>());
     switch (static_cast<QKeyEvent*>(event)->key()) {

@@ -88,6 +88,7 @@ void CPasswordDlg::OnSave() {
   vl614::RadioImage image = m_doc->Image();
   vl614::StoreUserPassword(image, m_edit->text().toStdString());
   if (image != m_doc->Image()) {
+    const auto undo = m_doc->RecordUndo(tr("Password"));
     m_doc->Image() = image;
     m_doc->SetModified(true);
   }
@@ -117,6 +118,7 @@ void CPasswordDlg::OnExchangeEnded(bool change) {
   // The exchange may have changed the document's block, also when a later
   // step failed.
   if (m_doc && worker->Image() != m_doc->Image()) {
+    const auto undo = m_doc->RecordUndo(change ? tr("Change Password") : tr("Query Password"));
     m_doc->Image() = worker->Image();
     m_doc->SetModified(true);
   }

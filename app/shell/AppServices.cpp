@@ -40,6 +40,12 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
   return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
 }
 
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                        const QString& filter, QString* selectedFilter) {
+  if (g_fileAnswerer) return g_fileAnswerer(true, proposed);
+  return QFileDialog::getSaveFileName(parent, caption, proposed, filter, selectedFilter);
+}
+
 void SetFileDialogAnswerer(FileDialogAnswerer answerer) { g_fileAnswerer = std::move(answerer); }
 
 namespace {

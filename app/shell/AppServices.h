@@ -42,6 +42,10 @@ void SetHelpObserver(HelpObserver observer);
 QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& filter);
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                         const QString& filter);
+// The same with a choice of filters: `selectedFilter` gives the one offered
+// first and receives the one chosen (tests leave it as it was).
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                        const QString& filter, QString* selectedFilter);
 // Tests install an answerer: `save` tells Save As from Open; `proposed` is
 // the name offered. Pass {} to remove it.
 using FileDialogAnswerer = std::function<QString(bool save, const QString& proposed)>;

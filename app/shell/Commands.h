@@ -41,6 +41,11 @@ inline constexpr int kWriteFleet = 32910;        // Program > Write to Several R
 inline constexpr int kBackupBeforeWrite = 32911;  // Setup, checked: back up the radio before a write
 inline constexpr int kVerifyAfterWrite = 32912;   // Setup, checked: read back after a write
 inline constexpr int kBackupsFolder = 32913;      // Setup > Open Backups Folder
+inline constexpr int kUndo = 57643;
+inline constexpr int kRedo = 57644;
+inline constexpr int kImportChannels = 32901;
+inline constexpr int kExportChannels = 32902;
+inline constexpr int kCompareWithFile = 32903;
 
 // Help context of the main window itself (F1 with no menu item highlighted).
 inline constexpr int kMainWindowContext = 0x10000 + 128;

@@ -30,6 +30,7 @@
 #include "shell/AppServices.h"
 #include "shell/ChildFrame.h"
 #include "shell/Commands.h"
+#include "shell/DocumentCommands.h"
 #include "shell/EditorNames.h"
 #include "shell/Globals.h"
 #include "shell/Icons.h"
@@ -184,6 +185,17 @@ void CMainFrame::BuildActions() {
       ->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
+  MakeAction(cmd::kUndo, tr("&Undo"), tr("Undo the last change of the active document"), tr("Undo"))
+      ->setShortcut(QKeySequence(tr("Ctrl+Z")));
+  MakeAction(cmd::kRedo, tr("&Redo"), tr("Redo the change undone last"), tr("Redo"))
+      ->setShortcut(QKeySequence(tr("Ctrl+Y")));
+  MakeAction(cmd::kImportChannels, tr("&Import Channels..."),
+             tr("Read a channel list (this program's or the multi-radio CSV layout) into the channel table"),
+             tr("Import Channels"));
+  MakeAction(cmd::kExportChannels, tr("&Export Channels..."),
+             tr("Write the channel table as a CSV channel list"), tr("Export Channels"));
+  MakeAction(cmd::kCompareWithFile, tr("Co&mpare With File..."),
+             tr("List every difference between the active document and a file"), tr("Compare With File"));
   MakeAction(cmd::kNextPane, tr("Next Pane"), tr("Switch to the next window pane"), tr("Next Pane"))
       ->setShortcut(QKeySequence(Qt::Key_F6));
   MakeAction(cmd::kPrevPane, tr("Previous Pane"), tr("Switch back to the previous window pane"), tr("Previous Pane"))
@@ -237,6 +249,11 @@ void CMainFrame::BuildActions() {
     CPasswordDlg dlg(ActiveDocument(), this);
     dlg.exec();
   });
+  m_handlers.insert(cmd::kUndo, [this] { app::UndoDocument(ActiveDocument()); });
+  m_handlers.insert(cmd::kRedo, [this] { app::RedoDocument(ActiveDocument()); });
+  m_handlers.insert(cmd::kImportChannels, [this] { app::ImportChannels(this, ActiveDocument(), ActiveView()); });
+  m_handlers.insert(cmd::kExportChannels, [this] { app::ExportChannels(this, ActiveDocument(), ActiveView()); });
+  m_handlers.insert(cmd::kCompareWithFile, [this] { app::CompareWithFile(this, ActiveDocument(), ActiveView()); });
   m_handlers.insert(cmd::kHelp, [] { app::ShowHelp(cmd::kMainWindowContext); });
   m_handlers.insert(cmd::kHelpTopics, [] { app::ShowHelpContents(); });
   m_handlers.insert(cmd::kWindowCascade, [this] { m_client->cascadeSubWindows(); });
@@ -264,9 +281,11 @@ void CMainFrame::BuildMenus() {
                menu(tr("&Help"), {cmd::kAbout, cmd::kConnectionCheck})};
   // Menu 129: with document windows. The positions of Program (2), Setup (4)
   // and Help (5) are relied on by start-up.
-  m_menu129 = {menu(tr("&File"), {cmd::kNew, cmd::kOpen, cmd::kClose, cmd::kSave, cmd::kSaveAs, 0, cmd::kPrint,
+  m_menu129 = {menu(tr("&File"), {cmd::kNew, cmd::kOpen, cmd::kClose, cmd::kSave, cmd::kSaveAs, 0,
+                                  cmd::kImportChannels, cmd::kExportChannels, cmd::kCompareWithFile, 0, cmd::kPrint,
                                   cmd::kPrintPreview, cmd::kPrintSetup, 0, cmd::kExit}),
-               menu(tr("&Edit"), {cmd::kProductInfo, cmd::kChannelInfo, cmd::kOptionalFeatures, cmd::kScanInfo}),
+               menu(tr("&Edit"), {cmd::kUndo, cmd::kRedo, 0, cmd::kProductInfo, cmd::kChannelInfo,
+                                  cmd::kOptionalFeatures, cmd::kScanInfo}),
                menu(tr("&Program"), {cmd::kRead, cmd::kWrite, cmd::kPassword, 0, cmd::kWriteFleet}),
                menu(tr("&View"), {cmd::kViewToolbar, cmd::kViewStatusBar, cmd::kControlBar}),
                menu(tr("&Setup"), {cmd::kComSetup, cmd::kLanguage, 0, cmd::kBackupBeforeWrite,
@@ -401,10 +420,14 @@ void CMainFrame::UpdateMenuBar() {
 void CMainFrame::UpdateCommandStates() {
   const bool haveChild = ActiveChild() != nullptr;
   for (int id : {cmd::kClose, cmd::kSave, cmd::kSaveAs, cmd::kChannelInfo, cmd::kLanguage, cmd::kWindowCascade,
-                 cmd::kWindowTile, cmd::kNextWindow, cmd::kPrevWindow})
+                 cmd::kWindowTile, cmd::kNextWindow, cmd::kPrevWindow, cmd::kImportChannels, cmd::kExportChannels,
+                 cmd::kCompareWithFile})
     Action(id)->setEnabled(haveChild);
   // The editors of a document's image.
   for (int id : {cmd::kOptionalFeatures, cmd::kScanInfo}) Action(id)->setEnabled(haveChild);
+  CProgramDoc* doc = ActiveDocument();
+  Action(cmd::kUndo)->setEnabled(doc && doc->CanUndo());
+  Action(cmd::kRedo)->setEnabled(doc && doc->CanRedo());
   // Commands whose handlers come from other parts of the program are enabled
   // once they are installed.
   for (int id : {cmd::kRead, cmd::kWrite, cmd::kPassword, cmd::kComSetup, cmd::kPrint, cmd::kPrintPreview})
@@ -419,7 +442,8 @@ void CMainFrame::UpdateCommandStates() {
   const bool transferring = TransferHoldsDocuments();
   for (int id : {cmd::kNew, cmd::kOpen, cmd::kExit}) Action(id)->setEnabled(!transferring);
   if (transferring)
-    for (int id : {cmd::kClose, cmd::kLanguage, cmd::kPassword, cmd::kComSetup, cmd::kWriteFleet})
+    for (int id : {cmd::kClose, cmd::kLanguage, cmd::kPassword, cmd::kComSetup, cmd::kWriteFleet, cmd::kUndo,
+                   cmd::kRedo, cmd::kImportChannels})
       Action(id)->setEnabled(false);
 }
 
@@ -445,6 +469,7 @@ CProgramView* CMainFrame::ActiveView() const {
 CChildFrame* CMainFrame::CreateChild(CProgramDoc* doc) {
   // A decode (opening, a radio read) shows its document's band in the title.
   connect(doc, &CProgramDoc::titleChanged, this, [](const QString& title) { app::SetMainWindowTitle(title); });
+  connect(doc, &CProgramDoc::undoStateChanged, this, &CMainFrame::UpdateCommandStates);
   auto* child = new CChildFrame(doc);
   m_client->addSubWindow(child);
   child->show();

@@ -9,6 +9,8 @@
 
 namespace {
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+// Steps kept per document; the oldest go first.
+constexpr std::size_t kMaxUndoSteps = 500;
 }  // namespace
 
 CProgramDoc::CProgramDoc(QObject* parent) : QObject(parent) {}
@@ -20,6 +22,7 @@ void CProgramDoc::OnNewDocument() {
   m_proposedName = IniString("Setup", "AppName");
   m_filePath.clear();
   g_newDocument = true;
+  ClearUndo();
   if (wasModified) emit modifiedChanged(false);
 }
 
@@ -34,6 +37,7 @@ bool CProgramDoc::OnOpenDocument(const QString& path, QString* error) {
   m_filePath = path;
   m_proposedName.clear();
   g_newDocument = false;
+  ClearUndo();
   if (wasModified) emit modifiedChanged(false);
   return true;
 }
@@ -47,6 +51,7 @@ bool CProgramDoc::OnSaveDocument(const QString& path, QString* error) {
   }
   const bool renamed = m_filePath != path;
   m_filePath = path;
+  MarkClean();
   if (wasModified) emit modifiedChanged(false);
   if (renamed) emit filePathChanged(path);
   return true;
@@ -76,13 +81,18 @@ void CProgramDoc::SetTable(const vl614::ChannelTable& table) {
 int CProgramDoc::CommitCell(int row, int col, const QString& text) {
   const bool wasModified = IsModified();
   const vl614::ChannelTable before = m_doc.Table();
-  const int message = m_doc.CommitCell(row, col, text.toStdString(), g_bChinese);
+  int message = 0;
+  {
+    const auto undo = RecordUndo(tr("Edit Cell"));
+    message = m_doc.CommitCell(row, col, text.toStdString(), g_bChinese);
+  }
   if (m_doc.Table() != before) emit cellsChanged();
   if (IsModified() != wasModified) emit modifiedChanged(IsModified());
   return message;
 }
 
 void CProgramDoc::OnRadioRead(const vl614::RadioImage& received) {
+  const auto undo = RecordUndo(tr("Read"));
   std::copy_n(received.begin(), vl614::kRadioBytes, m_doc.Image().begin());
   m_doc.SetNew(false);
   g_newDocument = false;
@@ -91,12 +101,9 @@ void CProgramDoc::OnRadioRead(const vl614::RadioImage& received) {
 }
 
 void CProgramDoc::SetBand(const vl614::BandState& band, const QString& mainTitle) {
-  const vl614::BandState before = m_doc.Band();
+  // Whoever sets the band holds an undo step; the title goes with it.
   m_doc.SetBand(band);
   m_mainTitle = mainTitle;
-  // The band goes into the image at the next encoding: a different band is
-  // a change to save, the same one is not.
-  if (band.lowMHz != before.lowMHz || band.highMHz != before.highMHz) SetModified(true);
 }
 
 void CProgramDoc::SetModified(bool modified) {
@@ -104,3 +111,91 @@ void CProgramDoc::SetModified(bool modified) {
   m_doc.SetModified(modified);
   emit modifiedChanged(modified);
 }
+
+// ---- Undo and Redo ---------------------------------------------------------
+
+CProgramDoc::UndoStep::UndoStep(CProgramDoc* doc, const QString& label) : m_doc(doc), m_label(label) {
+  doc->m_pending.push_back(doc->Current(label));
+  m_snapshot = int(doc->m_pending.size()) - 1;
+}
+
+CProgramDoc::UndoStep::UndoStep(UndoStep&& other) noexcept
+    : m_doc(other.m_doc), m_label(std::move(other.m_label)), m_snapshot(other.m_snapshot) {
+  other.m_snapshot = -1;
+}
+
+CProgramDoc::UndoStep::~UndoStep() {
+  if (m_snapshot >= 0) m_doc->EndStep(m_snapshot, m_label);
+}
+
+CProgramDoc::UndoStep CProgramDoc::RecordUndo(const QString& label) { return UndoStep(this, label); }
+
+CProgramDoc::Snapshot CProgramDoc::Current(const QString& label) const {
+  return {m_doc.Image(), m_doc.Table(), m_doc.Band(), m_mainTitle, label};
+}
+
+void CProgramDoc::EndStep(int index, const QString& label) {
+  const auto at = static_cast<std::size_t>(index);
+  Snapshot before = std::move(m_pending[at]);
+  m_pending.resize(at);
+  // A step inside another belongs to the outer one; a step that changed
+  // nothing is none.
+  if (at > 0 || before.SameState(Current(label))) return;
+  // A saved state only Redo could reach is lost once a new step is taken.
+  if (m_cleanDepth > std::ptrdiff_t(m_undo.size())) m_cleanDepth = -1;
+  m_undo.push_back(std::move(before));
+  m_redo.clear();
+  if (m_undo.size() > kMaxUndoSteps) {
+    m_undo.erase(m_undo.begin());
+    if (m_cleanDepth >= 0) --m_cleanDepth;
+  }
+  ApplyCleanState();
+  emit undoStateChanged();
+}
+
+QString CProgramDoc::UndoLabel() const { return m_undo.empty() ? QString() : m_undo.back().label; }
+QString CProgramDoc::RedoLabel() const { return m_redo.empty() ? QString() : m_redo.back().label; }
+
+void CProgramDoc::Undo() {
+  if (m_undo.empty() || !m_pending.empty()) return;
+  Snapshot target = std::move(m_undo.back());
+  m_undo.pop_back();
+  m_redo.push_back(Current(target.label));
+  Restore(target);
+  ApplyCleanState();
+  emit undoStateChanged();
+}
+
+void CProgramDoc::Redo() {
+  if (m_redo.empty() || !m_pending.empty()) return;
+  Snapshot target = std::move(m_redo.back());
+  m_redo.pop_back();
+  m_undo.push_back(Current(target.label));
+  Restore(target);
+  ApplyCleanState();
+  emit undoStateChanged();
+}
+
+void CProgramDoc::Restore(const Snapshot& s) {
+  m_doc.Image() = s.image;
+  m_doc.SetTable(s.table);
+  m_doc.SetBand(s.band);
+  SetCurrentBand(s.band);
+  emit tableReplaced();
+  if (!s.mainTitle.isEmpty() && s.mainTitle != m_mainTitle) {
+    m_mainTitle = s.mainTitle;
+    g_strTitle = m_mainTitle;
+    emit titleChanged(m_mainTitle);
+  }
+}
+
+void CProgramDoc::MarkClean() { m_cleanDepth = std::ptrdiff_t(m_undo.size()); }
+
+void CProgramDoc::ClearUndo() {
+  m_undo.clear();
+  m_redo.clear();
+  m_cleanDepth = 0;
+  emit undoStateChanged();
+}
+
+void CProgramDoc::ApplyCleanState() { SetModified(m_cleanDepth != std::ptrdiff_t(m_undo.size())); }

@@ -4,6 +4,7 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <vector>
 
 #include "model/Document.h"
 
@@ -57,6 +58,39 @@ class CProgramDoc : public QObject {
   bool IsModified() const { return m_doc.IsModified(); }
   void SetModified(bool modified = true);
 
+  // Undo and Redo. Every change of the document is one step: whoever changes
+  // the image, the table or the band holds the object RecordUndo() returns
+  // while doing so,
+  //     const auto undo = doc->RecordUndo(tr("Optional Features"));
+  //     ... change the image ...
+  // and when it goes out of scope the state before becomes one undo step, if
+  // anything changed. The modified flag then follows the undo stack: it is
+  // clear exactly at the step that was last opened or saved.
+  class UndoStep {
+   public:
+    UndoStep(UndoStep&& other) noexcept;
+    UndoStep(const UndoStep&) = delete;
+    UndoStep& operator=(const UndoStep&) = delete;
+    UndoStep& operator=(UndoStep&&) = delete;
+    ~UndoStep();
+
+   private:
+    friend class CProgramDoc;
+    UndoStep(CProgramDoc* doc, const QString& label);
+    CProgramDoc* m_doc;
+    QString m_label;
+    int m_snapshot;  // index into the document's pending snapshots, -1 when moved from
+  };
+  [[nodiscard]] UndoStep RecordUndo(const QString& label);
+
+  bool CanUndo() const { return !m_undo.empty(); }
+  bool CanRedo() const { return !m_redo.empty(); }
+  // What the next Undo / Redo takes back or does again ("Edit Cell", "Read", ...).
+  QString UndoLabel() const;
+  QString RedoLabel() const;
+  void Undo();
+  void Redo();
+
  signals:
   void modifiedChanged(bool modified);
   // The whole table was decoded anew: an open edit belongs to the old one.
@@ -66,9 +100,35 @@ class CProgramDoc : public QObject {
   void titleChanged(const QString& mainTitle);
   // The document's file changed (opened, saved under a name).
   void filePathChanged(const QString& path);
+  // CanUndo(), CanRedo() or their labels may have changed.
+  void undoStateChanged();
 
  private:
   void SetTitleFor(const vl614::BandState& band);
+
+  struct Snapshot {
+    vl614::RadioImage image{};
+    vl614::ChannelTable table;
+    vl614::BandState band;
+    QString mainTitle;
+    QString label;
+    bool SameState(const Snapshot& other) const {
+      return image == other.image && table == other.table && band.lowMHz == other.band.lowMHz &&
+             band.highMHz == other.band.highMHz;
+    }
+  };
+  Snapshot Current(const QString& label) const;
+  void Restore(const Snapshot& s);
+  void EndStep(int snapshot, const QString& label);
+  // Opening, New and saving: this state is the clean one.
+  void MarkClean();
+  void ClearUndo();
+  void ApplyCleanState();
+
+  std::vector<Snapshot> m_undo;     // oldest first
+  std::vector<Snapshot> m_redo;     // next redo last
+  std::vector<Snapshot> m_pending;  // states before the steps under way
+  std::ptrdiff_t m_cleanDepth = 0;  // undo depth of the saved state; -1 when no step leads back to it
 
   vl614::Document m_doc;
   QString m_filePath;      // empty until opened or saved

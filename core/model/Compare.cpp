@@ -145,13 +145,19 @@ std::vector<FieldDifference> CompareImages(const RadioImage& a, const RadioImage
   // Any other difference, byte by byte.
   for (std::size_t i = 0; i < limit; ++i) {
     if (a[i] == second[i] || reported[static_cast<std::size_t>(owner[i])]) continue;
-    char key[16], first[8], other[8];
+    char key[32], first[8], other[8];
     std::snprintf(key, sizeof key, "0x%03zX", i);
     std::snprintf(first, sizeof first, "0x%02X", a[i]);
     std::snprintf(other, sizeof other, "0x%02X", second[i]);
     out.push_back({std::string("byte.") + key, std::string(chinese ? "地址 " : "Address ") + key, first, other});
   }
   return out;
+}
+
+std::string DifferenceLine(const FieldDifference& d, bool chinese) {
+  const std::string empty = chinese ? "（空）" : "(empty)";
+  return d.label + (chinese ? "：" : ": ") + (d.first.empty() ? empty : d.first) + " -> " +
+         (d.second.empty() ? empty : d.second);
 }
 
 }  // namespace vl614

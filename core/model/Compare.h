@@ -24,4 +24,8 @@ struct FieldDifference {
 std::vector<FieldDifference> CompareImages(const RadioImage& first, const RadioImage& second, bool chinese,
                                            std::size_t rows = kImageSize / kRowSize);
 
+// One difference as a line of text: "CH 5 Tx Frequency: 146.52500 -> 146.53000";
+// an empty value shows as "(empty)".
+std::string DifferenceLine(const FieldDifference& difference, bool chinese);
+
 }  // namespace vl614

@@ -113,8 +113,9 @@ class TestMainFrame : public QObject {
   void menusAndToolbar() {
     using namespace cmd;
     const QList<QList<int>> menu129 = {
-        {kNew, kOpen, kClose, kSave, kSaveAs, 0, kPrint, kPrintPreview, kPrintSetup, 0, kExit},
-        {kProductInfo, kChannelInfo, kOptionalFeatures, kScanInfo},
+        {kNew, kOpen, kClose, kSave, kSaveAs, 0, kImportChannels, kExportChannels, kCompareWithFile, 0, kPrint,
+         kPrintPreview, kPrintSetup, 0, kExit},
+        {kUndo, kRedo, 0, kProductInfo, kChannelInfo, kOptionalFeatures, kScanInfo},
         {kRead, kWrite, kPassword, 0, kWriteFleet},
         {kViewToolbar, kViewStatusBar, kControlBar},
         {kComSetup, kLanguage, 0, kBackupBeforeWrite, kVerifyAfterWrite, kBackupsFolder},

@@ -141,6 +141,14 @@ class TestRadio : public QObject {
     QCOMPARE(Doc()->Image()[0x3F0], callTone);
     QVERIFY(Doc()->IsModified());
     QVERIFY(!g_newDocument);
+    // Ctrl+Z takes the read back as one step.
+    QCOMPARE(Doc()->UndoLabel(), QStringLiteral("Read"));
+    m_frame->Action(cmd::kUndo)->trigger();
+    QCOMPARE(View()->Grid()->GetTextMatrix(1, 1), QString());
+    QVERIFY(!Doc()->IsModified());
+    m_frame->Action(cmd::kRedo)->trigger();
+    QCOMPARE(View()->Grid()->GetTextMatrix(3, 4), QStringLiteral("D023N"));
+    QVERIFY(Doc()->IsModified());
   }
 
   // A User write sends what the grid shows, never the password block.
@@ -457,6 +465,18 @@ class TestRadio : public QObject {
       QCOMPARE(vl614::ShownUserPassword(m_sim->Image()), std::string("1357"));
       QCOMPARE(vl614::ShownUserPassword(doc->Image()), std::string("1357"));
       m_boxes.clear();
+      // Each exchange that changed the document is one undo step.
+      QCOMPARE(doc->UndoLabel(), QStringLiteral("Change Password"));
+      doc->Undo();
+      QCOMPARE(vl614::ShownUserPassword(doc->Image()), std::string("2468"));
+      QCOMPARE(doc->UndoLabel(), QStringLiteral("Query Password"));
+      doc->Undo();
+      QVERIFY(!doc->IsModified());
+      QVERIFY(!doc->CanUndo());
+      doc->Redo();
+      doc->Redo();
+      QCOMPARE(vl614::ShownUserPassword(doc->Image()), std::string("1357"));
+      QVERIFY(doc->IsModified());
 
       // A wrong administrator password changes nothing.
       g_loginPassword = vl614::EncodePassword("1");

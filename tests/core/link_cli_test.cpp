@@ -142,7 +142,8 @@ TEST_F(LinkCli, WriteSendsTheImageAsTheDesktopWould) {
 
 // --verify reads the image back and names every differing address; the
 // password block, which a User write does not send, is left out for a User.
-TEST_F(LinkCli, VerifyReportsDifferencesByAddress) {
+// The read-back names each channel and field that differs.
+TEST_F(LinkCli, VerifyReportsDifferencesByField) {
   struct Case {
     const char* name;
     SimFault fault;
@@ -152,9 +153,11 @@ TEST_F(LinkCli, VerifyReportsDifferencesByAddress) {
     std::vector<std::string> reported;
   } cases[] = {
       {"block kept its old bytes", SimFault::DropWrite, 160, "", 8,
-       {"address 160 (0x0A0)", "address 167 (0x0A7)"}},
+       {"verify: CH 10 Rx Frequency: radio (empty), document 969.58881", "verify: CH 10 W/N: radio (empty), document Wide",
+        "verify: 5 fields differ"}},
       {"User: radio's own password block", SimFault::None, 0, "", 0, {}},
-      {"Admin: password block sent", SimFault::DropWrite, 440, " --admin", 8, {"address 440 (0x1B8)"}},
+      {"Admin: password block sent", SimFault::DropWrite, 440, " --admin", 8,
+       {"verify: Address 0x1B8: radio 0x00, document", "verify: Administrator password: radio set, document"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

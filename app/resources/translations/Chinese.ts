@@ -8,10 +8,92 @@
     </message>
   </context>
   <context>
+    <name>CChannelListDlg</name>
+    <message>
+      <source>Import Channels</source>
+      <translation>导入信道</translation>
+    </message>
+    <message>
+      <source>a channel list of the multi-radio layout: its rows fill channels 1 to 16</source>
+      <translation>多机型格式的信道列表：各行依次填入信道 1 至 16</translation>
+    </message>
+    <message>
+      <source>a channel table of this program</source>
+      <translation>本程序的信道表</translation>
+    </message>
+    <message>
+      <source>%1 is %2. The channel table becomes:</source>
+      <translation>%1 是%2。信道表将变为：</translation>
+    </message>
+    <message>
+      <source>No channel changes.</source>
+      <translation>信道没有改动。</translation>
+    </message>
+    <message>
+      <source>Cells that change: %1 (highlighted).</source>
+      <translation>改动的单元格：%1 个（突出显示）。</translation>
+    </message>
+    <message>
+      <source>Line %1: %2</source>
+      <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+      <source>Rows this radio cannot hold: %1</source>
+      <translation>本机无法保存的行：%1 行</translation>
+    </message>
+    <message>
+      <source>&amp;Leave out the refused rows and import the rest</source>
+      <translation>略过被拒绝的行，导入其余各行(&amp;L)</translation>
+    </message>
+    <message>
+      <source>&amp;Import</source>
+      <translation>导入(&amp;I)</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>取消</translation>
+    </message>
+  </context>
+  <context>
     <name>CChildFrame</name>
     <message>
       <source>Untitled</source>
       <translation>未命名</translation>
+    </message>
+  </context>
+  <context>
+    <name>CCompareDlg</name>
+    <message>
+      <source>Compare With File</source>
+      <translation>与文件比较</translation>
+    </message>
+    <message>
+      <source>(empty)</source>
+      <translation>（空）</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>关闭</translation>
+    </message>
+    <message>
+      <source>Open document: %1</source>
+      <translation>打开的文档：%1</translation>
+    </message>
+    <message>
+      <source>File: %1</source>
+      <translation>文件：%1</translation>
+    </message>
+    <message>
+      <source>The open document %1 and the file %2 are equal.</source>
+      <translation>打开的文档 %1 与文件 %2 相同。</translation>
+    </message>
+    <message>
+      <source>Differences between the open document %1 and the file %2: %3</source>
+      <translation>打开的文档 %1 与文件 %2 的不同之处：%3 处</translation>
+    </message>
+    <message>
+      <source>Setting</source>
+      <translation>设置项</translation>
     </message>
   </context>
   <context>
@@ -596,6 +678,126 @@
       <translation>连接检查</translation>
     </message>
     <message>
+      <source>A radio transfer is running: wait for it or cancel it first.</source>
+      <translation>正在与电台传输数据：请等待它结束或先取消。</translation>
+    </message>
+    <message>
+      <source>&amp;Undo</source>
+      <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+      <source>Undo the last change of the active document</source>
+      <translation>撤销当前文档的上一次改动</translation>
+    </message>
+    <message>
+      <source>Undo</source>
+      <translation>撤销</translation>
+    </message>
+    <message>
+      <source>Ctrl+Z</source>
+      <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+      <source>&amp;Redo</source>
+      <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+      <source>Redo the change undone last</source>
+      <translation>重做上一次撤销的改动</translation>
+    </message>
+    <message>
+      <source>Redo</source>
+      <translation>重做</translation>
+    </message>
+    <message>
+      <source>Ctrl+Y</source>
+      <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+      <source>&amp;Import Channels...</source>
+      <translation>导入信道(&amp;I)...</translation>
+    </message>
+    <message>
+      <source>Read a channel list (this program's or the multi-radio CSV layout) into the channel table</source>
+      <translation>把信道列表（本程序的或多机型 CSV 格式）读入信道表</translation>
+    </message>
+    <message>
+      <source>Import Channels</source>
+      <translation>导入信道</translation>
+    </message>
+    <message>
+      <source>&amp;Export Channels...</source>
+      <translation>导出信道(&amp;E)...</translation>
+    </message>
+    <message>
+      <source>Write the channel table as a CSV channel list</source>
+      <translation>把信道表写成 CSV 信道列表</translation>
+    </message>
+    <message>
+      <source>Export Channels</source>
+      <translation>导出信道</translation>
+    </message>
+    <message>
+      <source>Co&amp;mpare With File...</source>
+      <translation>与文件比较(&amp;M)...</translation>
+    </message>
+    <message>
+      <source>List every difference between the active document and a file</source>
+      <translation>列出当前文档与一个文件之间的每一处不同</translation>
+    </message>
+    <message>
+      <source>Compare With File</source>
+      <translation>与文件比较</translation>
+    </message>
+    <message>
+      <source>Write to Several &amp;Radios...</source>
+      <translation>写入多台电台(&amp;R)...</translation>
+    </message>
+    <message>
+      <source>Write the document into several radios at once, each on its own port</source>
+      <translation>同时把文档写入多台电台，每台各用一个串口</translation>
+    </message>
+    <message>
+      <source>Write to Several Radios</source>
+      <translation>写入多台电台</translation>
+    </message>
+    <message>
+      <source>&amp;Back Up Radio Before Writing</source>
+      <translation>写入前备份电台(&amp;B)</translation>
+    </message>
+    <message>
+      <source>Read and keep the radio's memory before every write</source>
+      <translation>每次写入前读取并保存电台的数据</translation>
+    </message>
+    <message>
+      <source>Back Up Before Writing</source>
+      <translation>写入前备份</translation>
+    </message>
+    <message>
+      <source>&amp;Verify After Writing</source>
+      <translation>写入后校验(&amp;V)</translation>
+    </message>
+    <message>
+      <source>Read the radio back after every write and compare it with the document</source>
+      <translation>每次写入后回读电台并与文档比较</translation>
+    </message>
+    <message>
+      <source>Verify After Writing</source>
+      <translation>写入后校验</translation>
+    </message>
+    <message>
+      <source>Open Bac&amp;kups Folder</source>
+      <translation>打开备份文件夹(&amp;K)</translation>
+    </message>
+    <message>
+      <source>Show the folder of the radio backups</source>
+      <translation>显示电台备份所在的文件夹</translation>
+    </message>
+    <message>
+      <source>Open Backups Folder</source>
+      <translation>打开备份文件夹</translation>
+    </message>
+    <message>
       <source>Display help for the current task or command</source>
       <translation>显示当前操作或命令的帮助</translation>
     </message>
@@ -658,58 +860,6 @@
     <message>
       <source>Activate this window</source>
       <translation>激活此窗口</translation>
-    </message>
-    <message>
-      <source>Write to Several &amp;Radios...</source>
-      <translation>写入多台电台(&amp;R)...</translation>
-    </message>
-    <message>
-      <source>Write the document into several radios at once, each on its own port</source>
-      <translation>同时把文档写入多台电台，每台各用一个串口</translation>
-    </message>
-    <message>
-      <source>Write to Several Radios</source>
-      <translation>写入多台电台</translation>
-    </message>
-    <message>
-      <source>&amp;Back Up Radio Before Writing</source>
-      <translation>写入前备份电台(&amp;B)</translation>
-    </message>
-    <message>
-      <source>Read and keep the radio's memory before every write</source>
-      <translation>每次写入前读取并保存电台的数据</translation>
-    </message>
-    <message>
-      <source>Back Up Before Writing</source>
-      <translation>写入前备份</translation>
-    </message>
-    <message>
-      <source>&amp;Verify After Writing</source>
-      <translation>写入后校验(&amp;V)</translation>
-    </message>
-    <message>
-      <source>Read the radio back after every write and compare it with the document</source>
-      <translation>每次写入后回读电台并与文档比较</translation>
-    </message>
-    <message>
-      <source>Verify After Writing</source>
-      <translation>写入后校验</translation>
-    </message>
-    <message>
-      <source>Open Bac&amp;kups Folder</source>
-      <translation>打开备份文件夹(&amp;K)</translation>
-    </message>
-    <message>
-      <source>Show the folder of the radio backups</source>
-      <translation>显示电台备份所在的文件夹</translation>
-    </message>
-    <message>
-      <source>Open Backups Folder</source>
-      <translation>打开备份文件夹</translation>
-    </message>
-    <message>
-      <source>A radio transfer is running: wait for it or cancel it first.</source>
-      <translation>正在与电台传输数据：请等待它结束或先取消。</translation>
     </message>
   </context>
   <context>
@@ -796,6 +946,14 @@
     <message>
       <source>Query</source>
       <translation>查询</translation>
+    </message>
+    <message>
+      <source>Change Password</source>
+      <translation>修改密码</translation>
+    </message>
+    <message>
+      <source>Query Password</source>
+      <translation>查询密码</translation>
     </message>
   </context>
   <context>
@@ -891,10 +1049,25 @@
     </message>
   </context>
   <context>
+    <name>CProgramDoc</name>
+    <message>
+      <source>Edit Cell</source>
+      <translation>编辑单元格</translation>
+    </message>
+    <message>
+      <source>Read</source>
+      <translation>读频</translation>
+    </message>
+  </context>
+  <context>
     <name>CProgramView</name>
     <message>
       <source>Another transfer is using the radio port. Wait for it to end.</source>
       <translation>另一个传输正在使用电台串口，请等待它结束。</translation>
+    </message>
+    <message>
+      <source>Error</source>
+      <translation>错误</translation>
     </message>
     <message>
       <source>The radio now holds the document. What it held before is kept in
@@ -905,10 +1078,6 @@
     <message>
       <source>The read-back matches the document.</source>
       <translation>回读与文档一致。</translation>
-    </message>
-    <message>
-      <source>Error</source>
-      <translation>错误</translation>
     </message>
     <message>
       <source>What the radio held before the write is kept in
@@ -950,6 +1119,61 @@
     <message>
       <source>Tx Dwell Time</source>
       <translation>发射驻留时间</translation>
+    </message>
+    <message>
+      <source>Scan Information</source>
+      <translation>扫描信息</translation>
+    </message>
+  </context>
+  <context>
+    <name>DocumentCommands</name>
+    <message>
+      <source>Channel lists (*.csv);;All files (*)</source>
+      <translation>信道列表 (*.csv);;所有文件 (*)</translation>
+    </message>
+    <message>
+      <source>Channel table of this program (*.csv)</source>
+      <translation>本程序的信道表 (*.csv)</translation>
+    </message>
+    <message>
+      <source>Multi-radio channel list (*.csv)</source>
+      <translation>多机型信道列表 (*.csv)</translation>
+    </message>
+    <message>
+      <source>Import Channels</source>
+      <translation>导入信道</translation>
+    </message>
+    <message>
+      <source>Failed to read the channel list.</source>
+      <translation>无法读取信道列表。</translation>
+    </message>
+    <message>
+      <source>The file is larger than 16 MiB.</source>
+      <translation>文件大于 16 MiB。</translation>
+    </message>
+    <message>
+      <source>This file is no channel list this program can read.</source>
+      <translation>此文件不是本程序能读取的信道列表。</translation>
+    </message>
+    <message>
+      <source>Export Channels</source>
+      <translation>导出信道</translation>
+    </message>
+    <message>
+      <source>Failed to export the channels.</source>
+      <translation>无法导出信道。</translation>
+    </message>
+    <message>
+      <source>Compare With File</source>
+      <translation>与文件比较</translation>
+    </message>
+    <message>
+      <source>Failed to open document.</source>
+      <translation>打开文档失败。</translation>
+    </message>
+    <message>
+      <source>This document</source>
+      <translation>本文档</translation>
     </message>
   </context>
   <context>

@@ -8,10 +8,92 @@
     </message>
   </context>
   <context>
+    <name>CChannelListDlg</name>
+    <message>
+      <source>Import Channels</source>
+      <translation>Import Channels</translation>
+    </message>
+    <message>
+      <source>a channel list of the multi-radio layout: its rows fill channels 1 to 16</source>
+      <translation>a channel list of the multi-radio layout: its rows fill channels 1 to 16</translation>
+    </message>
+    <message>
+      <source>a channel table of this program</source>
+      <translation>a channel table of this program</translation>
+    </message>
+    <message>
+      <source>%1 is %2. The channel table becomes:</source>
+      <translation>%1 is %2. The channel table becomes:</translation>
+    </message>
+    <message>
+      <source>No channel changes.</source>
+      <translation>No channel changes.</translation>
+    </message>
+    <message>
+      <source>Cells that change: %1 (highlighted).</source>
+      <translation>Cells that change: %1 (highlighted).</translation>
+    </message>
+    <message>
+      <source>Line %1: %2</source>
+      <translation>Line %1: %2</translation>
+    </message>
+    <message>
+      <source>Rows this radio cannot hold: %1</source>
+      <translation>Rows this radio cannot hold: %1</translation>
+    </message>
+    <message>
+      <source>&amp;Leave out the refused rows and import the rest</source>
+      <translation>&amp;Leave out the refused rows and import the rest</translation>
+    </message>
+    <message>
+      <source>&amp;Import</source>
+      <translation>&amp;Import</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Cancel</translation>
+    </message>
+  </context>
+  <context>
     <name>CChildFrame</name>
     <message>
       <source>Untitled</source>
       <translation>Untitled</translation>
+    </message>
+  </context>
+  <context>
+    <name>CCompareDlg</name>
+    <message>
+      <source>Compare With File</source>
+      <translation>Compare With File</translation>
+    </message>
+    <message>
+      <source>(empty)</source>
+      <translation>(empty)</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>Close</translation>
+    </message>
+    <message>
+      <source>Open document: %1</source>
+      <translation>Open document: %1</translation>
+    </message>
+    <message>
+      <source>File: %1</source>
+      <translation>File: %1</translation>
+    </message>
+    <message>
+      <source>The open document %1 and the file %2 are equal.</source>
+      <translation>The open document %1 and the file %2 are equal.</translation>
+    </message>
+    <message>
+      <source>Differences between the open document %1 and the file %2: %3</source>
+      <translation>Differences between the open document %1 and the file %2: %3</translation>
+    </message>
+    <message>
+      <source>Setting</source>
+      <translation>Setting</translation>
     </message>
   </context>
   <context>
@@ -596,6 +678,126 @@
       <translation>Connection Check</translation>
     </message>
     <message>
+      <source>A radio transfer is running: wait for it or cancel it first.</source>
+      <translation>A radio transfer is running: wait for it or cancel it first.</translation>
+    </message>
+    <message>
+      <source>&amp;Undo</source>
+      <translation>&amp;Undo</translation>
+    </message>
+    <message>
+      <source>Undo the last change of the active document</source>
+      <translation>Undo the last change of the active document</translation>
+    </message>
+    <message>
+      <source>Undo</source>
+      <translation>Undo</translation>
+    </message>
+    <message>
+      <source>Ctrl+Z</source>
+      <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+      <source>&amp;Redo</source>
+      <translation>&amp;Redo</translation>
+    </message>
+    <message>
+      <source>Redo the change undone last</source>
+      <translation>Redo the change undone last</translation>
+    </message>
+    <message>
+      <source>Redo</source>
+      <translation>Redo</translation>
+    </message>
+    <message>
+      <source>Ctrl+Y</source>
+      <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+      <source>&amp;Import Channels...</source>
+      <translation>&amp;Import Channels...</translation>
+    </message>
+    <message>
+      <source>Read a channel list (this program's or the multi-radio CSV layout) into the channel table</source>
+      <translation>Read a channel list (this program's or the multi-radio CSV layout) into the channel table</translation>
+    </message>
+    <message>
+      <source>Import Channels</source>
+      <translation>Import Channels</translation>
+    </message>
+    <message>
+      <source>&amp;Export Channels...</source>
+      <translation>&amp;Export Channels...</translation>
+    </message>
+    <message>
+      <source>Write the channel table as a CSV channel list</source>
+      <translation>Write the channel table as a CSV channel list</translation>
+    </message>
+    <message>
+      <source>Export Channels</source>
+      <translation>Export Channels</translation>
+    </message>
+    <message>
+      <source>Co&amp;mpare With File...</source>
+      <translation>Co&amp;mpare With File...</translation>
+    </message>
+    <message>
+      <source>List every difference between the active document and a file</source>
+      <translation>List every difference between the active document and a file</translation>
+    </message>
+    <message>
+      <source>Compare With File</source>
+      <translation>Compare With File</translation>
+    </message>
+    <message>
+      <source>Write to Several &amp;Radios...</source>
+      <translation>Write to Several &amp;Radios...</translation>
+    </message>
+    <message>
+      <source>Write the document into several radios at once, each on its own port</source>
+      <translation>Write the document into several radios at once, each on its own port</translation>
+    </message>
+    <message>
+      <source>Write to Several Radios</source>
+      <translation>Write to Several Radios</translation>
+    </message>
+    <message>
+      <source>&amp;Back Up Radio Before Writing</source>
+      <translation>&amp;Back Up Radio Before Writing</translation>
+    </message>
+    <message>
+      <source>Read and keep the radio's memory before every write</source>
+      <translation>Read and keep the radio's memory before every write</translation>
+    </message>
+    <message>
+      <source>Back Up Before Writing</source>
+      <translation>Back Up Before Writing</translation>
+    </message>
+    <message>
+      <source>&amp;Verify After Writing</source>
+      <translation>&amp;Verify After Writing</translation>
+    </message>
+    <message>
+      <source>Read the radio back after every write and compare it with the document</source>
+      <translation>Read the radio back after every write and compare it with the document</translation>
+    </message>
+    <message>
+      <source>Verify After Writing</source>
+      <translation>Verify After Writing</translation>
+    </message>
+    <message>
+      <source>Open Bac&amp;kups Folder</source>
+      <translation>Open Bac&amp;kups Folder</translation>
+    </message>
+    <message>
+      <source>Show the folder of the radio backups</source>
+      <translation>Show the folder of the radio backups</translation>
+    </message>
+    <message>
+      <source>Open Backups Folder</source>
+      <translation>Open Backups Folder</translation>
+    </message>
+    <message>
       <source>Display help for the current task or command</source>
       <translation>Display help for the current task or command</translation>
     </message>
@@ -658,58 +860,6 @@
     <message>
       <source>Activate this window</source>
       <translation>Activate this window</translation>
-    </message>
-    <message>
-      <source>Write to Several &amp;Radios...</source>
-      <translation>Write to Several &amp;Radios...</translation>
-    </message>
-    <message>
-      <source>Write the document into several radios at once, each on its own port</source>
-      <translation>Write the document into several radios at once, each on its own port</translation>
-    </message>
-    <message>
-      <source>Write to Several Radios</source>
-      <translation>Write to Several Radios</translation>
-    </message>
-    <message>
-      <source>&amp;Back Up Radio Before Writing</source>
-      <translation>&amp;Back Up Radio Before Writing</translation>
-    </message>
-    <message>
-      <source>Read and keep the radio's memory before every write</source>
-      <translation>Read and keep the radio's memory before every write</translation>
-    </message>
-    <message>
-      <source>Back Up Before Writing</source>
-      <translation>Back Up Before Writing</translation>
-    </message>
-    <message>
-      <source>&amp;Verify After Writing</source>
-      <translation>&amp;Verify After Writing</translation>
-    </message>
-    <message>
-      <source>Read the radio back after every write and compare it with the document</source>
-      <translation>Read the radio back after every write and compare it with the document</translation>
-    </message>
-    <message>
-      <source>Verify After Writing</source>
-      <translation>Verify After Writing</translation>
-    </message>
-    <message>
-      <source>Open Bac&amp;kups Folder</source>
-      <translation>Open Bac&amp;kups Folder</translation>
-    </message>
-    <message>
-      <source>Show the folder of the radio backups</source>
-      <translation>Show the folder of the radio backups</translation>
-    </message>
-    <message>
-      <source>Open Backups Folder</source>
-      <translation>Open Backups Folder</translation>
-    </message>
-    <message>
-      <source>A radio transfer is running: wait for it or cancel it first.</source>
-      <translation>A radio transfer is running: wait for it or cancel it first.</translation>
     </message>
   </context>
   <context>
@@ -796,6 +946,14 @@
     <message>
       <source>Query</source>
       <translation>Query</translation>
+    </message>
+    <message>
+      <source>Change Password</source>
+      <translation>Change Password</translation>
+    </message>
+    <message>
+      <source>Query Password</source>
+      <translation>Query Password</translation>
     </message>
   </context>
   <context>
@@ -891,10 +1049,25 @@
     </message>
   </context>
   <context>
+    <name>CProgramDoc</name>
+    <message>
+      <source>Edit Cell</source>
+      <translation>Edit Cell</translation>
+    </message>
+    <message>
+      <source>Read</source>
+      <translation>Read</translation>
+    </message>
+  </context>
+  <context>
     <name>CProgramView</name>
     <message>
       <source>Another transfer is using the radio port. Wait for it to end.</source>
       <translation>Another transfer is using the radio port. Wait for it to end.</translation>
+    </message>
+    <message>
+      <source>Error</source>
+      <translation>Error</translation>
     </message>
     <message>
       <source>The radio now holds the document. What it held before is kept in
@@ -905,10 +1078,6 @@
     <message>
       <source>The read-back matches the document.</source>
       <translation>The read-back matches the document.</translation>
-    </message>
-    <message>
-      <source>Error</source>
-      <translation>Error</translation>
     </message>
     <message>
       <source>What the radio held before the write is kept in
@@ -950,6 +1119,61 @@
     <message>
       <source>Tx Dwell Time</source>
       <translation>Tx Dwell Time</translation>
+    </message>
+    <message>
+      <source>Scan Information</source>
+      <translation>Scan Information</translation>
+    </message>
+  </context>
+  <context>
+    <name>DocumentCommands</name>
+    <message>
+      <source>Channel lists (*.csv);;All files (*)</source>
+      <translation>Channel lists (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+      <source>Channel table of this program (*.csv)</source>
+      <translation>Channel table of this program (*.csv)</translation>
+    </message>
+    <message>
+      <source>Multi-radio channel list (*.csv)</source>
+      <translation>Multi-radio channel list (*.csv)</translation>
+    </message>
+    <message>
+      <source>Import Channels</source>
+      <translation>Import Channels</translation>
+    </message>
+    <message>
+      <source>Failed to read the channel list.</source>
+      <translation>Failed to read the channel list.</translation>
+    </message>
+    <message>
+      <source>The file is larger than 16 MiB.</source>
+      <translation>The file is larger than 16 MiB.</translation>
+    </message>
+    <message>
+      <source>This file is no channel list this program can read.</source>
+      <translation>This file is no channel list this program can read.</translation>
+    </message>
+    <message>
+      <source>Export Channels</source>
+      <translation>Export Channels</translation>
+    </message>
+    <message>
+      <source>Failed to export the channels.</source>
+      <translation>Failed to export the channels.</translation>
+    </message>
+    <message>
+      <source>Compare With File</source>
+      <translation>Compare With File</translation>
+    </message>
+    <message>
+      <source>Failed to open document.</source>
+      <translation>Failed to open document.</translation>
+    </message>
+    <message>
+      <source>This document</source>
+      <translation>This document</translation>
     </message>
   </context>
   <context>

@@ -1,0 +1,136 @@
+#include "shell/DocumentCommands.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include "editor/ChannelListDlg.h"
+#include "editor/CompareDlg.h"
+#include "editor/ProgramView.h"
+#include "model/RadioImage.h"
+#include "platform/AtomicFile.h"
+#include "shell/AppServices.h"
+#include "shell/Globals.h"
+#include "shell/ProgramDoc.h"
+
+namespace app {
+namespace {
+
+DialogAnswerer g_answerer;
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// Larger files are no channel list.
+constexpr std::size_t kMaxListBytes = 16u << 20;
+
+int Run(QDialog& dialog) { return g_answerer ? g_answerer(dialog) : dialog.exec(); }
+
+void Fail(QWidget* parent, const QString& what, const QString& path, const QString& why) {
+  MessageBox(parent, what + QStringLiteral("\n") + path + QStringLiteral("\n\n") + why, ApplicationTitle(),
+             QMessageBox::Ok, QMessageBox::Warning);
+}
+
+QString CsvFilter() { return QCoreApplication::translate("DocumentCommands", "Channel lists (*.csv);;All files (*)"); }
+QString OwnFilter() { return QCoreApplication::translate("DocumentCommands", "Channel table of this program (*.csv)"); }
+QString ChirpFilter() { return QCoreApplication::translate("DocumentCommands", "Multi-radio channel list (*.csv)"); }
+
+}  // namespace
+
+void SetDocumentDialogAnswerer(DialogAnswerer answerer) { g_answerer = std::move(answerer); }
+
+void UndoDocument(CProgramDoc* doc) {
+  if (doc) doc->Undo();
+}
+
+void RedoDocument(CProgramDoc* doc) {
+  if (doc) doc->Redo();
+}
+
+void ImportChannels(QWidget* parent, CProgramDoc* doc, CProgramView* view) {
+  if (!doc) return;
+  const QString path = GetOpenFileName(parent, QCoreApplication::translate("DocumentCommands", "Import Channels"), CsvFilter());
+  if (!path.isEmpty()) ImportChannelsFrom(parent, doc, view, path);
+}
+
+bool ImportChannelsFrom(QWidget* parent, CProgramDoc* doc, CProgramView* view, const QString& path) {
+  if (!doc) return false;
+  // The table the import starts from is the one shown.
+  if (view && !view->CommitCellEdit()) return false;
+  std::vector<std::uint8_t> bytes;
+  std::string why;
+  if (!vl614::ReadFileHead(QFile::encodeName(path).toStdString(), kMaxListBytes + 1, bytes, why)) {
+    Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to read the channel list."), path, FromUtf8(why));
+    return false;
+  }
+  if (bytes.size() > kMaxListBytes) {
+    Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to read the channel list."), path, QCoreApplication::translate("DocumentCommands", "The file is larger than 16 MiB."));
+    return false;
+  }
+  vl614::ChannelListImport result;
+  if (!vl614::ImportChannelList(std::string(bytes.begin(), bytes.end()), doc->Table(), doc->Band(), g_bChinese,
+                                result, why)) {
+    Fail(parent, QCoreApplication::translate("DocumentCommands", "This file is no channel list this program can read."), path, FromUtf8(why));
+    return false;
+  }
+  CChannelListDlg dialog(result, doc->Table(), QFileInfo(path).fileName(), parent);
+  if (Run(dialog) != QDialog::Accepted) return false;
+  if (!result.refused.empty() && !dialog.SkipRefused()) return false;
+  if (result.table == doc->Table()) return false;
+  {
+    const auto undo = doc->RecordUndo(QCoreApplication::translate("DocumentCommands", "Import Channels"));
+    doc->SetTable(result.table);
+  }
+  return true;
+}
+
+void ExportChannels(QWidget* parent, CProgramDoc* doc, CProgramView* view) {
+  if (!doc) return;
+  QString filter = OwnFilter();
+  QString proposed = QFileInfo(doc->FilePath().isEmpty() ? doc->ProposedName() : doc->FilePath()).completeBaseName();
+  if (proposed.isEmpty()) proposed = QStringLiteral("channels");
+  QString path = GetSaveFileName(parent, QCoreApplication::translate("DocumentCommands", "Export Channels"), proposed + QStringLiteral(".csv"),
+                                 OwnFilter() + QStringLiteral(";;") + ChirpFilter(), &filter);
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
+  ExportChannelsTo(parent, doc, view, path,
+                   filter == ChirpFilter() ? vl614::ChannelListLayout::Chirp : vl614::ChannelListLayout::Own);
+}
+
+bool ExportChannelsTo(QWidget* parent, CProgramDoc* doc, CProgramView* view, const QString& path,
+                      vl614::ChannelListLayout layout) {
+  if (!doc) return false;
+  if (view) view->CommitCellEdit();
+  const std::string text = vl614::ExportChannelList(doc->Table(), layout);
+  std::string why;
+  if (!vl614::AtomicWriteFile(QFile::encodeName(path).toStdString(), text.data(), text.size(), why)) {
+    Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to export the channels."), path, FromUtf8(why));
+    return false;
+  }
+  return true;
+}
+
+void CompareWithFile(QWidget* parent, CProgramDoc* doc, CProgramView* view) {
+  if (!doc) return;
+  const QString path = GetOpenFileName(parent, QCoreApplication::translate("DocumentCommands", "Compare With File"), QStringLiteral("*.dat (*.dat)"));
+  if (!path.isEmpty()) CompareWithFileAt(parent, doc, view, path);
+}
+
+void CompareWithFileAt(QWidget* parent, CProgramDoc* doc, CProgramView* view, const QString& path) {
+  if (!doc) return;
+  vl614::Document other;
+  std::string why;
+  if (!other.Open(QFile::encodeName(path).toStdString(), why)) {
+    Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to open document."), path, FromUtf8(why));
+    return;
+  }
+  // What the document holds now: the open edit committed, the table encoded.
+  if (view) view->CommitCellEdit();
+  doc->EncodeImage();
+  const auto differences = vl614::CompareImages(doc->Image(), other.Image(), g_bChinese);
+  QString name = doc->FilePath().isEmpty() ? doc->ProposedName() : QFileInfo(doc->FilePath()).fileName();
+  if (name.isEmpty()) name = QCoreApplication::translate("DocumentCommands", "This document");
+  CCompareDlg dialog(differences, name, QFileInfo(path).fileName(), parent);
+  Run(dialog);
+}
+
+}  // namespace app
