@@ -6,9 +6,6 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,38 +23,16 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 }
 
 int Write(const vl614::print::PdfJob& job, std::string& error, int& pages) {
-  QSaveFile file(QString::fromStdString(job.path));
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = "cannot write " + job.path + ": " + file.errorString().toStdString();
+  const double margin = vl614::print::kPdfMarginTwips / 20.0;  // points
+  const QPageLayout layout(
+      QPageSize(job.paper == vl614::print::Paper::Letter ? QPageSize::Letter : QPageSize::A4),
+      QPageLayout::Portrait, QMarginsF(margin, margin, margin, margin), QPageLayout::Point);
+  QString why;
+  if (!report::WritePdf(QString::fromStdString(job.path), layout, QString::fromStdString(job.title), job.build,
+                        &why, &pages)) {
+    error = "cannot write " + job.path + ": " + why.toStdString();
     return 0;
   }
-  int count = 0;
-  {
-    QPdfWriter writer(&file);
-    writer.setCreator(QStringLiteral("vl614"));
-    writer.setTitle(QString::fromStdString(job.title));
-    writer.setResolution(1200);
-    const double margin = vl614::print::kPdfMarginTwips / 20.0;  // points
-    writer.setPageLayout(QPageLayout(
-        QPageSize(job.paper == vl614::print::Paper::Letter ? QPageSize::Letter : QPageSize::A4),
-        QPageLayout::Portrait, QMarginsF(margin, margin, margin, margin), QPageLayout::Point));
-    const vl614::print::PageArea area = report::PrintableArea(writer);
-    const vl614::print::Report built = job.build(area, report::MeasureLines(area, writer));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-      error = "cannot draw the PDF pages";
-      file.cancelWriting();
-      return 0;
-    }
-    report::DrawReport(painter, writer, built);
-    painter.end();
-    count = static_cast<int>(built.pages.size());
-  }
-  if (!file.commit()) {
-    error = "cannot write " + job.path + ": " + file.errorString().toStdString();
-    return 0;
-  }
-  pages = count;
   return 1;
 }
 

@@ -1,7 +1,10 @@
 #include "print/ReportPainter.h"
 
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QPdfWriter>
+#include <QSaveFile>
 #include <QPainter>
 #include <QPen>
 #include <QString>
@@ -84,6 +87,37 @@ void DrawReport(QPainter& painter, QPagedPaintDevice& device, const vl614::print
     first = false;
     DrawPage(painter, device, report, report.pages[i]);
   }
+}
+
+bool WritePdf(const QString& path, const QPageLayout& layout, const QString& title, const ReportBuilder& build,
+              QString* error, int* pages) {
+  auto fail = [&](const QString& why) {
+    if (error) *error = why;
+    return false;
+  };
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+  int count = 0;
+  {
+    QPdfWriter writer(&file);
+    writer.setCreator(QStringLiteral("VARNO"));
+    writer.setTitle(title);
+    writer.setResolution(1200);
+    writer.setPageLayout(layout);
+    const vl614::print::PageArea area = PrintableArea(writer);
+    const vl614::print::Report built = build(area, MeasureLines(area, writer));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+      file.cancelWriting();
+      return fail(QStringLiteral("cannot draw the pages"));
+    }
+    DrawReport(painter, writer, built);
+    painter.end();
+    count = static_cast<int>(built.pages.size());
+  }
+  if (!file.commit()) return fail(file.errorString());
+  if (pages) *pages = count;
+  return true;
 }
 
 }  // namespace report

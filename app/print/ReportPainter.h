@@ -3,9 +3,12 @@
 // Needs Qt GUI only, so the vl614 tool's PDF plug-in shares it.
 #pragma once
 #include <QFont>
+#include <QString>
+#include <functional>
 
 #include "print/Report.h"
 
+class QPageLayout;
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
@@ -33,5 +36,15 @@ void DrawPage(QPainter& painter, const QPaintDevice& device, const vl614::print:
 // [fromPage, toPage] (1-based; 0 for no limit) are skipped.
 void DrawReport(QPainter& painter, QPagedPaintDevice& device, const vl614::print::Report& report,
                 int fromPage = 0, int toPage = 0);
+
+// Builds the report for a device's printable area and font line heights.
+using ReportBuilder =
+    std::function<vl614::print::Report(const vl614::print::PageArea&, const vl614::print::LineHeights&)>;
+
+// Writes the report as a PDF file with the page layout (paper, margins) of
+// `layout`. The file is replaced only when complete. False with `error` set
+// when it cannot be written; `pages` gets the page count.
+bool WritePdf(const QString& path, const QPageLayout& layout, const QString& title, const ReportBuilder& build,
+              QString* error, int* pages = nullptr);
 
 }  // namespace report

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "dialogs/LoginDlg.h"
+#include "print/PrintCommands.h"
 #include "shell/AppServices.h"
 #include "shell/Globals.h"
 #include "shell/MainFrame.h"
@@ -38,13 +39,9 @@ QString CProgramApp::FindLanguageFile(const QString& folder, const QString& lang
 bool CProgramApp::InitInstance(const std::string& argv0, const QStringList& args, const QString& appDir) {
   app::SetApplicationTitle(QStringLiteral("Program"));
 
-  // 1. The command line: a document file to open.
-  QString fileToOpen;
-  for (const QString& arg : args)
-    if (!arg.startsWith(QLatin1Char('-'))) {
-      fileToOpen = arg;
-      break;
-    }
+  // 1. The command line: a document file to open, or one to print.
+  const CommandLine commandLine = ParseCommandLine(args);
+  const QString& fileToOpen = commandLine.file;
 
   // 2. The settings file beside the program (a missing one is created empty).
   g_iniFile.OpenFile("Program.ini", true, true, argv0);
@@ -86,10 +83,21 @@ bool CProgramApp::InitInstance(const std::string& argv0, const QStringList& args
   m_mainFrame = std::make_unique<CMainFrame>();
 
   // 13. The first document: the file named on the command line, else New.
+  // A print switch prints that document and ends start-up.
+  const bool print = commandLine.command == CommandLine::FilePrint || commandLine.command == CommandLine::FilePrintTo;
+  if (print && fileToOpen.isEmpty()) {
+    app::MessageBox(nullptr, QCoreApplication::translate("CProgramApp", "Name the document to print: VARNO /p FILE.dat"),
+                    app::ApplicationTitle(), QMessageBox::Ok, QMessageBox::Warning);
+    return false;
+  }
   if (!fileToOpen.isEmpty()) {
     if (!m_mainFrame->OpenDocumentFile(fileToOpen)) return false;
   } else {
     m_mainFrame->OnFileNew();
+  }
+  if (print) {
+    if (report::PrintDirect(*m_mainFrame, commandLine.printer)) m_startupExitCode = 0;
+    return false;
   }
 
   // 14. Shown maximised.
@@ -111,6 +119,35 @@ bool CProgramApp::InitInstance(const std::string& argv0, const QStringList& args
   return true;
 }
 
+CProgramApp::CommandLine CProgramApp::ParseCommandLine(const QStringList& args) {
+  CommandLine line;
+  bool printTo = false;
+  int extras = 0;  // printer, driver, port after /pt
+  for (const QString& arg : args) {
+    const bool dash = arg.startsWith(QLatin1Char('-')) && arg.size() > 1;
+    const bool slashSwitch = arg.compare(QStringLiteral("/p"), Qt::CaseInsensitive) == 0 ||
+                             arg.compare(QStringLiteral("/pt"), Qt::CaseInsensitive) == 0;
+    if (dash || slashSwitch) {
+      const QString name = arg.mid(1).toLower();
+      if (name == QStringLiteral("p")) {
+        line.command = CommandLine::FilePrint;
+      } else if (name == QStringLiteral("pt")) {
+        line.command = CommandLine::FilePrintTo;
+        printTo = true;
+      }
+      continue;
+    }
+    if (line.file.isEmpty()) {
+      line.file = arg;
+    } else if (printTo && extras < 3) {
+      if (extras == 0) line.printer = arg;
+      ++extras;
+    }
+  }
+  if (line.command == CommandLine::FileNew && !line.file.isEmpty()) line.command = CommandLine::FileOpen;
+  return line;
+}
+
 int CProgramApp::Run() {
   const int code = QApplication::exec();
   ExitInstance();
@@ -122,6 +159,7 @@ int CProgramApp::ExitInstance() {
   // overwrite the stored choice.
   if (m_profileRead) RegistryStoreInstance().SetDword(vl614::kProfileDataKey, "Power", static_cast<std::uint32_t>(g_loginType));
   m_mainFrame.reset();
+  report::ReleaseSharedPrinter();
   if (m_translatorInstalled) {
     QCoreApplication::removeTranslator(&m_translator);
     m_translatorInstalled = false;

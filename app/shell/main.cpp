@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   if (!shotDir.isEmpty()) InstallScreenshotLoginHook(shotDir);
   if (!theApp.InitInstance(argc > 0 ? argv[0] : "VARNO", args)) {
     theApp.ExitInstance();
-    return 1;
+    return theApp.StartupExitCode();
   }
   if (!shotDir.isEmpty()) {
     SaveScreenshots(theApp, shotDir);

@@ -146,7 +146,7 @@ class TestMainFrame : public QObject {
     for (QAction* a : childActions)
       for (const auto& k : keys) QVERIFY2(!a->shortcuts().contains(k.second), qPrintable(a->text()));
     // Commands whose handlers have not been installed stay disabled.
-    for (int id : {kRead, kWrite, kPassword, kComSetup, kScanInfo, kOptionalFeatures, kPrint})
+    for (int id : {kRead, kWrite, kPassword, kComSetup, kScanInfo, kOptionalFeatures})
       QVERIFY2(!m_frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
     bool ran = false;
     m_frame->SetCommandHandler(kScanInfo, [&] { ran = true; });

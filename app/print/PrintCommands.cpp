@@ -1,0 +1,174 @@
+#include "print/PrintCommands.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStyle>
+#include <QToolBar>
+
+#include "editor/ProgramView.h"
+#include "print/ReportPainter.h"
+#include "shell/AppServices.h"
+#include "shell/Globals.h"
+#include "shell/MainFrame.h"
+#include "shell/ProgramDoc.h"
+
+namespace report {
+namespace {
+
+// Texts of the print commands (translation context "Print").
+struct Print {
+  Q_DECLARE_TR_FUNCTIONS(Print)
+};
+
+DialogHook g_dialogHook;
+PrinterChooser g_printerChooser;
+
+int Exec(QDialog& dialog) { return g_dialogHook ? g_dialogHook(dialog) : dialog.exec(); }
+
+void Message(QWidget* parent, const QString& text) {
+  app::MessageBox(parent, text, app::ApplicationTitle(), QMessageBox::Ok, QMessageBox::Warning);
+}
+
+ReportBuilder Builder(const DocumentReport& report) {
+  return [&report](const vl614::print::PageArea& area, const vl614::print::LineHeights& lines) {
+    return vl614::print::BuildReport(report.Source(), area, lines);
+  };
+}
+
+bool Draw(QPrinter& printer, const DocumentReport& report, bool honourRange) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const bool range = honourRange && printer.printRange() == QPrinter::PageRange;
+  DrawReport(painter, printer, report.LayoutFor(printer), range ? printer.fromPage() : 0,
+             range ? printer.toPage() : 0);
+  return painter.end();
+}
+
+// Preview's "Save as PDF": the pages in the printer's paper and margins.
+void SaveAsPdf(QWidget* parent, const DocumentReport& report, const QPageLayout& layout) {
+  const QString proposed = QFileInfo(report.title).completeBaseName() + QStringLiteral(".pdf");
+  QString path = app::GetSaveFileName(parent, Print::tr("Save as PDF"), proposed, Print::tr("PDF files (*.pdf)"));
+  if (path.isEmpty()) return;
+  if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+  QString error;
+  if (!WritePdf(path, layout, report.title, Builder(report), &error))
+    Message(parent, Print::tr("Cannot save %1:\n%2").arg(QDir::toNativeSeparators(path), error));
+}
+
+}  // namespace
+
+vl614::print::Report DocumentReport::LayoutFor(const QPaintDevice& device) const {
+  const vl614::print::PageArea area = PrintableArea(device);
+  return vl614::print::BuildReport(Source(), area, MeasureLines(area, device));
+}
+
+std::optional<DocumentReport> ActiveDocumentReport(CMainFrame& frame) {
+  CProgramView* view = frame.ActiveView();
+  CProgramDoc* doc = frame.ActiveDocument();
+  if (!view || !doc) return std::nullopt;
+  view->CommitCellEdit();
+  DocumentReport report;
+  report.image = doc->Image();
+  report.table = view->Table();
+  report.chinese = g_bChinese;
+  report.copyrightsOwner = vl614::IniText(g_iniFile.GetString(g_strLanguage, "Copyrights Owner", ""));
+  report.title = doc->FilePath().isEmpty() ? doc->ProposedName() : QFileInfo(doc->FilePath()).fileName();
+  return report;
+}
+
+QPrinter& SharedPrinter() {
+  if (!g_printer) g_printer = new QPrinter(QPrinter::HighResolution);
+  return *g_printer;
+}
+
+void ReleaseSharedPrinter() {
+  delete g_printer;
+  g_printer = nullptr;
+}
+
+bool PrintReport(QPrinter& printer, const DocumentReport& report) { return Draw(printer, report, true); }
+
+void OnFilePrint(CMainFrame& frame) {
+  const std::optional<DocumentReport> report = ActiveDocumentReport(frame);
+  if (!report) return;
+  QPrinter& printer = SharedPrinter();
+  QPrintDialog dialog(&printer, &frame);
+  dialog.setWindowTitle(Print::tr("Print"));
+  dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile |
+                    QAbstractPrintDialog::PrintShowPageSize);
+  dialog.setMinMax(1, vl614::print::PageCount(report->table));
+  if (Exec(dialog) != QDialog::Accepted) return;
+  if (!PrintReport(printer, *report))
+    Message(&frame, Print::tr("The printer could not be started. Choose another printer or print to a file."));
+}
+
+void OnFilePrintPreview(CMainFrame& frame) {
+  const std::optional<DocumentReport> report = ActiveDocumentReport(frame);
+  if (!report) return;
+  QPrinter& printer = SharedPrinter();
+  QPrintPreviewDialog dialog(&printer, &frame);
+  dialog.setWindowTitle(Print::tr("Print Preview"));
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                   [&report](QPrinter* target) { Draw(*target, *report, false); });
+  if (auto* bar = dialog.findChild<QToolBar*>()) {
+    bar->addSeparator();
+    QAction* save = bar->addAction(dialog.style()->standardIcon(QStyle::SP_DialogSaveButton), Print::tr("Save as PDF"));
+    save->setObjectName(QStringLiteral("SaveAsPdf"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    save->setToolTip(Print::tr("Save the pages as a PDF file (Ctrl+S)"));
+    QObject::connect(save, &QAction::triggered, &dialog,
+                     [&dialog, &report, &printer] { SaveAsPdf(&dialog, *report, printer.pageLayout()); });
+  }
+  dialog.resize(frame.size().expandedTo(QSize(900, 700)));
+  Exec(dialog);
+}
+
+void OnFilePrintSetup(QWidget* parent) {
+  QPageSetupDialog dialog(&SharedPrinter(), parent);
+  dialog.setWindowTitle(Print::tr("Print Setup"));
+  Exec(dialog);
+}
+
+bool PrintDirect(CMainFrame& frame, const QString& printerName) {
+  const std::optional<DocumentReport> report = ActiveDocumentReport(frame);
+  if (!report) return false;
+  QPrinter& printer = SharedPrinter();
+  bool found = false;
+  if (g_printerChooser) {
+    found = g_printerChooser(printer, printerName);
+  } else {
+    const QPrinterInfo info =
+        printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printerName);
+    if (!info.isNull()) {
+      printer.setOutputFormat(QPrinter::NativeFormat);
+      printer.setPrinterName(info.printerName());
+      found = true;
+    }
+  }
+  if (!found) {
+    Message(&frame, printerName.isEmpty()
+                        ? Print::tr("There is no printer to print to. Install a printer, or print to a PDF file "
+                                    "from the File menu.")
+                        : Print::tr("There is no printer named \"%1\".").arg(printerName));
+    return false;
+  }
+  printer.setPrintRange(QPrinter::AllPages);
+  if (!Draw(printer, *report, false)) {
+    Message(&frame, Print::tr("The printer could not be started. Choose another printer or print to a file."));
+    return false;
+  }
+  return true;
+}
+
+void SetDialogHook(DialogHook hook) { g_dialogHook = std::move(hook); }
+void SetPrinterChooser(PrinterChooser chooser) { g_printerChooser = std::move(chooser); }
+
+}  // namespace report
