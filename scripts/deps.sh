@@ -5,7 +5,8 @@ set -euo pipefail
 want=(cmake g++ make libgtest-dev libgmock-dev)
 if [ "${1:-app}" = app ]; then
   want+=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
-         qt6-qpa-plugins fonts-wqy-microhei fonts-liberation poppler-utils)
+         qt6-qpa-plugins fonts-wqy-microhei fonts-liberation poppler-utils
+         qt6-translations-l10n)
 fi
 missing=()
 for p in "${want[@]}"; do

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QMenu>
 
 #include <cstdlib>
@@ -25,6 +26,7 @@ CProgramApp::CProgramApp() = default;
 
 CProgramApp::~CProgramApp() {
   if (m_translatorInstalled) QCoreApplication::removeTranslator(&m_translator);
+  if (m_qtTranslatorInstalled) QCoreApplication::removeTranslator(&m_qtTranslator);
 }
 
 QString CProgramApp::FindLanguageFile(const QString& folder, const QString& language) {
@@ -64,6 +66,14 @@ bool CProgramApp::InitInstance(const std::string& argv0, const QStringList& args
     app::MessageBox(nullptr, g_bChinese ? QStringLiteral("加载语言链接库失败") : QStringLiteral("Load language DLL fail"),
                     QStringLiteral("Program"), QMessageBox::Ok, QMessageBox::Warning);
     return false;
+  }
+  // Qt's own dialogs (print, print preview, page set-up) speak the display
+  // language too, when Qt's translations are installed. Installed first, so
+  // the program's own texts win.
+  if (g_bChinese &&
+      m_qtTranslator.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&m_qtTranslator);
+    m_qtTranslatorInstalled = true;
   }
   QCoreApplication::installTranslator(&m_translator);
   m_translatorInstalled = true;
@@ -163,6 +173,10 @@ int CProgramApp::ExitInstance() {
   if (m_translatorInstalled) {
     QCoreApplication::removeTranslator(&m_translator);
     m_translatorInstalled = false;
+  }
+  if (m_qtTranslatorInstalled) {
+    QCoreApplication::removeTranslator(&m_qtTranslator);
+    m_qtTranslatorInstalled = false;
   }
   g_iniFile.WriteBack();
   g_iniFile.Clear();

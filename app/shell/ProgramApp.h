@@ -56,6 +56,8 @@ class CProgramApp {
  private:
   QTranslator m_translator;
   bool m_translatorInstalled = false;
+  QTranslator m_qtTranslator;  // Qt's own dialogs (print, preview, page set-up)
+  bool m_qtTranslatorInstalled = false;
   bool m_profileRead = false;
   int m_startupExitCode = 1;
   std::unique_ptr<CMainFrame> m_mainFrame;

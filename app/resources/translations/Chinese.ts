@@ -479,6 +479,58 @@
     </message>
   </context>
   <context>
+    <name>CProgramApp</name>
+    <message>
+      <source>Name the document to print: VARNO /p FILE.dat</source>
+      <translation>请指定要打印的文档: VARNO /p FILE.dat</translation>
+    </message>
+  </context>
+  <context>
+    <name>Print</name>
+    <message>
+      <source>Save as PDF</source>
+      <translation>另存为 PDF</translation>
+    </message>
+    <message>
+      <source>PDF files (*.pdf)</source>
+      <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+      <source>Cannot save %1:
+%2</source>
+      <translation>无法保存 %1:
+%2</translation>
+    </message>
+    <message>
+      <source>Print</source>
+      <translation>打印</translation>
+    </message>
+    <message>
+      <source>The printer could not be started. Choose another printer or print to a file.</source>
+      <translation>无法启动打印机。请选择其他打印机或打印到文件。</translation>
+    </message>
+    <message>
+      <source>Print Preview</source>
+      <translation>打印预览</translation>
+    </message>
+    <message>
+      <source>Save the pages as a PDF file (Ctrl+S)</source>
+      <translation>将各页保存为 PDF 文件 (Ctrl+S)</translation>
+    </message>
+    <message>
+      <source>Print Setup</source>
+      <translation>打印设置</translation>
+    </message>
+    <message>
+      <source>There is no printer to print to. Install a printer, or print to a PDF file from the File menu.</source>
+      <translation>没有可用的打印机。请安装打印机，或从文件菜单打印到 PDF 文件。</translation>
+    </message>
+    <message>
+      <source>There is no printer named "%1".</source>
+      <translation>找不到名为“%1”的打印机。</translation>
+    </message>
+  </context>
+  <context>
     <name>StringTable</name>
     <message>
       <source>Out of range,please input again.</source>

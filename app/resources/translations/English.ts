@@ -479,6 +479,58 @@
     </message>
   </context>
   <context>
+    <name>CProgramApp</name>
+    <message>
+      <source>Name the document to print: VARNO /p FILE.dat</source>
+      <translation>Name the document to print: VARNO /p FILE.dat</translation>
+    </message>
+  </context>
+  <context>
+    <name>Print</name>
+    <message>
+      <source>Save as PDF</source>
+      <translation>Save as PDF</translation>
+    </message>
+    <message>
+      <source>PDF files (*.pdf)</source>
+      <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+      <source>Cannot save %1:
+%2</source>
+      <translation>Cannot save %1:
+%2</translation>
+    </message>
+    <message>
+      <source>Print</source>
+      <translation>Print</translation>
+    </message>
+    <message>
+      <source>The printer could not be started. Choose another printer or print to a file.</source>
+      <translation>The printer could not be started. Choose another printer or print to a file.</translation>
+    </message>
+    <message>
+      <source>Print Preview</source>
+      <translation>Print Preview</translation>
+    </message>
+    <message>
+      <source>Save the pages as a PDF file (Ctrl+S)</source>
+      <translation>Save the pages as a PDF file (Ctrl+S)</translation>
+    </message>
+    <message>
+      <source>Print Setup</source>
+      <translation>Print Setup</translation>
+    </message>
+    <message>
+      <source>There is no printer to print to. Install a printer, or print to a PDF file from the File menu.</source>
+      <translation>There is no printer to print to. Install a printer, or print to a PDF file from the File menu.</translation>
+    </message>
+    <message>
+      <source>There is no printer named "%1".</source>
+      <translation>There is no printer named "%1".</translation>
+    </message>
+  </context>
+  <context>
     <name>StringTable</name>
     <message>
       <source>Out of range,please input again.</source>
