@@ -54,8 +54,8 @@ bool Draw(QPrinter& printer, const DocumentReport& report, bool honourRange) {
 
 // Preview's "Save as PDF": the pages in the printer's paper and margins.
 void SaveAsPdf(QWidget* parent, const DocumentReport& report, const QPageLayout& layout) {
-  const QString proposed = QFileInfo(report.title).completeBaseName() + QStringLiteral(".pdf");
-  QString path = app::GetSaveFileName(parent, Print::tr("Save as PDF"), proposed, Print::tr("PDF files (*.pdf)"));
+  QString path =
+      app::GetSaveFileName(parent, Print::tr("Save as PDF"), report.pdfPath, Print::tr("PDF files (*.pdf)"));
   if (path.isEmpty()) return;
   if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
   QString error;
@@ -80,7 +80,12 @@ std::optional<DocumentReport> ActiveDocumentReport(CMainFrame& frame) {
   report.table = view->Table();
   report.chinese = g_bChinese;
   report.copyrightsOwner = vl614::IniText(g_iniFile.GetString(g_strLanguage, "Copyrights Owner", ""));
-  report.title = doc->FilePath().isEmpty() ? doc->ProposedName() : QFileInfo(doc->FilePath()).fileName();
+  // A new document has no file yet: its proposed name (or its title) in the
+  // current folder, where Save As proposes it too.
+  const QString newName = doc->ProposedName().isEmpty() ? doc->Title() : doc->ProposedName();
+  const QFileInfo file(doc->FilePath().isEmpty() ? QDir::current().filePath(newName) : doc->FilePath());
+  report.title = file.fileName();
+  report.pdfPath = file.dir().filePath(file.completeBaseName() + QStringLiteral(".pdf"));
   return report;
 }
 
@@ -100,6 +105,17 @@ void OnFilePrint(CMainFrame& frame) {
   const std::optional<DocumentReport> report = ActiveDocumentReport(frame);
   if (!report) return;
   QPrinter& printer = SharedPrinter();
+  printer.setDocName(report->title);
+  // Printing to a file proposes the document's name beside it, unless the
+  // user chose a file earlier in this run.
+  static QString proposedFile;
+  // (A file name ending in .pdf turns a printer into a PDF writer: only a
+  // printer that writes PDF already gets one.)
+  if (printer.outputFormat() == QPrinter::PdfFormat &&
+      (printer.outputFileName().isEmpty() || printer.outputFileName() == proposedFile)) {
+    proposedFile = report->pdfPath;
+    printer.setOutputFileName(proposedFile);
+  }
   QPrintDialog dialog(&printer, &frame);
   dialog.setWindowTitle(Print::tr("Print"));
   dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile |
@@ -161,6 +177,7 @@ bool PrintDirect(CMainFrame& frame, const QString& printerName) {
     return false;
   }
   printer.setPrintRange(QPrinter::AllPages);
+  printer.setDocName(report->title);
   if (!Draw(printer, *report, false)) {
     Message(&frame, Print::tr("The printer could not be started. Choose another printer or print to a file."));
     return false;

@@ -27,7 +27,8 @@ struct DocumentReport {
   vl614::ChannelTable table;
   bool chinese = false;
   std::string copyrightsOwner;
-  QString title;  // document name (PDF title)
+  QString title;     // document name (print job and PDF title)
+  QString pdfPath;   // where a PDF of it is proposed: beside the document
   vl614::print::ReportSource Source() const { return {&image, &table, chinese, copyrightsOwner}; }
   // The pages for a device (its printable area and its fonts).
   vl614::print::Report LayoutFor(const QPaintDevice& device) const;

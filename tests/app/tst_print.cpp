@@ -35,6 +35,7 @@ class TestPrint : public QObject {
   std::unique_ptr<CMainFrame> m_frame;
   QStringList m_messages;
   QString m_saveName;
+  QString m_proposed;  // what the last Save dialog proposed
   std::function<int(QDialog&)> m_onDialog;
   QStringList m_dialogsSeen;
 
@@ -92,7 +93,10 @@ class TestPrint : public QObject {
       m_messages << text;
       return int(QMessageBox::Ok);
     });
-    app::SetFileDialogAnswerer([this](bool, const QString&) { return m_saveName; });
+    app::SetFileDialogAnswerer([this](bool, const QString& proposed) {
+      m_proposed = proposed;
+      return m_saveName;
+    });
     report::SetDialogHook([this](QDialog& dialog) {
       m_dialogsSeen << QString::fromLatin1(dialog.metaObject()->className());
       return m_onDialog ? m_onDialog(dialog) : int(QDialog::Rejected);
@@ -207,6 +211,8 @@ class TestPrint : public QObject {
     m_frame->Action(cmd::kPrintPreview)->trigger();
     QCOMPARE(pages, 3);
     QVERIFY(hasZoom);
+    // A new document's PDF is proposed under its proposed file name.
+    QCOMPARE(QFileInfo(m_proposed).absoluteFilePath(), QFileInfo(Dir() + "Radio.pdf").absoluteFilePath());
     const QString pdf = Dir() + "preview.pdf";
     QCOMPARE(PdfPages(pdf), 3);
     QCOMPARE(qRound(PdfPageWidth(pdf)), 612);
