@@ -58,7 +58,7 @@ class TestPrint : public QObject {
     if (!p.waitForFinished(60000)) return {};
     return QString::fromUtf8(p.readAllStandardOutput());
   }
-  static int PdfPages(const QString& path) { return PdfText(path).count(QLatin1Char('\f')); }
+  static int PdfPages(const QString& path) { return static_cast<int>(PdfText(path).count(QLatin1Char('\f'))); }
   static double PdfPageWidth(const QString& path) {
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {path});
