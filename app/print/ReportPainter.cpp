@@ -18,6 +18,20 @@ namespace {
 double ScaleX(const QPaintDevice& device) { return std::max(1, device.logicalDpiX()) / 1440.0; }
 double ScaleY(const QPaintDevice& device) { return std::max(1, device.logicalDpiY()) / 1440.0; }
 
+// The average character width a font's width is asked in: the classic
+// weighted average of the lower-case letters and the space (per thousand of
+// English text). Fonts with newer tables report an average over all their
+// glyphs instead, which would make a metric-compatible face come out
+// narrower than the face it stands in for.
+double AverageCharWidth(const QFontMetricsF& metrics) {
+  static const int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                   56, 17, 4,  49, 56,  71, 31, 10, 18, 3,  18, 2, 166};
+  double sum = 0;
+  for (int i = 0; i < 26; ++i) sum += kWeights[i] * metrics.horizontalAdvance(QChar(static_cast<char16_t>(u'a' + i)));
+  sum += kWeights[26] * metrics.horizontalAdvance(QChar(u' '));
+  return sum / 1000.0;
+}
+
 }  // namespace
 
 vl614::print::PageArea PrintableArea(const QPaintDevice& device) {
@@ -37,7 +51,7 @@ QFont DeviceFont(const vl614::print::FontRequest& request, const QPaintDevice& d
   font.setUnderline(false);
   font.setStrikeOut(false);
   if (request.width > 0) {
-    const double natural = QFontMetricsF(font, &device).averageCharWidth();
+    const double natural = AverageCharWidth(QFontMetricsF(font, &device));
     const double wanted = request.width * ScaleX(device);
     if (natural > 0) font.setStretch(std::clamp(static_cast<int>(100.0 * wanted / natural + 0.5), 1, 4000));
   }

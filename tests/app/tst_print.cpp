@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QPageSetupDialog>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -19,6 +21,7 @@
 #include "editor/MSFlexGrid.h"
 #include "editor/ProgramView.h"
 #include "print/PrintCommands.h"
+#include "print/ReportPainter.h"
 #include "shell/AppServices.h"
 #include "shell/Commands.h"
 #include "shell/Globals.h"
@@ -240,6 +243,34 @@ class TestPrint : public QObject {
     const QString text = PdfText(pdf);
     for (const char* want : {"可选功能", "超时定时器:", "信道2:", "接收频率:", "广州顶峰", "Page 2 of 2"})
       QVERIFY2(text.contains(QString::fromUtf8(want)), want);
+    // The Chinese glyphs come from a font of their own, not as boxes of the
+    // Latin face.
+    QProcess fonts;
+    fonts.start(QStringLiteral("pdffonts"), {pdf});
+    QVERIFY(fonts.waitForFinished(60000));
+    const QStringList lines = QString::fromUtf8(fonts.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() >= 4, qPrintable(lines.join('\n')));  // two header lines, two fonts
+  }
+
+  // Fonts are asked for as "Times New Roman" at the requested height, and
+  // stretched to the requested average width. Where the face is Liberation
+  // Serif (metrics of Times New Roman, whose classic average width is
+  // 821/2048 of the em) the stretch is the one Times New Roman would need.
+  void deviceFonts() {
+    QPdfWriter writer(Dir() + "m.pdf");
+    writer.setResolution(1200);
+    const vl614::print::FontRequest request{"Times New Roman", 358, 169, 400, 48};
+    const QFont font = report::DeviceFont(request, writer);
+    QCOMPARE(font.pixelSize(), qRound(358 * 1200 / 1440.0));
+    QCOMPARE(font.weight(), QFont::Normal);
+    const QString family = QFontInfo(font).family();
+    if (family != QStringLiteral("Liberation Serif")) QSKIP(qPrintable("no Liberation Serif; face is " + family));
+    const double expected = 100.0 * 169 / (358 * 821.0 / 2048);
+    QVERIFY2(qAbs(font.stretch() - expected) <= 2, qPrintable(QString::number(font.stretch())));
+    // Line heights follow the font: about 1.15 of the height.
+    const vl614::print::LineHeights lines = report::MeasureLines({11000, 16110}, writer);
+    QVERIFY2(qAbs(lines.header - 1.15 * 358) < 10, qPrintable(QString::number(lines.header)));
+    QVERIFY2(qAbs(lines.body - 1.15 * 286) < 10, qPrintable(QString::number(lines.body)));
   }
 
   void commandLine_data() {
