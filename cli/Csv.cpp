@@ -1,8 +1,11 @@
 #include "Csv.h"
 
 #include "Cli.h"
+#include "model/ChannelCodec.h"
 
 namespace vl614::cli {
+
+std::string CsvHeader() { return ColumnTitleLine(false, ","); }
 
 std::string CsvField(const std::string& value) {
   if (value.find_first_of(",\"\r\n") == std::string::npos) return value;

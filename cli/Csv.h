@@ -5,8 +5,8 @@
 
 namespace vl614::cli {
 
-inline constexpr const char* kCsvHeader =
-    "CH,Rx Frequency,Tx Frequency,QT/DQT Dec,QT/DQT Enc,Power,Scan Add,Busy Lock,W/N";
+// The header line: the English column titles.
+std::string CsvHeader();
 
 // One field, quoted when it holds a comma, a quote or a line break.
 std::string CsvField(const std::string& value);

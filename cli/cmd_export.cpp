@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "Csv.h"
-#include "Document.h"
+#include "DocumentIo.h"
 #include "platform/AtomicFile.h"
 
 namespace vl614::cli {
@@ -12,10 +12,10 @@ int RunExport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   Args args(raw, {"--csv"}, {});
   args.ExpectPositionals(1, "export FILE.dat [--csv OUT]");
   const Document doc = OpenDocument(opts, args.Positionals()[0], /*touchRegistry=*/false);
-  std::string out = std::string(kCsvHeader) + "\n";
+  std::string out = CsvHeader() + "\n";
   for (int row = 1; row <= kTableRows; ++row) {
     out += std::to_string(row);
-    for (int col = 1; col <= kTableCols; ++col) out += "," + CsvField(doc.table.at(row, col));
+    for (int col = 1; col <= kTableCols; ++col) out += "," + CsvField(doc.Table().at(row, col));
     out += "\n";
   }
   if (auto path = args.Value("--csv")) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Csv.h"
-#include "Document.h"
+#include "DocumentIo.h"
 #include "model/CellEdit.h"
 #include "model/Texts.h"
 #include "platform/AtomicFile.h"
@@ -25,11 +25,9 @@ std::string Trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
-const char* kColumnNames[] = {"CH",         "Rx Frequency", "Tx Frequency", "QT/DQT Dec", "QT/DQT Enc",
-                              "Power",      "Scan Add",     "Busy Lock",    "W/N"};
 
 [[noreturn]] void Bad(int line, int col, const std::string& what) {
-  throw CliError{"line " + std::to_string(line) + ", column " + kColumnNames[col] + ": " + what};
+  throw CliError{"line " + std::to_string(line) + ", column " + ColumnTitles(false)[static_cast<std::size_t>(col)] + ": " + what};
 }
 
 int RunImport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
@@ -44,12 +42,13 @@ int RunImport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   const std::string text(bytes.begin(), bytes.end());
   std::vector<int> lineOf;
   const auto records = ParseCsv(text, lineOf);
-  if (records.empty()) throw CliError{csvPath + " is empty: expected the header " + kCsvHeader};
+  if (records.empty()) throw CliError{csvPath + " is empty: expected the header " + CsvHeader()};
 
   std::vector<std::string> header;
   for (const auto& f : records[0]) header.push_back(Trim(f));
-  std::vector<std::string> expected(std::begin(kColumnNames), std::end(kColumnNames));
-  if (header != expected) throw CliError{"line 1: the header must be " + std::string(kCsvHeader)};
+  const auto& titles = ColumnTitles(false);
+  if (header != std::vector<std::string>(titles.begin(), titles.end()))
+    throw CliError{"line 1: the header must be " + CsvHeader()};
 
   Document doc = OpenDocument(opts, datPath, /*touchRegistry=*/false);
   std::array<bool, kTableRows + 1> seen{};
@@ -70,26 +69,26 @@ int RunImport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
       const std::string value = Trim(rec[col]);
       const auto offered = ColumnValues(col, opts.chinese);
       if (!value.empty() && std::find(offered.begin(), offered.end(), value) == offered.end() &&
-          value != doc.table.at(row, col))
+          value != doc.Table().at(row, col))
         Bad(line, col, "'" + value + "' is not one of the values this column offers");
     }
     if (Trim(rec[kColRx]).empty()) {
       // No Rx: the channel is not in use (deleted if it was); its other
       // fields are not kept, as in the grid.
-      if (!doc.table.at(row, kColRx).empty()) CommitCell(doc.table, row, kColRx, "", doc.band, opts.chinese);
+      if (!doc.Table().at(row, kColRx).empty()) doc.CommitCell(row, kColRx, "", opts.chinese);
       continue;
     }
     for (int col = 1; col <= kTableCols; ++col) {
       const std::string value = Trim(rec[col]);
-      if (value == doc.table.at(row, col)) continue;  // untouched cell
+      if (value == doc.Table().at(row, col)) continue;  // untouched cell
       if (col >= kColDecode && value.empty()) continue;  // keeps its value (a new channel's default)
-      const int msg = CommitCell(doc.table, row, col, value, doc.band, opts.chinese);
+      const int msg = doc.CommitCell(row, col, value, opts.chinese);
       if (msg != 0) Bad(line, col, "'" + value + "': " + StringText(msg, false));
     }
   }
   // Opening and saving in the application: the band type and field go to the
   // registry store as they do there.
-  SyncBandTypeField(doc.image, /*newDocument=*/false, Registry(), AppName(opts));
+  doc.SyncBandTypeField(Registry(), AppName(opts));
   SaveDocument(doc, datPath);
   return 0;
 }

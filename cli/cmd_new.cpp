@@ -1,5 +1,5 @@
 // vl614 new FILE [--password DIGITS]: File > New followed by Save.
-#include "Document.h"
+#include "DocumentIo.h"
 
 namespace vl614::cli {
 namespace {

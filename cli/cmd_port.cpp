@@ -3,7 +3,7 @@
 // device it stands for here.
 #include <cstdio>
 
-#include "Document.h"
+#include "DocumentIo.h"
 #include "link/PortPath.h"
 
 namespace vl614::cli {

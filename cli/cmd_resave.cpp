@@ -1,5 +1,5 @@
 // vl614 resave IN.dat OUT.dat: open and save a file as the application does.
-#include "Document.h"
+#include "DocumentIo.h"
 
 namespace vl614::cli {
 namespace {

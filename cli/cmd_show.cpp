@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "Document.h"
+#include "DocumentIo.h"
 #include "model/Features.h"
 #include "model/ScanInfo.h"
 
@@ -24,54 +24,47 @@ struct Shown {
   int number = 0;
 };
 
+// Every optional-features field, as the dialog shows it (the printed-only
+// ones as the printed page does).
 std::vector<Shown> FeatureItems(const RadioImage& image, bool zh) {
-  const FeatureValues v = ReadFeatures(image);
-  auto list = [&](const char* key, const char* label, FeatureList l) {
-    return Shown{key, label, Shown::Text, Entry(FeatureEntries(l, zh), v.index(l))};
-  };
-  auto check = [](const char* key, const char* label, bool on) {
-    Shown s{key, label, Shown::Bool, std::nullopt};
-    s.flag = on;
-    return s;
-  };
-  auto text = [](const char* key, const char* label, const std::string& t) {
-    return Shown{key, label, Shown::Text, IniText(t)};
-  };
-  return {
-      list("time_out_timer", "Time-Out Timer", FeatureList::TimeOutTimer),
-      list("tot_pre_alert", "TOT Pre-Alert", FeatureList::TotPreAlert),
-      list("squelch_level", "Squelch Level", FeatureList::SquelchLevel),
-      list("voice_annunciation", "Voice Annunciation", FeatureList::VoiceAnnunciation),
-      list("vox", "Vox", FeatureList::Vox),
-      list("vox_gain_level", "Vox Gain Level", FeatureList::VoxGainLevel),
-      list("vox_delay_time", "Vox Delay Time", FeatureList::VoxDelayTime),
-      list("ptt_id", "PTT ID", FeatureList::PttId),
-      check("beep", "Beep", v.beep),
-      check("battery_saver", "Battery Saver", v.batterySaver),
-      check("remove_stun_code", "Remove Stun Code", v.removeStunCode),
-      text("id_code", "ID Code", v.idCode),
-      text("stun_code", "Stun Code", v.stunCode),
-      text("call_tone", "Call Tone", CallToneText(image, zh)),
-      text("vox_function", "VOX Function", VoxFunctionText(image, zh)),
-      text("scan_function", "Scan Function", ScanFunctionText(image, zh)),
-  };
+  const FeatureValues v = ReadFeatures(image, zh);
+  std::vector<Shown> items;
+  for (const FieldDef& f : Fields()) {
+    if (f.group != FieldGroup::Features) continue;
+    const FieldValue& value = v[f.id];
+    Shown s{f.key, f.label, Shown::Text, std::nullopt};
+    switch (f.codec) {
+      case FieldCodec::CheckBit:
+      case FieldCodec::StunCheck:
+        s.kind = Shown::Bool;
+        s.flag = value.checked;
+        break;
+      case FieldCodec::Code:
+      case FieldCodec::PrintedOnly: s.text = IniText(value.text); break;
+      default: s.text = Entry(FieldEntries(f.id, zh), value.index); break;
+    }
+    items.push_back(std::move(s));
+  }
+  return items;
 }
 
 std::vector<Shown> ScanItems(const RadioImage& image, bool zh) {
   const ScanValues v = ReadScanInfo(image);
-  auto num = [](const char* key, const char* label, int n) {
-    Shown s{key, label, Shown::Int, std::nullopt};
-    s.number = n;
-    return s;
+  auto item = [](FieldId id, Shown::Kind kind, std::optional<std::string> text) {
+    return Shown{Field(id).key, Field(id).label, kind, std::move(text)};
   };
+  Shown dropout = item(FieldId::DropoutDelay, Shown::Int, std::nullopt);
+  dropout.number = v.dropoutDelay;
+  Shown dwell = item(FieldId::TxDwell, Shown::Int, std::nullopt);
+  dwell.number = v.txDwell;
   return {
-      Shown{"priority", "Priority", Shown::Text, Entry(PriorityEntries(zh), v.priority)},
-      Shown{"priority_channel", "Priority Channel", Shown::Text, v.priorityChannel},
-      Shown{"look_back_a", "Look Back Time A", Shown::Text, FormatLookBack(v.lookBackA)},
-      Shown{"look_back_b", "Look Back Time B", Shown::Text, FormatLookBack(v.lookBackB)},
-      Shown{"revert", "Revert Channel", Shown::Text, Entry(RevertEntries(v.priority, zh), v.revert)},
-      num("dropout_delay", "Dropout Delay Time", v.dropoutDelay),
-      num("tx_dwell", "Tx Dwell Time", v.txDwell),
+      item(FieldId::Priority, Shown::Text, Entry(PriorityEntries(zh), v.priority)),
+      item(FieldId::PriorityChannel, Shown::Text, v.priorityChannel),
+      item(FieldId::LookBackA, Shown::Text, FormatLookBack(v.lookBackA)),
+      item(FieldId::LookBackB, Shown::Text, FormatLookBack(v.lookBackB)),
+      item(FieldId::Revert, Shown::Text, Entry(RevertEntries(v.priority, zh), v.revert)),
+      dropout,
+      dwell,
   };
 }
 
@@ -122,27 +115,27 @@ int RunShow(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   args.ExpectPositionals(1, "show FILE [--json]");
   const Document doc = OpenDocument(opts, args.Positionals()[0], /*touchRegistry=*/false);
   const bool zh = opts.chinese;
-  const std::string title = DecodedTitle(opts, doc.band);
-  const auto features = FeatureItems(doc.image, zh);
-  const auto scan = ScanItems(doc.image, zh);
+  const std::string title = DecodedTitle(opts, doc.Band());
+  const auto features = FeatureItems(doc.Image(), zh);
+  const auto scan = ScanItems(doc.Image(), zh);
   std::string out;
   if (opts.json || args.Has("--json")) {
-    out = "{\"band\":{\"low\":" + std::to_string(doc.band.lowMHz) + ",\"high\":" +
-          std::to_string(doc.band.highMHz) + "},\"title\":" + JsonString(title) + ",\"channels\":[";
+    out = "{\"band\":{\"low\":" + std::to_string(doc.Band().lowMHz) + ",\"high\":" +
+          std::to_string(doc.Band().highMHz) + "},\"title\":" + JsonString(title) + ",\"channels\":[";
     for (int r = 1; r <= kTableRows; ++r) {
       out += r > 1 ? ",[" : "[";
-      for (int c = 1; c <= kTableCols; ++c) out += (c > 1 ? "," : "") + JsonString(doc.table.at(r, c));
+      for (int c = 1; c <= kTableCols; ++c) out += (c > 1 ? "," : "") + JsonString(doc.Table().at(r, c));
       out += "]";
     }
     out += "],\"features\":" + JsonObject(features) + ",\"scan\":" + JsonObject(scan) + "}\n";
   } else {
-    out += "Band: " + std::to_string(doc.band.lowMHz) + " - " + std::to_string(doc.band.highMHz) + " MHz\n";
+    out += "Band: " + std::to_string(doc.Band().lowMHz) + " - " + std::to_string(doc.Band().highMHz) + " MHz\n";
     out += "Title: " + title + "\n\n";
     const auto& titles = ColumnTitles(zh);
     std::array<std::size_t, 9> width{};
     for (int c = 0; c <= kTableCols; ++c) width[c] = Width(titles[c]);
     for (int r = 1; r <= kTableRows; ++r)
-      for (int c = 1; c <= kTableCols; ++c) width[c] = std::max(width[c], Width(doc.table.at(r, c)));
+      for (int c = 1; c <= kTableCols; ++c) width[c] = std::max(width[c], Width(doc.Table().at(r, c)));
     std::string head;
     for (int c = 0; c <= kTableCols; ++c) head += Pad(titles[c], width[c] + 2);
     while (!head.empty() && head.back() == ' ') head.pop_back();
@@ -151,7 +144,7 @@ int RunShow(const GlobalOptions& opts, const std::vector<std::string>& raw) {
       char label[8];
       std::snprintf(label, sizeof label, "%2d", r);
       std::string line = Pad(label, width[0] + 2);
-      for (int c = 1; c <= kTableCols; ++c) line += Pad(doc.table.at(r, c), width[c] + 2);
+      for (int c = 1; c <= kTableCols; ++c) line += Pad(doc.Table().at(r, c), width[c] + 2);
       while (!line.empty() && line.back() == ' ') line.pop_back();
       out += line + "\n";
     }

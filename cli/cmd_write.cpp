@@ -3,7 +3,6 @@
 #include <string>
 
 #include "RadioCli.h"
-#include "model/MemoryMap.h"
 
 namespace vl614::cli {
 namespace {
@@ -26,8 +25,7 @@ int RunWrite(const GlobalOptions& opts, const std::vector<std::string>& raw) {
     auto check = RunWithUi(session, link::Direction::Read, back, "verify");
     if (!check.ok()) FailTransfer(opts, check, link::Direction::Read);
     for (std::size_t a = 0; a < kRadioBytes; ++a) {
-      const bool passwordBlock = a >= map::kPasswordBlock && a < map::kPasswordBlock + kBlockSize;
-      if (passwordBlock && session.loginType == link::kLoginUser) continue;  // not written by a User
+      if (!link::LoginWritesBlock(session.loginType, a - a % kBlockSize)) continue;
       if (back[a] != image[a]) {
         ++differences;
         std::fprintf(stderr, "vl614: verify: address %zu (0x%03zX): wrote 0x%02X, read 0x%02X\n", a, a, image[a], back[a]);

@@ -196,6 +196,7 @@ void CProductInfoDlg::accept() {
                         vl614::TitleForm::ProductInfo);
   g_strTitle = FromUtf8(title);
   app::SetMainWindowTitle(g_strTitle);
+  if (m_doc) m_doc->SetBand(state, g_strTitle);
   QDialog::accept();
 }
 

@@ -1,7 +1,11 @@
 // Product Information: radio type and frequency band. OK sets the band state
-// and the main window title.
+// of the document it works on (and the band values) and the main window
+// title.
 #pragma once
 #include <QDialog>
+#include <QPointer>
+
+#include "shell/ProgramDoc.h"
 
 class QComboBox;
 class QLabel;
@@ -18,6 +22,10 @@ class CProductInfoDlg : public QDialog {
   static constexpr int kIdHigh = 1114;
 
   explicit CProductInfoDlg(QWidget* parent = nullptr);
+
+  // The document whose band OK sets (the active one; none: only the band
+  // values change).
+  void SetDocument(CProgramDoc* doc) { m_doc = doc; }
 
   // Custom band edges, MHz; kept between openings.
   unsigned m_nCustomLow = 400;
@@ -52,4 +60,5 @@ class CProductInfoDlg : public QDialog {
   QLabel* m_unit = nullptr;  // after them
   QPushButton* m_ok = nullptr;
   QPushButton* m_cancel = nullptr;
+  QPointer<CProgramDoc> m_doc;
 };

@@ -13,9 +13,7 @@
 #include <QPixmap>
 
 #include "editor/MSFlexGrid.h"
-#include "model/Band.h"
-#include "model/CellEdit.h"
-#include "settings/IniFile.h"
+#include "model/Texts.h"
 #include "shell/AppServices.h"
 #include "shell/Globals.h"
 #include "shell/ProgramDoc.h"
@@ -40,17 +38,7 @@ QSize DialogUnits(const QFont& font, int dluX, int dluY) {
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-QString MessageText(int id) {
-  switch (id) {
-    case vl614::kMsgOutOfRange:
-      return QCoreApplication::translate("StringTable", "Out of range,please input again.");
-    case vl614::kMsgOffStep:
-      return QCoreApplication::translate(
-          "StringTable", "Error data Value, please input according the step value(6.25K/5k).");
-    default:
-      return QString();
-  }
-}
+QString StringTableText(int id) { return QString::fromUtf8(vl614::StringText(id, g_bChinese)); }
 
 // The Rx and Tx editors: no frame, and no horizontal scrolling, so typing
 // stops once the text fills the box.
@@ -150,7 +138,13 @@ class CCellList : public QComboBox {
 }  // namespace
 
 CProgramView::CProgramView(CProgramDoc* doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
-  if (doc) doc->SetView(this);
+  if (doc) {
+    connect(doc, &CProgramDoc::tableReplaced, this, [this] {
+      HideEditors();  // an edit still open belongs to the table being replaced
+      RenderTable();
+    });
+    connect(doc, &CProgramDoc::cellsChanged, this, &CProgramView::RenderTable);
+  }
   setFont(FormFont());
 
   m_grid = new CMSFlexGrid(kGridRows, kGridCols, this);
@@ -171,9 +165,7 @@ CProgramView::CProgramView(CProgramDoc* doc, QWidget* parent) : QWidget(parent),
   WatchKeys(m_grid);
 }
 
-CProgramView::~CProgramView() {
-  if (m_doc && m_doc->View() == this) m_doc->SetView(nullptr);
-}
+CProgramView::~CProgramView() = default;
 
 CProgramDoc* CProgramView::GetDocument() const { return m_doc.data(); }
 
@@ -262,7 +254,7 @@ void CProgramView::OnInitialUpdate() {
   FitFrameToForm();
   if (m_bLayoutPending) LayoutGrid();
   LoadFrameIcon();
-  DecodeImage();
+  if (m_doc) m_doc->DecodeImage();
 }
 
 void CProgramView::FitFrameToForm() {
@@ -370,20 +362,13 @@ bool CProgramView::CommitCellEdit() {
   else
     typed = static_cast<QLineEdit*>(editor)->text();
 
-  vl614::ChannelTable table = Table();
-  const vl614::ChannelTable before = table;
-  const int message = vl614::CommitCell(table, row, col, typed.toStdString(), CurrentBand(), g_bChinese);
+  const int message = m_doc ? m_doc->CommitCell(row, col, typed) : 0;
   if (message != 0)
-    app::MessageBox(this, MessageText(message), QCoreApplication::translate("StringTable", "Caution"),
-                    QMessageBox::Ok, QMessageBox::Warning);
-
-  for (int r = 1; r <= vl614::kTableRows; ++r)
-    for (int c = 1; c <= vl614::kTableCols; ++c)
-      if (table.at(r, c) != before.at(r, c)) m_grid->SetTextMatrix(r, c, FromUtf8(table.at(r, c)));
+    app::MessageBox(this, StringTableText(message), StringTableText(vl614::kStrCaution), QMessageBox::Ok,
+                    QMessageBox::Warning);
 
   if (editor->hasFocus()) m_grid->setFocus(Qt::OtherFocusReason);
   editor->hide();
-  if (table != before) emit tableEdited();
   return message == 0;
 }
 
@@ -490,39 +475,12 @@ bool CProgramView::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-vl614::ChannelTable CProgramView::Table() const {
-  vl614::ChannelTable table;
+void CProgramView::RenderTable() {
+  if (!m_doc || m_bLayoutPending) return;
+  const vl614::ChannelTable& table = m_doc->Table();
   for (int r = 1; r <= vl614::kTableRows; ++r)
-    for (int c = 1; c <= vl614::kTableCols; ++c) table.at(r, c) = m_grid->GetTextMatrix(r, c).toStdString();
-  return table;
-}
-
-void CProgramView::DecodeImage() {
-  if (!m_doc) return;
-  HideEditors();  // an edit still open belongs to the table being replaced
-  vl614::ChannelTable table;
-  vl614::BandState band = CurrentBand();
-  vl614::DecodeImage(m_doc->Image(), g_bChinese, table, band);
-  SetCurrentBand(band);
-  vl614::SyncBandTypeField(m_doc->Image(), g_newDocument, RegistryStoreInstance(),
-                           g_iniFile.GetString("Setup", "AppName", ""));
-  for (int r = 1; r <= vl614::kTableRows; ++r)
-    for (int c = 1; c <= vl614::kTableCols; ++c) m_grid->SetTextMatrix(r, c, FromUtf8(table.at(r, c)));
-
-  const std::string appName = vl614::IniText(g_iniFile.GetString(g_strLanguage, "AppName", ""));
-  const std::string typeName = vl614::IniText(g_iniFile.GetString("Setup", "Type1", ""));
-  const std::string title = vl614::BuildTitle(appName, typeName, band.lowMHz, band.highMHz, g_bChinese,
-                                              vl614::TitleForm::AfterDecode);
-  g_strTitle = FromUtf8(title);
-  app::SetMainWindowTitle(g_strTitle);
-}
-
-void CProgramView::EncodeImage() {
-  if (!m_doc) return;
-  vl614::EncodeImage(Table(), CurrentBand(), m_doc->Image());
-}
-
-void CProgramView::PrepareSave() {
-  CommitCellEdit();
-  EncodeImage();
+    for (int c = 1; c <= vl614::kTableCols; ++c) {
+      const QString text = FromUtf8(table.at(r, c));
+      if (m_grid->GetTextMatrix(r, c) != text) m_grid->SetTextMatrix(r, c, text);
+    }
 }

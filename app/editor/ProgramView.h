@@ -1,5 +1,6 @@
 // The channel view shown in every document window: the channel grid with its
-// in-place editors, kept in step with the document's memory image.
+// in-place editors. It shows the document's channel table and commits cell
+// edits into the document; the document's signals tell it what to show.
 #pragma once
 #include <QPointer>
 #include <QWidget>
@@ -35,19 +36,12 @@ class CProgramView : public QWidget {
 
   CProgramDoc* GetDocument() const;
 
-  // Lays the grid out once, then fills it from the image (DecodeImage).
+  // Lays the grid out once, then has the document decode its image.
   void OnInitialUpdate();
-  // Image -> table, band state, registry "Type"/"Field", main window title.
-  void DecodeImage();
-  // Table and band -> image.
-  void EncodeImage();
-  // Validates and stores the open cell edit. Returns false when a message
-  // rejected the value.
+  // Validates and stores the open cell edit in the document. Returns false
+  // when a message rejected the value.
   bool CommitCellEdit();
-  // Before a save: commit the open edit, then encode.
-  void PrepareSave();
 
-  vl614::ChannelTable Table() const;
   CMSFlexGrid* Grid() const { return m_grid; }
 
   // The in-place editor of a grid column (1-8; any other column gives the
@@ -58,15 +52,13 @@ class CProgramView : public QWidget {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
- signals:
-  // A committed edit changed the table.
-  void tableEdited();
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void LayoutGrid();
+  // Shows the document's table in the grid (only the cells that differ).
+  void RenderTable();
   void LoadFrameIcon();
   void FitFrameToForm();
   void ShowCellEditor();

@@ -15,7 +15,6 @@ CChildFrame::CChildFrame(CProgramDoc* doc, QWidget* parent) : QMdiSubWindow(pare
   setWindowTitle(m_doc->Title());
   m_view = new CProgramView(m_doc, this);
   setWidget(m_view);
-  connect(m_view, &CProgramView::tableEdited, m_doc, [this] { m_doc->SetModified(true); });
   m_view->OnInitialUpdate();
   // The window's own Close keeps Ctrl+F4 only: Ctrl+W belongs to Write of the
   // main window's accelerators.

@@ -21,6 +21,7 @@
 #include "shell/AppServices.h"
 #include "shell/ChildFrame.h"
 #include "shell/Commands.h"
+#include "shell/EditorNames.h"
 #include "shell/Globals.h"
 #include "shell/Icons.h"
 #include "shell/MDIClientWnd.h"
@@ -58,11 +59,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_productInfoDlg(
   // Tree: the root (the company name) with the three editors under it.
   QTreeWidget* tree = m_navBar->Tree();
   auto* root = new QTreeWidgetItem(tree, QStringList(IniString(g_strLanguage, "Company")));
-  const QStringList children =
-      g_bChinese ? QStringList{QStringLiteral("类型设置"), QStringLiteral("信道信息"), QStringLiteral("可选功能")}
-                 : QStringList{QStringLiteral("Product Information"), QStringLiteral("Channel Information"),
-                               QStringLiteral("Optional Features")};
-  for (const QString& text : children) new QTreeWidgetItem(root, QStringList(text));
+  for (const EditorEntry& e : EditorEntries()) new QTreeWidgetItem(root, QStringList(EditorName(e.commandId)));
   root->setExpanded(true);
   connect(m_navBar, &CNavigatorBar::itemChosen, this, &CMainFrame::OnTreeItem);
 
@@ -73,7 +70,14 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_productInfoDlg(
 
   connect(m_navBar, &CNavigatorBar::closedByUser, this, [this] { Action(cmd::kControlBar)->setChecked(false); });
   connect(m_client, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
-    if (auto* child = qobject_cast<CChildFrame*>(w)) m_activeChild = child;
+    auto* child = qobject_cast<CChildFrame*>(w);
+    if (child && child != m_activeChild) {
+      m_activeChild = child;
+      // The band values and the title are those of the active document.
+      CProgramDoc* doc = child->Document();
+      SetCurrentBand(doc->Band());
+      if (!doc->MainTitle().isEmpty()) app::SetMainWindowTitle(doc->MainTitle());
+    }
     UpdateCommandStates();
   });
   qApp->installEventFilter(this);
@@ -300,6 +304,8 @@ CProgramView* CMainFrame::ActiveView() const {
 }
 
 CChildFrame* CMainFrame::CreateChild(CProgramDoc* doc) {
+  // A decode (opening, a radio read) shows its document's band in the title.
+  connect(doc, &CProgramDoc::titleChanged, this, [](const QString& title) { app::SetMainWindowTitle(title); });
   auto* child = new CChildFrame(doc);
   m_client->addSubWindow(child);
   child->show();
@@ -366,6 +372,8 @@ bool CMainFrame::SaveDocument(CChildFrame* child, bool askName) {
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".dat");
   }
+  // The table shown is what gets saved: the open cell edit first.
+  if (CProgramView* view = child->View()) view->CommitCellEdit();
   QString error;
   if (!doc->OnSaveDocument(path, &error)) {
     app::MessageBox(this, tr("Failed to save document.") + QStringLiteral("\n") + path, app::ApplicationTitle(),
@@ -388,6 +396,7 @@ void CMainFrame::OnChannelInformation() {
 }
 
 void CMainFrame::OnProductInformation() {
+  m_productInfoDlg.SetDocument(ActiveDocument());
   if (m_productInfoDlg.exec() != QDialog::Accepted) return;
   app::SetMainWindowTitle(g_strTitle);
   // The band goes into the image at the next encoding: a change to save.
@@ -426,16 +435,9 @@ void CMainFrame::OnLanguage() {
 }
 
 void CMainFrame::OnTreeItem(const QString& text) {
-  const QString channel = g_bChinese ? QStringLiteral("信道信息") : QStringLiteral("Channel Information");
-  const QString features = g_bChinese ? QStringLiteral("可选功能") : QStringLiteral("Optional Features");
-  const QString product = g_bChinese ? QStringLiteral("类型设置") : QStringLiteral("Product Information");
   int id = 0;
-  if (text == channel)
-    id = cmd::kChannelInfo;
-  else if (text == features)
-    id = cmd::kOptionalFeatures;
-  else if (text == product)
-    id = cmd::kProductInfo;
+  for (const EditorEntry& e : EditorEntries())
+    if (!text.isEmpty() && text == EditorName(e.commandId)) id = e.commandId;
   if (id == 0) return;
   if (id == cmd::kChannelInfo) {
     OnChannelInformation();

@@ -31,8 +31,7 @@ PasswordResult Wake(SerialPort& port, const std::string& device, const TimeoutPr
   std::memset(block, 0, 8);
   port.ClearAfterWrite();
   port.Read(block, 8);
-  if (!(block[2] >= 0xA0 || (block[2] == admin[0] && block[3] == admin[1] && block[4] == admin[2])))
-    r.outcome = PasswordOutcome::PasswordWrong;
+  if (!PasswordAccepted(block, map::pw::kAdminAt, admin)) r.outcome = PasswordOutcome::PasswordWrong;
   return r;
 }
 

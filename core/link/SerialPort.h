@@ -58,7 +58,6 @@ class SerialPort {
   void Close();
   bool IsOpen() const { return m_fd >= 0; }
   const std::string& ErrorText() const { return m_error; }
-  const std::string& Device() const { return m_device; }
 
   // Reads up to `n` bytes within the profile's limits; returns how many
   // arrived. Running out of time is not an error. A line that is gone (the

@@ -21,15 +21,12 @@ using Clock = std::chrono::steady_clock;
 SimRadio::SimRadio(SimOptions options) : m_opt(std::move(options)) {
   RadioImage image;
   image.fill(0xFF);
-  image[map::kPasswordBlock] = 0x50;
+  image[map::kPasswordBlock] = map::pw::kHeader[0];
   if (m_opt.image) image = *m_opt.image;
   std::string error;
   if (!m_opt.imageFile.empty() && std::filesystem::exists(m_opt.imageFile))
     LoadDatFile(m_opt.imageFile, image, error);
-  if (m_opt.adminPassword || m_opt.userPassword) {
-    image[map::kPasswordBlock] = 0x50;
-    image[map::kPasswordBlock + 1] = 0xFF;
-  }
+  if (m_opt.adminPassword || m_opt.userPassword) SetPasswordHeader(image);
   if (m_opt.adminPassword) {
     auto pw = EncodePassword(*m_opt.adminPassword);
     std::copy(pw.begin(), pw.end(), image.begin() + map::kAdminPassword);
@@ -197,7 +194,7 @@ void SimRadio::OnByte(std::uint8_t b) {
           std::copy(kRadioIdentity.begin(), kRadioIdentity.end(), reply);
         } else {
           std::lock_guard<std::mutex> lock(m_mutex);
-          std::memcpy(reply, m_image.data() + map::kPasswordBlock, 8);
+          std::memcpy(reply, m_image.data() + map::kPasswordBlock, map::pw::kSize);
         }
         m_state = State::Identified;
         Reply(reply, 8);

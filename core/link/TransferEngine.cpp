@@ -6,6 +6,7 @@
 
 #include "link/Protocol.h"
 #include "model/MemoryMap.h"
+#include "model/Password.h"
 #include "model/Texts.h"
 
 namespace vl614::link {
@@ -16,7 +17,6 @@ constexpr int kHandshakePumpPasses = 6;
 constexpr int kRowPumpPasses = 5;
 constexpr int kMaxHandshakeAttempts = 15;
 constexpr int kInterruptAfter = 5;
-constexpr int kPasswordBlockRow = static_cast<int>(map::kPasswordBlock / kRowSize);  // 27
 
 // The engine's state for one run.
 class Transfer {
@@ -159,14 +159,13 @@ TransferResult Transfer::WriteImage(const RadioImage& doc) {
     if (!Send(frame, sizeof frame) || m_port.Read(&ack, 1) != 1 || ack != kAck)
       return Broken(static_cast<int>(address), done);
     ++done;
-    if (m_loginType == kLoginUser && row == kPasswordBlockRow) {
-      // A User login never sends the password block.
-      address += 16;
+    address += 8;
+    if (!LoginWritesBlock(m_loginType, address)) {
+      address += 8;
       Progress(row + 1);
       continue;
     }
     // Second half: the command, a short pause, then the data.
-    address += 8;
     m_port.Purge(false);
     cmd = BlockCommand(kWriteCommand, address);
     ack = 0;
@@ -184,11 +183,13 @@ TransferResult Transfer::WriteImage(const RadioImage& doc) {
 
 }  // namespace
 
+bool LoginWritesBlock(int loginType, std::size_t address) {
+  return loginType != kLoginUser || address != map::kPasswordBlock;
+}
+
 bool IdentityAccepted(const std::uint8_t reply[8], int loginType, const PasswordBytes& pw) {
   if (std::equal(kRadioIdentity.begin(), kRadioIdentity.end(), reply)) return true;
-  const int at = loginType == kLoginUser ? 5 : 2;
-  if (reply[at] >= 0xA0) return true;
-  return reply[at] == pw[0] && reply[at + 1] == pw[1] && reply[at + 2] == pw[2];
+  return PasswordAccepted(reply, loginType == kLoginUser ? map::pw::kUserAt : map::pw::kAdminAt, pw);
 }
 
 std::string TransferMessage(const TransferResult& r, Direction direction, bool chinese) {

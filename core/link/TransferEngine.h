@@ -17,6 +17,11 @@ enum class Direction { Read, Write };
 inline constexpr int kLoginUser = 0;
 inline constexpr int kLoginAdmin = 1;
 
+// A User login never writes the password block (the 8 bytes at
+// map::kPasswordBlock); every other block of rows 0-61 is written. `address`
+// is a block's first offset.
+bool LoginWritesBlock(int loginType, std::size_t address);
+
 enum class CommErrorChoice { Retry, Cancel };
 
 struct TransferCallbacks {

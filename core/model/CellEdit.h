@@ -8,13 +8,9 @@
 
 #include "model/Band.h"
 #include "model/ChannelCodec.h"
+#include "model/Texts.h"
 
 namespace vl614 {
-
-// String-table ids of the editing messages.
-inline constexpr int kMsgOutOfRange = 61448;  // "Out of range,please input again."
-inline constexpr int kMsgOffStep = 61456;     // "Error data Value, please input according the step value(6.25K/5k)."
-inline constexpr int kMsgCaution = 61458;     // "Caution", caption of both
 
 enum class FreqCheck { Ok, OutOfRange, OffStep };
 

@@ -116,9 +116,14 @@ void EncodeTone(const std::string& text, std::uint8_t* word) {
   word[1] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
 }
 
+// A frequency's high digit pair: 0x00 or 0xFF means no frequency.
 bool NoFrequency(std::uint8_t highPair) { return highPair == 0x00 || highPair == 0xFF; }
 
 }  // namespace
+
+bool ChannelHasRx(const RadioImage& image, int n) {
+  return !NoFrequency(image[map::ChannelOffset(n) + map::rec::kRx + 3]);
+}
 
 const std::array<const char*, 9>& ColumnTitles(bool chinese) {
   static const std::array<const char*, 9> en = {"CH",        "Rx Frequency", "Tx Frequency",
@@ -128,6 +133,12 @@ const std::array<const char*, 9>& ColumnTitles(bool chinese) {
                                                 "QT/DQT解码", "QT/DQT编码", "功率",
                                                 "扫描添加",   "繁忙锁定", "宽/窄"};
   return chinese ? zh : en;
+}
+
+std::string ColumnTitleLine(bool chinese, const std::string& separator) {
+  std::string line;
+  for (const char* title : ColumnTitles(chinese)) line += (line.empty() ? "" : separator) + title;
+  return line;
 }
 
 std::vector<std::string> ColumnValues(int col, bool chinese) {
@@ -142,8 +153,6 @@ std::vector<std::string> ColumnValues(int col, bool chinese) {
   }
 }
 
-const std::array<const char*, 38>& CtcssTones() { return kCtcss; }
-const std::array<int, 83>& DcsList() { return kDcsList; }
 
 std::vector<std::string> BuildToneList(bool chinese) {
   std::vector<std::string> list;
@@ -187,9 +196,11 @@ ChannelTable DecodeChannels(const RadioImage& image, bool chinese) {
   ChannelTable table;
   for (int n = 1; n <= kTableRows; ++n) {
     const std::uint8_t* r = image.data() + map::ChannelOffset(n);
-    table.at(n, kColRx) = NoFrequency(r[3]) ? std::string() : FormatFrequency(r + map::rec::kRx);
-    table.at(n, kColTx) = NoFrequency(r[7]) ? std::string() : FormatFrequency(r + map::rec::kTx);
-    const bool empty = NoFrequency(r[3]) || NoFrequency(r[7]);
+    const bool rx = ChannelHasRx(image, n);
+    const bool tx = !NoFrequency(r[map::rec::kTx + 3]);
+    table.at(n, kColRx) = rx ? FormatFrequency(r + map::rec::kRx) : std::string();
+    table.at(n, kColTx) = tx ? FormatFrequency(r + map::rec::kTx) : std::string();
+    const bool empty = !rx || !tx;
     table.at(n, kColDecode) = DecodeTone(r[8], r[9], empty, chinese);
     table.at(n, kColEncode) = DecodeTone(r[10], r[11], empty, chinese);
     const std::uint8_t a = r[map::rec::kFlagsA], b = r[map::rec::kFlagsB];

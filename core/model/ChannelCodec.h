@@ -43,12 +43,12 @@ struct ChannelTable {
 // Column titles, row 0 of the grid: index 0 is "CH", 1-8 the setting columns.
 const std::array<const char*, 9>& ColumnTitles(bool chinese);
 
+// The titles joined by `separator` ("CH,Rx Frequency,...").
+std::string ColumnTitleLine(bool chinese, const std::string& separator);
+
 // Values offered by the list columns 5-8 (in order) in the display language.
 std::vector<std::string> ColumnValues(int col, bool chinese);
 
-// The 38 CTCSS texts, the 83 DCS codes offered, and the 107 codes known.
-const std::array<const char*, 38>& CtcssTones();
-const std::array<int, 83>& DcsList();
 
 // "None" (or its Chinese text), 38 CTCSS texts, 83 "D%03dN", 83 "D%03dI": 205.
 std::vector<std::string> BuildToneList(bool chinese);
@@ -57,6 +57,10 @@ std::vector<std::string> BuildToneList(bool chinese);
 int DecodeDcsLowByte(std::uint8_t lowByte, bool ninthBit);
 // code as decimal digits (23, 411, 754) -> low byte; 0 if unknown.
 std::uint8_t EncodeDcsLowByte(int code);
+
+// Channel n (1-16) is in use: its Rx frequency is there (the high digit
+// pair of its Rx is neither 0x00 nor 0xFF).
+bool ChannelHasRx(const RadioImage& image, int n);
 
 // Image -> table. Only the channel cells; the band is DecodeBandEdges().
 ChannelTable DecodeChannels(const RadioImage& image, bool chinese);

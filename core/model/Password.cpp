@@ -3,17 +3,9 @@
 #include <cstdio>
 
 #include "model/MemoryMap.h"
+#include "platform/Hex.h"
 
 namespace vl614 {
-
-namespace {
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-}  // namespace
 
 PasswordBytes EncodePassword(std::string_view text, const PasswordBytes& previous) {
   std::string s(text.substr(0, 6));
@@ -39,12 +31,21 @@ std::string ShownUserPassword(const RadioImage& image) {
 }
 
 void StoreUserPassword(RadioImage& image, std::string_view editText) {
-  image[map::kPasswordBlock] = 0x50;
-  image[map::kPasswordBlock + 1] = 0xFF;
+  SetPasswordHeader(image);
   PasswordBytes prev{image[map::kUserPassword], image[map::kUserPassword + 1],
                      image[map::kUserPassword + 2]};
   PasswordBytes bytes = EncodePassword(editText, prev);
   for (std::size_t k = 0; k < 3; ++k) image[map::kUserPassword + k] = bytes[k];
+}
+
+void SetPasswordHeader(RadioImage& image) {
+  image[map::kPasswordBlock] = map::pw::kHeader[0];
+  image[map::kPasswordBlock + 1] = map::pw::kHeader[1];
+}
+
+bool PasswordAccepted(const std::uint8_t* block, std::size_t at, const PasswordBytes& login) {
+  if (!PasswordIsSet(block[at])) return true;
+  return block[at] == login[0] && block[at + 1] == login[1] && block[at + 2] == login[2];
 }
 
 bool IsValidPasswordText(std::string_view text) {

@@ -1,6 +1,8 @@
 // Passwords: up to six decimal digits, padded with 'F' and read as three
 // hexadecimal pairs. A first byte of 0xA0 or more means "not set".
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,14 @@ namespace vl614 {
 PasswordBytes EncodePassword(std::string_view text, const PasswordBytes& previous = {0, 0, 0});
 
 inline bool PasswordIsSet(std::uint8_t firstByte) { return firstByte < 0xA0; }
+
+// A password block (or the radio's identity reply, laid out the same way)
+// lets a login in when the password at `at` (map::pw::kAdminAt or kUserAt)
+// is not set or equals the login password.
+bool PasswordAccepted(const std::uint8_t* block, std::size_t at, const PasswordBytes& login);
+
+// The block's first two bytes, 0x50 and 0xFF.
+void SetPasswordHeader(RadioImage& image);
 
 // The user password as the Password dialog shows it: "%02x" of bytes
 // 445-447, then the leading decimal digits.

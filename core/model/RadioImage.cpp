@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "model/FieldTable.h"
 #include "model/MemoryMap.h"
 #include "platform/AtomicFile.h"
 
@@ -13,25 +14,14 @@ struct Preset {
   std::size_t offset;
   std::initializer_list<std::uint8_t> bytes;
 };
-// Factory values of File > New; everything else is 0xFF.
+// Factory values of File > New besides those of the field table;
+// everything else is 0xFF.
 const Preset kFactory[] = {
     {0x000, {0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x03, 0x01, 0x00, 0x02, 0x00, 0x24, 0x11}},
-    {map::kVoiceAnnunciation, {0x01}},
-    {map::kTimeOutTimer, {0x04}},
-    {map::kTotPreAlert, {0x09}},
-    {map::kSquelchLevel, {0x04}},
-    {map::kBatterySaver, {0x01}},
-    {map::kBeep, {0x01}},
-    {map::kVox, {0xFF}},
-    {map::kVoxGainLevel, {0x05}},
-    {map::kVoxDelayTime, {0x02}},
-    {map::kScanPriority, {0x00, 0x11, 0x09, 0x15, 0xFF, 0x30, 0x00, 0x30, 0x00}},
     {map::kScanAddLow, {0x00, 0x00}},
     {map::kBandEdges, {0x13, 0x17, 0x64}},
-    {map::kPasswordBlock, {0x50, 0xFF}},
+    {map::kPasswordBlock, {map::pw::kHeader[0], map::pw::kHeader[1]}},
     {map::kUserPassword, {0xFF, 0xFF, 0xFF}},
-    {map::kPttId, {0xFE}},
-    {map::kCallTone, {0x00}},
 };
 }  // namespace
 
@@ -42,6 +32,7 @@ RadioImage NewRadioImage(const PasswordBytes& loginPassword) {
     std::size_t at = p.offset;
     for (auto b : p.bytes) image[at++] = b;
   }
+  SetFactoryFields(image);
   for (std::size_t k = 0; k < 3; ++k) image[map::kAdminPassword + k] = loginPassword[k];
   return image;
 }

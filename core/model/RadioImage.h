@@ -12,7 +12,6 @@ namespace vl614 {
 
 inline constexpr std::size_t kImageSize = 1024;
 inline constexpr std::size_t kRowSize = 16;
-inline constexpr std::size_t kRowCount = 64;
 inline constexpr std::size_t kRadioRows = 62;           // rows 0-61 go to and from the radio
 inline constexpr std::size_t kRadioBytes = kRadioRows * kRowSize;  // 992
 inline constexpr std::size_t kBlockSize = 8;

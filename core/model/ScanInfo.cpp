@@ -3,25 +3,26 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "model/ChannelCodec.h"
 #include "model/Decimal.h"
-#include "model/MemoryMap.h"
+#include "model/FieldTable.h"
 
 namespace vl614 {
 
-std::vector<std::string> PriorityEntries(bool chinese) {
-  if (chinese) return {"无", "固定", "选定"};
-  return {"None", "Fixed", "Selected"};
-}
+namespace {
+std::size_t At(FieldId id) { return Field(id).offset; }
+}  // namespace
+
+std::vector<std::string> PriorityEntries(bool chinese) { return FieldEntries(FieldId::Priority, chinese); }
 
 std::vector<std::string> RevertEntries(int priority, bool chinese) {
-  const char* sel = chinese ? "选定" : "Selected";
-  const char* selTalk = chinese ? "选定+当前通话" : "Selected+Talk back";
-  const char* pri = chinese ? "优先" : "Priority";
-  const char* priTalk = chinese ? "优先+当前通话" : "Priority+Talk back";
+  // The revert list holds "Selected", "Selected+Talk back", "Priority",
+  // "Priority+Talk back"; each mode offers a run of them.
+  const auto all = FieldEntries(FieldId::Revert, chinese);
   switch (priority) {
-    case kPriorityNone: return {sel, selTalk};
-    case kPriorityFixed: return {sel, selTalk, pri, priTalk};
-    default: return {pri, priTalk};
+    case kPriorityNone: return {all.begin(), all.begin() + 2};
+    case kPriorityFixed: return all;
+    default: return {all.begin() + 2, all.end()};
   }
 }
 
@@ -35,16 +36,16 @@ std::string FormatPriorityChannel(int channel) {
 
 ScanValues ReadScanInfo(const RadioImage& image) {
   ScanValues v;
-  const int mode = image[map::kScanPriority];
+  const int mode = image[At(FieldId::Priority)];
   v.priority = mode <= kPrioritySelected ? mode : -1;
-  if (v.priority == kPriorityFixed) v.priorityChannel = FormatPriorityChannel(image[map::kScanPriorityChannel]);
-  v.lookBackA = 0.05 * image[map::kScanLookBackA] + 0.45;
-  v.lookBackB = 0.05 * image[map::kScanLookBackB] + 0.45;
-  const int revert = image[map::kScanRevert] - (v.priority == kPrioritySelected ? 2 : 0);
+  if (v.priority == kPriorityFixed) v.priorityChannel = FormatPriorityChannel(image[At(FieldId::PriorityChannel)]);
+  v.lookBackA = 0.05 * image[At(FieldId::LookBackA)] + 0.45;
+  v.lookBackB = 0.05 * image[At(FieldId::LookBackB)] + 0.45;
+  const int revert = image[At(FieldId::Revert)] - (v.priority == kPrioritySelected ? 2 : 0);
   const int entries = static_cast<int>(RevertEntries(v.priority, false).size());
   v.revert = (revert >= 0 && revert < entries) ? revert : -1;
-  v.dropoutDelay = image[map::kScanDropout] + 256 * image[map::kScanDropout + 1];
-  v.txDwell = image[map::kScanTxDwell] + 256 * image[map::kScanTxDwell + 1];
+  v.dropoutDelay = image[At(FieldId::DropoutDelay)] + 256 * image[At(FieldId::DropoutDelay) + 1];
+  v.txDwell = image[At(FieldId::TxDwell)] + 256 * image[At(FieldId::TxDwell) + 1];
   return v;
 }
 
@@ -76,20 +77,19 @@ bool StoreScanInfo(RadioImage& image, const ScanValues& v) {
   if (v.priority == kPriorityFixed) {
     const long n = std::strtol(v.priorityChannel.c_str(), nullptr, 10);
     if (n < 1 || n > 16) return false;
-    const std::uint8_t rx3 = image[map::ChannelOffset(static_cast<int>(n)) + 3];
-    if (rx3 == 0x00 || rx3 == 0xFF) return false;
-    image[map::kScanPriorityChannel] = static_cast<std::uint8_t>(n);
+    if (!ChannelHasRx(image, static_cast<int>(n))) return false;
+    image[At(FieldId::PriorityChannel)] = static_cast<std::uint8_t>(n);
   }
-  image[map::kScanPriority] = v.priority < 0 ? 0xFF : static_cast<std::uint8_t>(v.priority);
+  image[At(FieldId::Priority)] = v.priority < 0 ? 0xFF : static_cast<std::uint8_t>(v.priority);
   auto lookBack = [](double x) { return static_cast<std::uint8_t>(static_cast<long long>(ScaleDecimal(x - 0.45, 20))); };
-  image[map::kScanLookBackA] = lookBack(v.lookBackA);
-  image[map::kScanLookBackB] = lookBack(v.lookBackB);
-  image[map::kScanRevert] =
+  image[At(FieldId::LookBackA)] = lookBack(v.lookBackA);
+  image[At(FieldId::LookBackB)] = lookBack(v.lookBackB);
+  image[At(FieldId::Revert)] =
       v.revert < 0 ? 0xFF : static_cast<std::uint8_t>(v.revert + (v.priority == kPrioritySelected ? 2 : 0));
-  image[map::kScanDropout] = static_cast<std::uint8_t>(v.dropoutDelay & 0xFF);
-  image[map::kScanDropout + 1] = static_cast<std::uint8_t>((v.dropoutDelay >> 8) & 0xFF);
-  image[map::kScanTxDwell] = static_cast<std::uint8_t>(v.txDwell & 0xFF);
-  image[map::kScanTxDwell + 1] = static_cast<std::uint8_t>((v.txDwell >> 8) & 0xFF);
+  image[At(FieldId::DropoutDelay)] = static_cast<std::uint8_t>(v.dropoutDelay & 0xFF);
+  image[At(FieldId::DropoutDelay) + 1] = static_cast<std::uint8_t>((v.dropoutDelay >> 8) & 0xFF);
+  image[At(FieldId::TxDwell)] = static_cast<std::uint8_t>(v.txDwell & 0xFF);
+  image[At(FieldId::TxDwell) + 1] = static_cast<std::uint8_t>((v.txDwell >> 8) & 0xFF);
   return true;
 }
 

@@ -13,8 +13,6 @@ enum ScanPriority : int { kPriorityNone = 0, kPriorityFixed = 1, kPrioritySelect
 std::vector<std::string> PriorityEntries(bool chinese);  // "None", "Fixed", "Selected"
 // Revert entries offered for a priority index (-1 = no selection: as Selected).
 std::vector<std::string> RevertEntries(int priority, bool chinese);
-// Priority Channel box, look-back boxes and their spins are enabled only for Fixed.
-inline bool PriorityControlsEnabled(int priority) { return priority == kPriorityFixed; }
 
 struct ScanValues {
   int priority = -1;            // list index, -1 none

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/AtomicFile.h"
+#include "platform/Hex.h"
 
 namespace vl614 {
 
@@ -49,13 +50,6 @@ bool SameName(const std::string& a, const std::string& b) {
     if (x != y) return false;
   }
   return true;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 std::string Encode(const std::string& s) {

@@ -5,9 +5,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QStringList>
+
 #include "model/Band.h"
 #include "model/RadioImage.h"
 #include "shell/Globals.h"
+#include "shell/ProgramDoc.h"
 
 inline bool InstallEditorTestSettings(const QTemporaryDir& dir) {
   if (!dir.isValid()) return false;
@@ -30,4 +33,17 @@ inline vl614::RadioImage EmptyImage() {
   image[0x17E] = image[0x17F] = 0;
   vl614::EncodeBandEdges(image, 136, 174);
   return image;
+}
+
+// Puts cell texts straight into a document's table (as no edit could).
+inline void SetTableRow(CProgramDoc& doc, int row, const QStringList& cells) {
+  vl614::ChannelTable table = doc.Table();
+  for (int col = 1; col <= vl614::kTableCols; ++col) table.at(row, col) = cells.value(col - 1).toStdString();
+  doc.SetTable(table);
+}
+
+inline void SetTableCell(CProgramDoc& doc, int row, int col, const QString& text) {
+  vl614::ChannelTable table = doc.Table();
+  table.at(row, col) = text.toStdString();
+  doc.SetTable(table);
 }

@@ -131,7 +131,7 @@ QStringList TestEditor::RowCells(int row) const {
 }
 
 void TestEditor::SetRow(int row, const QStringList& cells) {
-  for (int col = 1; col <= 8; ++col) Grid()->SetTextMatrix(row, col, cells[col - 1]);
+  SetTableRow(*m_doc, row, cells);
 }
 
 void TestEditor::gridEvents_data() {
@@ -331,7 +331,7 @@ void TestEditor::commitCell() {
   QFETCH(QString, message);
 
   SetRow(3, start);
-  QSignalSpy edited(m_view.get(), &CProgramView::tableEdited);
+  QSignalSpy edited(m_doc.get(), &CProgramDoc::cellsChanged);
   Click(3, col);
   QVERIFY(m_view->EditorForColumn(col)->isVisible());
   Input(input);
@@ -340,6 +340,7 @@ void TestEditor::commitCell() {
   QCOMPARE(RowCells(3), expected);
   QCOMPARE(m_messages, message.isEmpty() ? QStringList() : QStringList{message});
   QCOMPARE(edited.isEmpty(), expected == start);
+  QCOMPARE(m_doc->IsModified(), expected != start);
   // Enter moves on after an accepted value and stays after a rejected one.
   const bool moves = message.isEmpty();
   QCOMPARE(Grid()->GetRow(), moves && col == 8 ? 4 : 3);
@@ -363,7 +364,7 @@ void TestEditor::listOpensOnMatchingEntry() {
   QFETCH(int, col);
   QFETCH(QString, cell);
   QFETCH(QString, selected);
-  Grid()->SetTextMatrix(2, col, cell);
+  SetTableCell(*m_doc, 2, col, cell);
   Click(2, col);
   auto* list = qobject_cast<QComboBox*>(m_view->EditorForColumn(col));
   QVERIFY(list && list->isVisible() && list->hasFocus());
@@ -455,7 +456,9 @@ void TestEditor::reopenCurrentCellAfterRejection() {
 void TestEditor::saveCommitsOpenEdit() {
   Click(1, 1);
   Input("145.5");
-  m_view->PrepareSave();
+  // What a save does before it writes: commit the open edit, then encode.
+  m_view->CommitCellEdit();
+  m_doc->EncodeImage();
   const auto& image = m_doc->Image();
   QCOMPARE(QByteArray(reinterpret_cast<const char*>(&image[16]), 8), QByteArray("\x00\x00\x55\x14\x00\x00\x55\x14", 8));
   QCOMPARE(RowCells(1).first(), QStringLiteral("145.50000"));
@@ -482,7 +485,8 @@ void TestEditor::decodeEditEncodeRoundTrip() {
   QCOMPARE(RowCells(2), typed);
   QVERIFY(m_messages.isEmpty());
 
-  m_view->PrepareSave();
+  m_view->CommitCellEdit();
+  m_doc->EncodeImage();
   const vl614::RadioImage saved = m_doc->Image();
   const std::uint8_t* r = &saved[32];
   QCOMPARE(QByteArray(reinterpret_cast<const char*>(r), 12),

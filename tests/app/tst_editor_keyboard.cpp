@@ -220,6 +220,7 @@ void TestEditorKeyboard::channelPlanByKeyboard() {
   // The band, with keys: Tab to the band list, "4" picks 400-470MHz, Enter.
   {
     CProductInfoDlg dlg(m_view.get());
+    dlg.SetDocument(m_doc.get());
     dlg.show();
     dlg.activateWindow();
     QTRY_VERIFY(dlg.isActiveWindow());
@@ -244,6 +245,7 @@ void TestEditorKeyboard::channelPlanByKeyboard() {
 
   const QString saved = m_dir.filePath("plan.dat");
   QString error;
+  m_view->CommitCellEdit();  // what a save does first
   QVERIFY2(m_doc->OnSaveDocument(saved, &error), qPrintable(error));
   SetCurrentBand(vl614::BandState{});
   OpenView(saved);
@@ -281,10 +283,12 @@ void TestEditorKeyboard::listTyping() {
   QFETCH(QString, keys);
   QFETCH(QString, selected);
   const QStringList channel{"145.00000", "145.00000", "None", "None", "High", "No", "Off", "Wide"};
-  for (int c = 1; c <= 8; ++c) Grid()->SetTextMatrix(2, c, c == col ? cell : channel[c - 1]);
+  QStringList row2 = channel;
+  row2[col - 1] = cell;
+  SetTableRow(*m_doc, 2, row2);
   // The list of the row above is typed into first: its prefix does not
   // carry over into the next opening.
-  for (int c = 1; c <= 8; ++c) Grid()->SetTextMatrix(1, c, channel[c - 1]);
+  SetTableRow(*m_doc, 1, channel);
   Grid()->SetRow(1);
   Grid()->SetCol(col);
   Keys("D 1 Q L N W Y");
@@ -306,7 +310,7 @@ void TestEditorKeyboard::escapeDropsTheEdit() {
     const char* keys;
   } cases[] = {{1, "150"}, {2, "#clear"}, {5, "L"}, {3, "#popup #down #esc"}};
   const QStringList channel{"145.00000", "146.00000", "67.0", "D023N", "High", "Yes", "Off", "Wide"};
-  for (int c = 1; c <= 8; ++c) Grid()->SetTextMatrix(4, c, channel[c - 1]);
+  SetTableRow(*m_doc, 4, channel);
   for (const auto& k : cases) {
     Grid()->SetRow(4);
     Grid()->SetCol(k.col);
@@ -350,7 +354,7 @@ void TestEditorKeyboard::tabMovesFromCellToCell() {
   QFETCH(QString, landing);
   QFETCH(QString, rx);
   const QStringList channel{"145.00000", "145.00000", "None", "None", "High", "No", "Off", "Wide"};
-  for (int c = 1; c <= 8; ++c) Grid()->SetTextMatrix(3, c, channel[c - 1]);
+  SetTableRow(*m_doc, 3, channel);
   Grid()->SetRow(row);
   Grid()->SetCol(col);
   Keys(keys.toUtf8().constData());

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "dialogs/LanguageDlg.h"
+#include "editor/MSFlexGrid.h"
 #include "editor/ProgramView.h"
 #include "shell/AppServices.h"
 #include "shell/ChildFrame.h"
@@ -329,11 +330,25 @@ class TestMainFrame : public QObject {
     QCOMPARE(std::uint8_t(radio.readAll().at(0)), m_frame->ActiveDocument()->Image()[0]);
   }
 
+  // A cell typed into the grid marks the document modified; saving clears it.
   void tableEditMarksModified() {
     CProgramDoc* doc = m_frame->ActiveDocument();
     QVERIFY(!doc->IsModified());
-    emit doc->View()->tableEdited();
+    QSignalSpy modified(doc, &CProgramDoc::modifiedChanged);
+    m_frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+    m_frame->ActiveView()->Grid()->setFocus();
+    for (char c : QByteArray("150")) QTest::keyClick(QApplication::focusWidget(), c);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(doc->Table().at(1, 1), std::string("150.00000"));
     QVERIFY(doc->IsModified());
+    QCOMPARE(modified.size(), 1);
+    m_saveName = Dir() + "edited";
+    m_frame->Action(cmd::kSaveAs)->trigger();
+    QVERIFY(!doc->IsModified());
+    QFile saved(Dir() + "edited.dat");
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll().mid(16, 4), QByteArray("\x00\x00\x00\x15", 4));
   }
 
   // Leaving the program with modified documents asks once per document.

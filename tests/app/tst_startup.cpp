@@ -193,12 +193,13 @@ class TestStartup : public QObject {
     CProgramApp app;
     QVERIFY(app.InitInstance(Argv0(), {}, Dir()));
     QVERIFY(QTest::qWaitForWindowActive(app.MainFrame()));
-    CProgramView* view = app.MainFrame()->ActiveDocument()->View();
+    CProgramView* view = app.MainFrame()->ActiveView();
     QVERIFY(view);
     QVERIFY(view->isAncestorOf(QApplication::focusWidget()));
     for (char c : QByteArray("150")) QTest::keyClick(QApplication::focusWidget(), c);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(QString::fromStdString(view->Table().at(1, 1)), QStringLiteral("150.00000"));
+    QCOMPARE(QString::fromStdString(app.MainFrame()->ActiveDocument()->Table().at(1, 1)),
+             QStringLiteral("150.00000"));
     app.ExitInstance();
   }
 

@@ -2,11 +2,14 @@
 // information and passwords.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "model/CellEdit.h"
 #include "model/Features.h"
+#include "model/FieldTable.h"
 #include "model/MemoryMap.h"
 #include "model/Password.h"
 #include "model/ScanInfo.h"
@@ -167,79 +170,161 @@ TEST(CellEdit, CommitRules) {
   EXPECT_EQ(t.cells[2], (Row{"150.00000", "150.00000", "无", "无", "高", "无", "关", "宽"}));
 }
 
+// Offsets of the features as the radio lays them out, written here on their
+// own so that the field table is checked against them.
+constexpr std::size_t kVoice = 0x12F, kTot = 0x130, kPreAlert = 0x131, kSquelch = 0x134, kBattery = 0x135,
+                      kBeep = 0x136, kVox = 0x139, kVoxGain = 0x13A, kVoxDelay = 0x13B, kIdCode = 0x3B0,
+                      kStun = 0x3B9, kStunCode = 0x3C0, kSwitches = 0x3C7, kCallTone = 0x3F0;
+
 TEST(Features, NewDocumentShowsFactorySettings) {
   RadioImage img = NewRadioImage({0xFF, 0xFF, 0xFF});
   FeatureValues v = ReadFeatures(img);
-  auto shown = [&](FeatureList l) { return FeatureEntries(l, false).at(static_cast<std::size_t>(v.index(l))); };
-  EXPECT_EQ(shown(FeatureList::TimeOutTimer), "60");
-  EXPECT_EQ(shown(FeatureList::TotPreAlert), "8");
-  EXPECT_EQ(shown(FeatureList::SquelchLevel), "4");
-  EXPECT_EQ(shown(FeatureList::VoiceAnnunciation), "Chinese");
-  EXPECT_EQ(shown(FeatureList::Vox), "Off");
-  EXPECT_EQ(shown(FeatureList::VoxGainLevel), "5");
-  EXPECT_EQ(shown(FeatureList::VoxDelayTime), "1.0");
-  EXPECT_EQ(shown(FeatureList::PttId), "Off");
-  EXPECT_TRUE(v.beep && v.batterySaver && v.removeStunCode);
-  EXPECT_EQ(v.idCode, "");
+  auto shown = [&](FieldId id) { return FieldEntries(id, false).at(static_cast<std::size_t>(v[id].index)); };
+  EXPECT_EQ(shown(FieldId::TimeOutTimer), "60");
+  EXPECT_EQ(shown(FieldId::TotPreAlert), "8");
+  EXPECT_EQ(shown(FieldId::SquelchLevel), "4");
+  EXPECT_EQ(shown(FieldId::VoiceAnnunciation), "Chinese");
+  EXPECT_EQ(shown(FieldId::Vox), "Off");
+  EXPECT_EQ(shown(FieldId::VoxGainLevel), "5");
+  EXPECT_EQ(shown(FieldId::VoxDelayTime), "1.0");
+  EXPECT_EQ(shown(FieldId::PttId), "Off");
+  EXPECT_TRUE(v[FieldId::Beep].checked && v[FieldId::BatterySaver].checked && v[FieldId::RemoveStunCode].checked);
+  EXPECT_EQ(v[FieldId::IdCode].text, "");
   // OK without changes: Vox 0xFF becomes 0, Remove Stun Code stays 0xFF.
   RadioImage after = img;
   WriteFeatures(after, v);
-  EXPECT_EQ(after[map::kVox], 0x00);
-  EXPECT_EQ(after[map::kRemoveStunCode], 0xFF);
-  EXPECT_EQ(after[map::kIdCode], 0x00);  // codes are stored zero-filled
-  after[map::kVox] = img[map::kVox];
-  for (std::size_t i = 0; i < 6; ++i) after[map::kIdCode + i] = after[map::kStunCode + i] = 0xFF;
+  EXPECT_EQ(after[kVox], 0x00);
+  EXPECT_EQ(after[kStun], 0xFF);
+  EXPECT_EQ(after[kIdCode], 0x00);  // codes are stored zero-filled
+  after[kVox] = img[kVox];
+  for (std::size_t i = 0; i < 6; ++i) after[kIdCode + i] = after[kStunCode + i] = 0xFF;
   EXPECT_EQ(after, img);
 }
 
 TEST(Features, StoredValuesKeepOtherBits) {
   RadioImage img = NewRadioImage({0xFF, 0xFF, 0xFF});
-  img[map::kTimeOutTimer] = 0x84;
-  img[map::kTotPreAlert] = 0xA9;
+  img[kTot] = 0x84;
+  img[kPreAlert] = 0xA9;
   FeatureValues v = ReadFeatures(img);
-  v.timeOutTimer = 39;  // 600
-  v.totPreAlert = 0;    // Off
-  v.idCode = "12";
+  v[FieldId::TimeOutTimer].index = 39;  // 600
+  v[FieldId::TotPreAlert].index = 0;    // Off
+  v[FieldId::IdCode].text = "12";
   WriteFeatures(img, v);
-  EXPECT_EQ(img[map::kTimeOutTimer], 0x80 | 40);
-  EXPECT_EQ(img[map::kTotPreAlert], 0xA1);
-  v.totPreAlert = 10;
+  EXPECT_EQ(img[kTot], 0x80 | 40);
+  EXPECT_EQ(img[kPreAlert], 0xA1);
+  v[FieldId::TotPreAlert].index = 10;
   WriteFeatures(img, v);
-  EXPECT_EQ(img[map::kTotPreAlert], 0xAB);
+  EXPECT_EQ(img[kPreAlert], 0xAB);
   EXPECT_EQ(std::vector<std::uint8_t>(img.begin() + 0x3B0, img.begin() + 0x3B6),
             (std::vector<std::uint8_t>{0x31, 0x32, 0, 0, 0, 0}));
   // Remove Stun Code: unchecked 0xA5, checked again 0x00.
-  v.removeStunCode = false;
+  v[FieldId::RemoveStunCode].checked = false;
   WriteFeatures(img, v);
-  EXPECT_EQ(img[map::kRemoveStunCode], 0xA5);
-  EXPECT_FALSE(ReadFeatures(img).removeStunCode);
-  v.removeStunCode = true;
+  EXPECT_EQ(img[kStun], 0xA5);
+  EXPECT_FALSE(ReadFeatures(img)[FieldId::RemoveStunCode].checked);
+  v[FieldId::RemoveStunCode].checked = true;
   WriteFeatures(img, v);
-  EXPECT_EQ(img[map::kRemoveStunCode], 0x00);
+  EXPECT_EQ(img[kStun], 0x00);
   // Codes end at 0xFF or 0x00; values without an entry show no selection.
   img[0x3B0] = 0x31, img[0x3B1] = 0x00, img[0x3B2] = 0x33;
-  img[map::kSquelchLevel] = 12;
-  img[map::kTimeOutTimer] = 0;
+  img[kSquelch] = 12;
+  img[kTot] = 0;
   FeatureValues r = ReadFeatures(img);
-  EXPECT_EQ(r.idCode, "1");
-  EXPECT_EQ(r.squelchLevel, -1);
-  EXPECT_EQ(r.timeOutTimer, -1);
+  EXPECT_EQ(r[FieldId::IdCode].text, "1");
+  EXPECT_EQ(r[FieldId::SquelchLevel].index, -1);
+  EXPECT_EQ(r[FieldId::TimeOutTimer].index, -1);
 }
 
-TEST(Features, PrintedOnlyFields) {
+// The printed page decodes some bytes differently from the dialog: each row
+// sets bytes of a new image and gives the eleven printed values.
+TEST(Features, PrintedPageRules) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::size_t, std::uint8_t>> bytes;
+    bool chinese;
+    std::vector<std::string> values;
+  };
+  const Case cases[] = {
+      {"new document", {}, false, {"60s", "8", "4", "On", "5", "1.0", "Off", "On", "Chinese", "On", "On"}},
+      {"Time-Out Timer reads its low 6 bits, bit 6 and 7 ignored",
+       {{kTot, 0xC4}}, false, {"60s", "8", "4", "On", "5", "1.0", "Off", "On", "Chinese", "On", "On"}},
+      {"Time-Out Timer 0x3F is 945s", {{kTot, 0x3F}}, false,
+       {"945s", "8", "4", "On", "5", "1.0", "Off", "On", "Chinese", "On", "On"}},
+      {"TOT Pre-Alert 1 is Off, 2 is 1; high nibble ignored", {{kPreAlert, 0xF1}}, false,
+       {"60s", "Off", "4", "On", "5", "1.0", "Off", "On", "Chinese", "On", "On"}},
+      {"TOT Pre-Alert 0 prints -1", {{kPreAlert, 0x00}}, false,
+       {"60s", "-1", "4", "On", "5", "1.0", "Off", "On", "Chinese", "On", "On"}},
+      {"Squelch low nibble; Beep and Battery bit 0", {{kSquelch, 0x1C}, {kBeep, 0xFE}, {kBattery, 0x02}}, false,
+       {"60s", "8", "12", "Off", "5", "1.0", "Off", "Off", "Chinese", "On", "On"}},
+      {"Vox Gain low 5 bits, 0 is Off", {{kVoxGain, 0xE0}}, false,
+       {"60s", "8", "4", "On", "Off", "1.0", "Off", "On", "Chinese", "On", "On"}},
+      {"Vox Gain 0x3F prints 31", {{kVoxGain, 0x3F}}, false,
+       {"60s", "8", "4", "On", "31", "1.0", "Off", "On", "Chinese", "On", "On"}},
+      {"Vox Delay 4 is 2.0", {{kVoxDelay, 0x04}}, false,
+       {"60s", "8", "4", "On", "5", "2.0", "Off", "On", "Chinese", "On", "On"}},
+      {"Vox Delay other values print 3.0 (low 3 bits 5-7)", {{kVoxDelay, 0x0E}}, false,
+       {"60s", "8", "4", "On", "5", "3.0", "Off", "On", "Chinese", "On", "On"}},
+      {"Vox Delay 0xF8 reads 0", {{kVoxDelay, 0xF8}}, false,
+       {"60s", "8", "4", "On", "5", "0.3", "Off", "On", "Chinese", "On", "On"}},
+      {"Call Tone is a number unless 0", {{kCallTone, 3}}, false,
+       {"60s", "8", "4", "On", "5", "1.0", "3", "On", "Chinese", "On", "On"}},
+      {"Voice 2 and 3 print English", {{kVoice, 0xFB}}, false,
+       {"60s", "8", "4", "On", "5", "1.0", "Off", "On", "English", "On", "On"}},
+      {"Voice 0 is Off", {{kVoice, 0xFC}}, false,
+       {"60s", "8", "4", "On", "5", "1.0", "Off", "On", "Off", "On", "On"}},
+      {"VOX Function bit 0, Scan Function bit 1", {{kSwitches, 0xFE}}, false,
+       {"60s", "8", "4", "On", "5", "1.0", "Off", "On", "Chinese", "Off", "On"}},
+      {"Scan Function off", {{kSwitches, 0xFD}}, false,
+       {"60s", "8", "4", "On", "5", "1.0", "Off", "On", "Chinese", "On", "Off"}},
+      {"Chinese display", {{kVoice, 0x02}, {kPreAlert, 0x01}}, true,
+       {"60s", "关", "4", "开", "5", "1.0", "关", "开", "英文", "开", "开"}},
+  };
+  for (const Case& c : cases) {
+    RadioImage img = NewRadioImage({0xFF, 0xFF, 0xFF});
+    for (auto [at, b] : c.bytes) img[at] = b;
+    std::vector<std::string> values;
+    for (const auto& line : PrintedFeatures(img, c.chinese)) values.push_back(line.value);
+    EXPECT_EQ(values, c.values) << c.what;
+  }
+  std::vector<std::string> labels;
+  for (const auto& line : PrintedFeatures(NewRadioImage({0, 0, 0}), false)) labels.push_back(line.label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"Time Out Timer:", "TOT Pre-Alert:", "Sequelch Level:", "Beep:",
+                                              "Vox Gain Level:", "Vox Delay Time:", "Call Tone:", "Battery Saver:",
+                                              "Voice Annunciation:", "VOX Function:", "Scan Function:"}));
+  EXPECT_EQ(PrintedFeatures(NewRadioImage({0, 0, 0}), true).at(1).label, "超时定时器预警:");
+}
+
+// Printed-only fields show in the dialog's values as the page prints them.
+TEST(Features, PrintedOnlyFieldsReadAsPrinted) {
   RadioImage img = NewRadioImage({0xFF, 0xFF, 0xFF});
-  EXPECT_EQ(CallToneText(img, false), "Off");
-  img[map::kCallTone] = 3;
-  img[map::kFunctionSwitches] = 0xFE;
-  EXPECT_EQ(CallToneText(img, false), "3");
-  EXPECT_EQ(VoxFunctionText(img, false), "Off");
-  EXPECT_EQ(ScanFunctionText(img, true), "开");
-  img[map::kTotPreAlert] = 0x02;
-  auto lines = PrintedFeatures(img, false);
-  ASSERT_EQ(lines.size(), 11u);
-  EXPECT_EQ(lines[0].value, "60s");
-  EXPECT_EQ(lines[1].value, "1");
-  EXPECT_EQ(lines[2].label, "Sequelch Level:");
+  EXPECT_EQ(ReadField(img, FieldId::CallTone).text, "Off");
+  img[kCallTone] = 3;
+  img[kSwitches] = 0xFE;
+  EXPECT_EQ(ReadField(img, FieldId::CallTone).text, "3");
+  EXPECT_EQ(ReadField(img, FieldId::VoxFunction).text, "Off");
+  EXPECT_EQ(ReadField(img, FieldId::ScanFunction, true).text, "开");
+  // OK of the dialog never writes them.
+  RadioImage after = img;
+  WriteFeatures(after, ReadFeatures(after));
+  EXPECT_EQ(after[kCallTone], 3);
+  EXPECT_EQ(after[kSwitches], 0xFE);
+}
+
+// Every field has its own bytes (the two function switches share 0x3C7 bit
+// by bit), keys are unique, and the factory values are the new image's.
+TEST(FieldTable, FieldsDoNotOverlap) {
+  std::array<std::uint8_t, kImageSize> owned{};
+  std::set<std::string> keys;
+  for (const FieldDef& f : Fields()) {
+    EXPECT_TRUE(keys.insert(f.key).second) << f.key;
+    EXPECT_EQ(FindField(f.key), &f);
+    for (std::size_t i = 0; i < f.width; ++i) {
+      const std::uint8_t bits = f.width == 1 ? f.mask : 0xFF;
+      EXPECT_EQ(owned[f.offset + i] & bits, 0) << f.key;
+      owned[f.offset + i] |= bits;
+    }
+  }
+  EXPECT_EQ(FindField("no_such_key"), nullptr);
 }
 
 TEST(ScanInfo, NewDocument) {
@@ -269,13 +354,13 @@ TEST(ScanInfo, FixedPriorityNeedsAChannelInUse) {
   }
   v.priorityChannel = "5";
   ASSERT_TRUE(StoreScanInfo(img, v));
-  EXPECT_EQ(img[map::kScanPriorityChannel], 5);
+  EXPECT_EQ(img[0x161], 5);
   EXPECT_EQ(ReadScanInfo(img).priorityChannel, " 5");
   // Selected with "Priority+Talk back" stores 3 and reopens on entry 1.
   v.priority = kPrioritySelected;
   v.revert = 1;
   ASSERT_TRUE(StoreScanInfo(img, v));
-  EXPECT_EQ(img[map::kScanRevert], 3);
+  EXPECT_EQ(img[0x164], 3);
   EXPECT_EQ(ReadScanInfo(img).revert, 1);
 }
 
@@ -296,7 +381,7 @@ TEST(ScanInfo, SpinsAndBoxes) {
   for (auto [x, b] : stored) {
     v.lookBackA = x;
     ASSERT_TRUE(StoreScanInfo(img, v));
-    EXPECT_EQ(img[map::kScanLookBackA], b) << x;
+    EXPECT_EQ(img[0x162], b) << x;
   }
 }
 

@@ -1,21 +1,12 @@
-// A .dat document as the command-line tool sees it: the image and its
-// decoded channel table and band, opened and saved the way the
-// application opens and saves documents.
+// Opening, creating and saving documents for the commands, with the
+// settings and the registry store the tool uses.
 #pragma once
 #include <string>
 
 #include "Cli.h"
-#include "model/Band.h"
-#include "model/ChannelCodec.h"
-#include "model/RadioImage.h"
+#include "model/Document.h"
 
 namespace vl614::cli {
-
-struct Document {
-  RadioImage image{};
-  ChannelTable table;
-  BandState band;
-};
 
 // Loads and decodes a file. With `touchRegistry` (what opening in the
 // application does) the file's band type and field go to the registry store;

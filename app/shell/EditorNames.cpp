@@ -1,0 +1,19 @@
+#include "shell/EditorNames.h"
+
+#include "shell/Commands.h"
+#include "shell/Globals.h"
+
+const std::array<EditorEntry, 3>& EditorEntries() {
+  static const std::array<EditorEntry, 3> entries = {{
+      {cmd::kProductInfo, "Product Information", "类型设置"},
+      {cmd::kChannelInfo, "Channel Information", "信道信息"},
+      {cmd::kOptionalFeatures, "Optional Features", "可选功能"},
+  }};
+  return entries;
+}
+
+QString EditorName(int commandId) {
+  for (const EditorEntry& e : EditorEntries())
+    if (e.commandId == commandId) return QString::fromUtf8(g_bChinese ? e.chinese : e.english);
+  return QString();
+}

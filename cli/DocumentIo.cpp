@@ -1,0 +1,42 @@
+#include "DocumentIo.h"
+
+#include "model/Password.h"
+
+namespace vl614::cli {
+
+std::string AppName(const GlobalOptions& opts) { return RegistryAppName(Settings(opts)); }
+
+std::string DecodedTitle(const GlobalOptions& opts, const BandState& band) {
+  const CIniFile& ini = Settings(opts);
+  return vl614::DecodedTitle(ini, ini.GetString("Setup", "Language", ""), band, opts.chinese);
+}
+
+Document OpenDocument(const GlobalOptions& opts, const std::string& path, bool touchRegistry) {
+  Document doc;
+  std::string error;
+  if (!doc.Open(path, error)) throw CliError{error};
+  if (touchRegistry) doc.SyncBandTypeField(Registry(), AppName(opts));
+  doc.Decode(opts.chinese);
+  return doc;
+}
+
+Document NewDocument(const GlobalOptions& opts, const PasswordBytes& password) {
+  Document doc;
+  doc.New(password);
+  doc.SyncBandTypeField(Registry(), AppName(opts));
+  doc.Decode(opts.chinese);
+  return doc;
+}
+
+void SaveDocument(Document& doc, const std::string& path) {
+  std::string error;
+  if (!doc.Save(path, error)) throw CliError{error};
+}
+
+PasswordBytes PasswordOption(const std::string& digits) {
+  if (!IsValidPasswordText(digits))
+    throw CliError{"a password is at most six decimal digits, not '" + digits + "'", 2};
+  return EncodePassword(digits);
+}
+
+}  // namespace vl614::cli

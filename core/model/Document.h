@@ -1,0 +1,87 @@
+// A document: one memory image with its channel table and band, the file it
+// came from and whether it holds changes that are not saved. The desktop
+// program and the command-line tool open, edit and save documents through
+// this class alone.
+//
+// The table and the image are brought into step at fixed points: Decode()
+// fills the table and the band from the image (after opening, New and a
+// radio read); Encode() writes them back (before a save, a radio write, the
+// Scan Information dialog and printing).
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "model/Band.h"
+#include "model/ChannelCodec.h"
+#include "model/RadioImage.h"
+
+namespace vl614 {
+
+class CIniFile;
+class RegistryStore;
+
+class Document {
+ public:
+  // File > New: the factory image with the login password as the
+  // administrator password; not modified, no file yet.
+  void New(const PasswordBytes& loginPassword);
+  // Loads a .dat file. On failure nothing changes and `error` says why.
+  bool Open(const std::filesystem::path& path, std::string& error);
+  // Encodes, then writes the file atomically; on success the document has
+  // that path and is no longer modified. A failed save leaves the old file
+  // whole and `error` says why.
+  bool Save(const std::filesystem::path& path, std::string& error);
+
+  // Image -> table and band.
+  void Decode(bool chinese);
+  // Table and band -> image.
+  void Encode();
+
+  // Commits a cell edit (row 1-16, column 1-8) through the editing rules
+  // against this document's band. Returns 0 or the string id of the message
+  // that rejected the value. A change of the table marks the document
+  // modified.
+  int CommitCell(int row, int col, const std::string& text, bool chinese);
+
+  // The band type and field bytes and the registry store's "Type"/"Field": a
+  // new document takes them from the store, any other gives them to it.
+  void SyncBandTypeField(RegistryStore& store, const std::string& appName);
+
+  RadioImage& Image() { return m_image; }
+  const RadioImage& Image() const { return m_image; }
+  const ChannelTable& Table() const { return m_table; }
+  // Replaces the whole table as it stands (no editing rules, not marked
+  // modified).
+  void SetTable(const ChannelTable& table) { m_table = table; }
+  const BandState& Band() const { return m_band; }
+  void SetBand(const BandState& band);
+
+  // True after New, false after Open or a radio read.
+  bool IsNew() const { return m_new; }
+  void SetNew(bool isNew) { m_new = isNew; }
+  bool IsModified() const { return m_modified; }
+  void SetModified(bool modified) { m_modified = modified; }
+  // Empty until opened or saved.
+  const std::filesystem::path& Path() const { return m_path; }
+
+ private:
+  RadioImage m_image{};
+  ChannelTable m_table;
+  BandState m_band;
+  std::filesystem::path m_path;
+  bool m_new = false;
+  bool m_modified = false;
+};
+
+// The settings the title and the registry key come from: "AppName" of
+// section "Setup" (the registry key name) and the "AppName" of the language
+// section `language` (the title's first part, as UTF-8).
+std::string RegistryAppName(const CIniFile& ini);
+std::string TitleAppName(const CIniFile& ini, const std::string& language);
+
+// The main window title after a decode: the application name, "  [ Type:"
+// with "Type1" of section "Setup", "  Fre:" and the band.
+std::string DecodedTitle(const CIniFile& ini, const std::string& language, const BandState& band,
+                         bool chinese);
+
+}  // namespace vl614
