@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-#include "Document.h"
+#include "DocumentIo.h"
 #include "print/PdfPlugin.h"
 #include "print/Report.h"
 
@@ -68,8 +68,8 @@ int RunPrint(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   print::WritePdfFunction* write = LoadWriter();
 
   print::ReportSource source;
-  source.image = &doc.image;
-  source.table = &doc.table;
+  source.image = &doc.Image();
+  source.table = &doc.Table();
   source.chinese = opts.chinese;
   source.copyrightsOwner = IniText(Settings(opts).GetString(LanguageSection(opts), "Copyrights Owner", ""));
 

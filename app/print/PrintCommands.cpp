@@ -77,7 +77,7 @@ std::optional<DocumentReport> ActiveDocumentReport(CMainFrame& frame) {
   view->CommitCellEdit();
   DocumentReport report;
   report.image = doc->Image();
-  report.table = view->Table();
+  report.table = doc->Table();
   report.chinese = g_bChinese;
   report.copyrightsOwner = vl614::IniText(g_iniFile.GetString(g_strLanguage, "Copyrights Owner", ""));
   // A new document has no file yet: its proposed name (or its title) in the

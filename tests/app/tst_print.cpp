@@ -193,7 +193,9 @@ class TestPrint : public QObject {
     QCOMPARE(m_dialogsSeen, QStringList{"QPageSetupDialog"});
 
     // Eight channels: three pages.
-    for (int row = 1; row <= 8; ++row) View()->Grid()->SetTextMatrix(row, 1, QStringLiteral("150.00000"));
+    vl614::ChannelTable table;
+    for (int row = 1; row <= 8; ++row) table.at(row, vl614::kColRx) = "150.00000";
+    m_frame->ActiveDocument()->SetTable(table);
     m_saveName = Dir() + "preview";  // ".pdf" is added
     int pages = -1;
     bool hasZoom = false;
@@ -233,7 +235,9 @@ class TestPrint : public QObject {
   void chineseReport() {
     g_bChinese = true;
     g_strLanguage = "Chinese";
-    View()->Grid()->SetTextMatrix(2, 1, QStringLiteral("150.00000"));
+    vl614::ChannelTable table;
+    table.at(2, vl614::kColRx) = "150.00000";
+    m_frame->ActiveDocument()->SetTable(table);
     const QString pdf = Dir() + "zh.pdf";
     m_onDialog = [&](QDialog& dialog) {
       PrintToPdf(*qobject_cast<QPrintDialog*>(&dialog)->printer(), pdf);

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "model/MemoryMap.h"
+#include "model/FieldTable.h"
 #include "model/RadioImage.h"
 #include "print/Report.h"
 
@@ -47,6 +47,8 @@ struct Fixture {
     return BuildReport(src, kArea, DefaultLineHeights(kArea));
   }
 };
+
+std::size_t At(FieldId id) { return Field(id).offset; }
 
 const TextItem* Find(const Page& page, const std::string& text) {
   auto it = std::find_if(page.texts.begin(), page.texts.end(), [&](const TextItem& t) { return t.text == text; });
@@ -195,31 +197,31 @@ TEST(PrintReport, FeaturesPageLinesAndPrintRules) {
     const char* label;
     const char* value;
   } cases[] = {
-      {map::kTimeOutTimer, 0x02, 5, "Time Out Timer:", "30s"},
-      {map::kTimeOutTimer, 0xC2, 5, "Time Out Timer:", "30s"},  // only the low 6 bits
-      {map::kTimeOutTimer, 0x7F, 5, "Time Out Timer:", "945s"},
-      {map::kTotPreAlert, 0x01, 6, "TOT Pre-Alert:", "Off"},
-      {map::kTotPreAlert, 0x02, 6, "TOT Pre-Alert:", "1"},
-      {map::kTotPreAlert, 0xFB, 6, "TOT Pre-Alert:", "10"},
-      {map::kSquelchLevel, 0xF9, 7, "Sequelch Level:", "9"},
-      {map::kBeep, 0xFE, 8, "Beep:", "Off"},
-      {map::kBeep, 0x01, 8, "Beep:", "On"},
-      {map::kVoxGainLevel, 0x00, 9, "Vox Gain Level:", "Off"},
-      {map::kVoxGainLevel, 0xE7, 9, "Vox Gain Level:", "7"},
-      {map::kVoxDelayTime, 0x04, 10, "Vox Delay Time:", "2.0"},
-      {map::kVoxDelayTime, 0x05, 10, "Vox Delay Time:", "3.0"},
-      {map::kVoxDelayTime, 0x07, 10, "Vox Delay Time:", "3.0"},
-      {map::kVoxDelayTime, 0x08, 10, "Vox Delay Time:", "0.3"},
-      {map::kCallTone, 0x00, 11, "Call Tone:", "Off"},
-      {map::kCallTone, 0x03, 11, "Call Tone:", "3"},
-      {map::kBatterySaver, 0x01, 12, "Battery Saver:", "On"},
-      {map::kVoiceAnnunciation, 0x00, 13, "Voice Annunciation:", "Off"},
-      {map::kVoiceAnnunciation, 0x01, 13, "Voice Annunciation:", "Chinese"},
-      {map::kVoiceAnnunciation, 0x02, 13, "Voice Annunciation:", "English"},
-      {map::kVoiceAnnunciation, 0x03, 13, "Voice Annunciation:", "English"},
-      {map::kFunctionSwitches, 0x01, 14, "VOX Function:", "On"},
-      {map::kFunctionSwitches, 0x02, 15, "Scan Function:", "On"},
-      {map::kFunctionSwitches, 0x02, 14, "VOX Function:", "Off"},
+      {At(FieldId::TimeOutTimer), 0x02, 5, "Time Out Timer:", "30s"},
+      {At(FieldId::TimeOutTimer), 0xC2, 5, "Time Out Timer:", "30s"},  // only the low 6 bits
+      {At(FieldId::TimeOutTimer), 0x7F, 5, "Time Out Timer:", "945s"},
+      {At(FieldId::TotPreAlert), 0x01, 6, "TOT Pre-Alert:", "Off"},
+      {At(FieldId::TotPreAlert), 0x02, 6, "TOT Pre-Alert:", "1"},
+      {At(FieldId::TotPreAlert), 0xFB, 6, "TOT Pre-Alert:", "10"},
+      {At(FieldId::SquelchLevel), 0xF9, 7, "Sequelch Level:", "9"},
+      {At(FieldId::Beep), 0xFE, 8, "Beep:", "Off"},
+      {At(FieldId::Beep), 0x01, 8, "Beep:", "On"},
+      {At(FieldId::VoxGainLevel), 0x00, 9, "Vox Gain Level:", "Off"},
+      {At(FieldId::VoxGainLevel), 0xE7, 9, "Vox Gain Level:", "7"},
+      {At(FieldId::VoxDelayTime), 0x04, 10, "Vox Delay Time:", "2.0"},
+      {At(FieldId::VoxDelayTime), 0x05, 10, "Vox Delay Time:", "3.0"},
+      {At(FieldId::VoxDelayTime), 0x07, 10, "Vox Delay Time:", "3.0"},
+      {At(FieldId::VoxDelayTime), 0x08, 10, "Vox Delay Time:", "0.3"},
+      {At(FieldId::CallTone), 0x00, 11, "Call Tone:", "Off"},
+      {At(FieldId::CallTone), 0x03, 11, "Call Tone:", "3"},
+      {At(FieldId::BatterySaver), 0x01, 12, "Battery Saver:", "On"},
+      {At(FieldId::VoiceAnnunciation), 0x00, 13, "Voice Annunciation:", "Off"},
+      {At(FieldId::VoiceAnnunciation), 0x01, 13, "Voice Annunciation:", "Chinese"},
+      {At(FieldId::VoiceAnnunciation), 0x02, 13, "Voice Annunciation:", "English"},
+      {At(FieldId::VoiceAnnunciation), 0x03, 13, "Voice Annunciation:", "English"},
+      {At(FieldId::VoxFunction), 0x01, 14, "VOX Function:", "On"},
+      {At(FieldId::ScanFunction), 0x02, 15, "Scan Function:", "On"},
+      {At(FieldId::VoxFunction), 0x02, 14, "VOX Function:", "Off"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
@@ -241,7 +243,7 @@ TEST(PrintReport, ChineseLabels) {
   Fixture f;
   f.chinese = true;
   f.table = TableWithRows({12});
-  f.image[map::kVoiceAnnunciation] = 0x03;
+  f.image[At(FieldId::VoiceAnnunciation)] = 0x03;
   const Report r = f.Build();
   ASSERT_EQ(r.pages.size(), 2u);
   EXPECT_EQ(TextAt(r.pages[0], 6 * u, -L), "可选功能");
