@@ -198,6 +198,7 @@ TEST_F(PrintCli, BadInputIsReportedAndLeavesNothingBehind) {
       {"print plan.dat --pdf x.pdf --paper a3", 2, "--paper takes a4 or letter"},
       {"print missing.dat --pdf x.pdf", 1, "missing.dat"},
       {"print plan.dat --pdf no/such/folder/x.pdf", 1, "cannot write no/such/folder/x.pdf"},
+      {"print plan.dat --pdf ./plan.dat", 2, "would replace the document plan.dat"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
@@ -205,9 +206,11 @@ TEST_F(PrintCli, BadInputIsReportedAndLeavesNothingBehind) {
     EXPECT_NE(Err().find(c.message), std::string::npos) << Err();
     EXPECT_FALSE(fs::exists(dir / "x.pdf"));
   }
+  EXPECT_EQ(Slurp(dir / "plan.dat").size(), 1024u);  // the document is untouched
   // An existing PDF is replaced whole.
   Spit(dir / "keep.pdf", "old");
-  ASSERT_EQ(Run("print plan.dat --pdf keep.pdf"), 0) << Err();
+  ASSERT_EQ(Run("--json print plan.dat --pdf keep.pdf"), 0) << Err();
+  EXPECT_EQ(Slurp(dir / "out.txt"), "{\"result\":\"ok\",\"file\":\"keep.pdf\",\"pages\":2}\n");
   EXPECT_EQ(Slurp(dir / "keep.pdf").rfind("%PDF", 0), 0u);
 }
 
