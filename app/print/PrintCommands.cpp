@@ -116,6 +116,8 @@ void OnFilePrint(CMainFrame& frame) {
     proposedFile = report->pdfPath;
     printer.setOutputFileName(proposedFile);
   }
+  // Every run starts with all pages; a range is chosen for one run only.
+  printer.setPrintRange(QPrinter::AllPages);
   QPrintDialog dialog(&printer, &frame);
   dialog.setWindowTitle(Print::tr("Print"));
   dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile |
@@ -130,10 +132,13 @@ void OnFilePrintPreview(CMainFrame& frame) {
   const std::optional<DocumentReport> report = ActiveDocumentReport(frame);
   if (!report) return;
   QPrinter& printer = SharedPrinter();
+  // The preview shows every page; its Print button may then choose a range,
+  // which the pages drawn for that printing keep to.
+  printer.setPrintRange(QPrinter::AllPages);
   QPrintPreviewDialog dialog(&printer, &frame);
   dialog.setWindowTitle(Print::tr("Print Preview"));
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                   [&report](QPrinter* target) { Draw(*target, *report, false); });
+                   [&report](QPrinter* target) { Draw(*target, *report, true); });
   if (auto* bar = dialog.findChild<QToolBar*>()) {
     bar->addSeparator();
     QAction* save = bar->addAction(dialog.style()->standardIcon(QStyle::SP_DialogSaveButton), Print::tr("Save as PDF"));

@@ -177,6 +177,19 @@ class TestPrint : public QObject {
     QCOMPARE(PdfPages(second), 1);
     QVERIFY(PdfText(second).contains(QStringLiteral("Page 2 of 2")));
     QVERIFY(m_messages.isEmpty());
+
+    // The range held for that run only: the preview shows every page.
+    int previewPages = -1;
+    m_onDialog = [&](QDialog& dialog) {
+      dialog.show();
+      if (auto* widget = dialog.findChild<QPrintPreviewWidget*>()) {
+        widget->updatePreview();
+        previewPages = widget->pageCount();
+      }
+      return int(QDialog::Rejected);
+    };
+    m_frame->Action(cmd::kPrintPreview)->trigger();
+    QCOMPARE(previewPages, 2);
   }
 
   // Print Setup, the print dialog and the preview work on one printer:
