@@ -8,8 +8,10 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolBar>
 
@@ -61,6 +63,24 @@ void SaveAsPdf(QWidget* parent, const DocumentReport& report, const QPageLayout&
   QString error;
   if (!WritePdf(path, layout, report.title, Builder(report), &error))
     Message(parent, Print::tr("Cannot save %1:\n%2").arg(QDir::toNativeSeparators(path), error));
+}
+
+// Keys of the preview: Page Down / Page Up step through the pages, Ctrl+Home
+// and Ctrl+End go to the first and last page, Ctrl++ and Ctrl+- zoom.
+void AddPreviewKeys(QPrintPreviewDialog& dialog) {
+  auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+  if (!preview) return;
+  auto key = [&dialog](QKeySequence sequence, std::function<void()> run) {
+    auto* shortcut = new QShortcut(sequence, &dialog);
+    QObject::connect(shortcut, &QShortcut::activated, &dialog, std::move(run));
+  };
+  key(QKeySequence(Qt::Key_PageDown), [preview] { preview->setCurrentPage(preview->currentPage() + 1); });
+  key(QKeySequence(Qt::Key_PageUp), [preview] { preview->setCurrentPage(preview->currentPage() - 1); });
+  key(QKeySequence(Qt::CTRL | Qt::Key_Home), [preview] { preview->setCurrentPage(1); });
+  key(QKeySequence(Qt::CTRL | Qt::Key_End), [preview] { preview->setCurrentPage(preview->pageCount()); });
+  key(QKeySequence::ZoomIn, [preview] { preview->zoomIn(); });
+  key(QKeySequence(Qt::CTRL | Qt::Key_Equal), [preview] { preview->zoomIn(); });
+  key(QKeySequence::ZoomOut, [preview] { preview->zoomOut(); });
 }
 
 }  // namespace
@@ -148,6 +168,7 @@ void OnFilePrintPreview(CMainFrame& frame) {
     QObject::connect(save, &QAction::triggered, &dialog,
                      [&dialog, &report, &printer] { SaveAsPdf(&dialog, *report, printer.pageLayout()); });
   }
+  AddPreviewKeys(dialog);
   dialog.resize(frame.size().expandedTo(QSize(900, 700)));
   Exec(dialog);
 }

@@ -212,15 +212,28 @@ class TestPrint : public QObject {
     m_saveName = Dir() + "preview";  // ".pdf" is added
     int pages = -1;
     bool hasZoom = false;
+    bool zoomedIn = false;
     m_onDialog = [&](QDialog& dialog) {
       auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog);
       if (!preview) return int(QDialog::Rejected);
       if (preview->printer() != &report::SharedPrinter()) return int(QDialog::Rejected);
       preview->show();
+      QApplication::setActiveWindow(preview);
+      if (!QTest::qWaitForWindowActive(preview)) return int(QDialog::Rejected);
       auto* widget = preview->findChild<QPrintPreviewWidget*>();
       if (!widget) return int(QDialog::Rejected);
       widget->updatePreview();
       pages = widget->pageCount();
+      // Keys: Page Down steps, Ctrl+End goes to the last page, Page Up back.
+      QTest::keyClick(preview, Qt::Key_PageDown);
+      if (widget->currentPage() != 2) return int(QDialog::Rejected);
+      QTest::keyClick(preview, Qt::Key_End, Qt::ControlModifier);
+      if (widget->currentPage() != 3) return int(QDialog::Rejected);
+      QTest::keyClick(preview, Qt::Key_PageUp);
+      if (widget->currentPage() != 2) return int(QDialog::Rejected);
+      const qreal zoom = widget->zoomFactor();
+      QTest::keyClick(preview, Qt::Key_Plus, Qt::ControlModifier);
+      zoomedIn = widget->zoomFactor() > zoom;
       for (QAction* a : preview->findChild<QToolBar*>()->actions()) hasZoom |= a->text().contains("Zoom in");
       if (auto* save = preview->findChild<QAction*>(QStringLiteral("SaveAsPdf"))) save->trigger();
       preview->reject();
@@ -229,6 +242,7 @@ class TestPrint : public QObject {
     m_frame->Action(cmd::kPrintPreview)->trigger();
     QCOMPARE(pages, 3);
     QVERIFY(hasZoom);
+    QVERIFY(zoomedIn);
     // A new document's PDF is proposed under its proposed file name.
     QCOMPARE(QFileInfo(m_proposed).absoluteFilePath(), QFileInfo(Dir() + "Radio.pdf").absoluteFilePath());
     const QString pdf = Dir() + "preview.pdf";
