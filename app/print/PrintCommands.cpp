@@ -11,9 +11,9 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QShortcut>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "editor/ProgramView.h"
 #include "print/ReportPainter.h"
@@ -66,21 +66,40 @@ void SaveAsPdf(QWidget* parent, const DocumentReport& report, const QPageLayout&
 }
 
 // Keys of the preview: Page Down / Page Up step through the pages, Ctrl+Home
-// and Ctrl+End go to the first and last page, Ctrl++ and Ctrl+- zoom.
+// and Ctrl+End go to the first and last page, Ctrl++ and Ctrl+- zoom. They
+// work the preview's own toolbar (found by the texts Qt gives its actions,
+// in the language it shows them), so its page number and zoom boxes keep up.
 void AddPreviewKeys(QPrintPreviewDialog& dialog) {
-  auto* preview = dialog.findChild<QPrintPreviewWidget*>();
-  if (!preview) return;
-  auto key = [&dialog](QKeySequence sequence, std::function<void()> run) {
-    auto* shortcut = new QShortcut(sequence, &dialog);
-    QObject::connect(shortcut, &QShortcut::activated, &dialog, std::move(run));
+  const struct {
+    const char* text;
+    QList<QKeySequence> keys;
+    bool button;  // the zoom buttons act on their clicks, not on their actions
+  } keys[] = {
+      {"Next page", {QKeySequence(Qt::Key_PageDown)}, false},
+      {"Previous page", {QKeySequence(Qt::Key_PageUp)}, false},
+      {"First page", {QKeySequence(Qt::CTRL | Qt::Key_Home)}, false},
+      {"Last page", {QKeySequence(Qt::CTRL | Qt::Key_End)}, false},
+      {"Zoom in", {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, true},
+      {"Zoom out", {QKeySequence::ZoomOut}, true},
   };
-  key(QKeySequence(Qt::Key_PageDown), [preview] { preview->setCurrentPage(preview->currentPage() + 1); });
-  key(QKeySequence(Qt::Key_PageUp), [preview] { preview->setCurrentPage(preview->currentPage() - 1); });
-  key(QKeySequence(Qt::CTRL | Qt::Key_Home), [preview] { preview->setCurrentPage(1); });
-  key(QKeySequence(Qt::CTRL | Qt::Key_End), [preview] { preview->setCurrentPage(preview->pageCount()); });
-  key(QKeySequence::ZoomIn, [preview] { preview->zoomIn(); });
-  key(QKeySequence(Qt::CTRL | Qt::Key_Equal), [preview] { preview->zoomIn(); });
-  key(QKeySequence::ZoomOut, [preview] { preview->zoomOut(); });
+  auto* bar = dialog.findChild<QToolBar*>();
+  if (!bar) return;
+  for (const auto& k : keys) {
+    const QString text = QCoreApplication::translate("QPrintPreviewDialog", k.text);
+    for (QAction* action : bar->actions()) {
+      if (action->text() != text) continue;
+      if (!k.button) {
+        action->setShortcuts(k.keys);
+        continue;
+      }
+      auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+      if (!button) continue;
+      auto* key = new QAction(&dialog);
+      key->setShortcuts(k.keys);
+      dialog.addAction(key);
+      QObject::connect(key, &QAction::triggered, button, &QToolButton::click);
+    }
+  }
 }
 
 }  // namespace

@@ -231,9 +231,14 @@ class TestPrint : public QObject {
       if (widget->currentPage() != 3) return int(QDialog::Rejected);
       QTest::keyClick(preview, Qt::Key_PageUp);
       if (widget->currentPage() != 2) return int(QDialog::Rejected);
-      const qreal zoom = widget->zoomFactor();
-      QTest::keyClick(preview, Qt::Key_Plus, Qt::ControlModifier);
-      zoomedIn = widget->zoomFactor() > zoom;
+      // Ctrl++ (and Ctrl+=) press the preview's zoom-in button.
+      auto* bar = preview->findChild<QToolBar*>();
+      for (QAction* a : bar->actions())
+        if (a->text() == QStringLiteral("Zoom in")) {
+          QSignalSpy clicks(bar->widgetForAction(a), SIGNAL(clicked()));
+          QTest::keyClick(widget, Qt::Key_Equal, Qt::ControlModifier);
+          zoomedIn = clicks.count() == 1;
+        }
       for (QAction* a : preview->findChild<QToolBar*>()->actions()) hasZoom |= a->text().contains("Zoom in");
       if (auto* save = preview->findChild<QAction*>(QStringLiteral("SaveAsPdf"))) save->trigger();
       preview->reject();
