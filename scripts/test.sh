@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the full build (core, CLI, simulator,
-# desktop application) with its core and widget tests, then the core tests
-# again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# desktop application) with its core and widget tests, warnings as errors;
+# then the core tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the radio-link tests (a simulated radio runs
+# a thread in the test process) under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh app
 jobs=${JOBS:-2}
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVL614_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVL614_CORE_ONLY=ON -DVL614_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVL614_CORE_ONLY=ON -DVL614_SANITIZE=ON -DVL614_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DVL614_CORE_ONLY=ON -DVL614_TSAN=ON -DVL614_WERROR=ON >/dev/null
+cmake --build build-tsan -j"$jobs" --target core_tests vl614
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j"$jobs" -R '^Link'

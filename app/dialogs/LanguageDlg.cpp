@@ -4,18 +4,14 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "shell/AppServices.h"
 #include "shell/Commands.h"
 #include "shell/Globals.h"
 
-CLanguageDlg::CLanguageDlg(QWidget* parent) : QDialog(parent) {
+CLanguageDlg::CLanguageDlg(QWidget* parent) : CProgramDialog(parent, cmd::kLanguage) {
   setWindowTitle(tr("Language"));
-  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
   auto* box = new QGroupBox(this);
   m_english = new QRadioButton(tr("English"), box);
@@ -31,11 +27,7 @@ CLanguageDlg::CLanguageDlg(QWidget* parent) : QDialog(parent) {
   radios->addWidget(m_english);
   radios->addWidget(m_chinese);
 
-  auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
-  buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &CLanguageDlg::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &CLanguageDlg::reject);
+  QDialogButtonBox* buttons = MakeOkCancel(Qt::Vertical);
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(14, 14, 12, 14);
@@ -56,9 +48,4 @@ void CLanguageDlg::accept() {
     g_iniFile.SetString("Setup", "Language", g_bChinese ? "English" : "Chinese");
   }
   QDialog::accept();
-}
-
-void CLanguageDlg::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) app::ShowHelp(cmd::kLanguage);
-  QDialog::keyPressEvent(event);
 }

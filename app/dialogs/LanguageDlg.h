@@ -1,11 +1,11 @@
 // Language: English or Chinese. OK with the other language stores it in the
 // settings; the caller then starts the program again.
 #pragma once
-#include <QDialog>
+#include "dialogs/ProgramDialog.h"
 
 class QRadioButton;
 
-class CLanguageDlg : public QDialog {
+class CLanguageDlg : public CProgramDialog {
   Q_OBJECT
  public:
   static constexpr int kEnglishId = 1006;
@@ -20,9 +20,6 @@ class CLanguageDlg : public QDialog {
   QRadioButton* Chinese() const { return m_chinese; }
 
   void accept() override;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QRadioButton* m_english;

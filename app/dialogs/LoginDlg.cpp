@@ -5,17 +5,15 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpressionValidator>
 
 #include "model/Password.h"
 #include "shell/Globals.h"
 #include "shell/Icons.h"
 
-CLoginDlg::CLoginDlg(QWidget* parent) : QDialog(parent) {
+CLoginDlg::CLoginDlg(QWidget* parent) : CProgramDialog(parent, kDialogId) {
   setWindowTitle(tr("Login"));
   setWindowIcon(icons::MainIcon());
-  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
   m_type = new QComboBox(this);
   m_type->setProperty("controlId", kTypeId);
@@ -31,11 +29,7 @@ CLoginDlg::CLoginDlg(QWidget* parent) : QDialog(parent) {
   auto* passwordLabel = new QLabel(tr("Password"), this);
   passwordLabel->setBuddy(m_password);
 
-  auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
-  buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &CLoginDlg::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &CLoginDlg::reject);
+  QDialogButtonBox* buttons = MakeOkCancel(Qt::Vertical);
 
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(16, 14, 12, 14);

@@ -1,16 +1,18 @@
 // Login: who is working (User or Admin) and the password the radio is
 // expected to hold for that role. Nothing is checked here.
 #pragma once
-#include <QDialog>
+#include "dialogs/ProgramDialog.h"
 
 class QComboBox;
 class QLineEdit;
 
-class CLoginDlg : public QDialog {
+class CLoginDlg : public CProgramDialog {
   Q_OBJECT
  public:
   static constexpr int kTypeId = 1009;
   static constexpr int kPasswordId = 1010;
+  // Dialog 137: the help context of F1 in the dialog.
+  static constexpr int kDialogId = 137;
 
   explicit CLoginDlg(QWidget* parent = nullptr);
 

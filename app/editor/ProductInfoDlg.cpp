@@ -6,16 +6,17 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "model/Band.h"
 #include "settings/IniFile.h"
 #include "shell/AppServices.h"
+#include "shell/Commands.h"
 #include "shell/Globals.h"
 
 namespace {
@@ -31,8 +32,9 @@ QString IniValue(const std::string& section, const std::string& key) {
 
 }  // namespace
 
-CProductInfoDlg::CProductInfoDlg(QWidget* parent) : QDialog(parent) {
+CProductInfoDlg::CProductInfoDlg(QWidget* parent) : CProgramDialog(parent) {
   setWindowTitle(tr("Product Information"));
+  setProperty("controlId", cmd::kProductInfo);  // F1 on OK or Cancel
   setFont(QFont(QStringLiteral("Times New Roman"), 9));
 
   auto* group = new QGroupBox(tr("Type Setting"), this);
@@ -55,9 +57,7 @@ CProductInfoDlg::CProductInfoDlg(QWidget* parent) : QDialog(parent) {
   for (const auto& c : controls) {
     c.control->setProperty("controlId", c.id);
     c.control->setObjectName(QLatin1String(c.name));
-    c.control->installEventFilter(this);
   }
-  installEventFilter(this);
 
   for (QComboBox* list : {m_type, m_field}) {
     list->setEditable(false);
@@ -198,17 +198,4 @@ void CProductInfoDlg::accept() {
   app::SetMainWindowTitle(g_strTitle);
   if (m_doc) m_doc->SetBand(state, g_strTitle);
   QDialog::accept();
-}
-
-bool CProductInfoDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::ShortcutOverride) {
-    if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) event->accept();
-  } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-    int id = 0;
-    for (QWidget* w = QApplication::focusWidget(); w && w != this && id == 0; w = w->parentWidget())
-      id = w->property("controlId").toInt();
-    app::ShowHelp(id);
-    return true;
-  }
-  return QDialog::eventFilter(watched, event);
 }

@@ -2,9 +2,9 @@
 // of the document it works on (and the band values) and the main window
 // title.
 #pragma once
-#include <QDialog>
 #include <QPointer>
 
+#include "dialogs/ProgramDialog.h"
 #include "shell/ProgramDoc.h"
 
 class QComboBox;
@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class CProductInfoDlg : public QDialog {
+class CProductInfoDlg : public CProgramDialog {
   Q_OBJECT
  public:
   // Control ids (help context ids).
@@ -43,7 +43,6 @@ class CProductInfoDlg : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Fills the lists and selects the current band, every time the dialog opens.

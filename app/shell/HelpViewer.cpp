@@ -25,7 +25,7 @@ QHash<int, QString> CHelpViewer::ReadMap(const QString& folder) {
   while (!in.atEnd()) {
     const QString line = in.readLine().trimmed();
     if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
-    const int eq = line.indexOf(QLatin1Char('='));
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
     bool ok = false;
     const int id = line.left(eq).trimmed().toInt(&ok, 0);
     if (eq > 0 && ok) map.insert(id, line.mid(eq + 1).trimmed());

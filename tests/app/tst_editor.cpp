@@ -17,6 +17,7 @@
 #include "shell/AppServices.h"
 #include "shell/Globals.h"
 #include "shell/ProgramDoc.h"
+#include "typed_frequencies.h"
 
 namespace {
 
@@ -262,7 +263,7 @@ void TestEditor::layout() {
 }
 
 void TestEditor::secondInitialUpdateRefillsOnly() {
-  const int lists = Grid()->findChildren<QComboBox*>().size();
+  const qsizetype lists = Grid()->findChildren<QComboBox*>().size();
   SetRow(1, kChannel);  // not in the image: the refill drops it
   m_doc->Image()[16 + 0] = 0x00;  // channel 1 Rx 146.52500, Tx 146.52500
   m_doc->Image()[16 + 1] = 0x25;
@@ -290,16 +291,12 @@ void TestEditor::commitCell_data() {
   const QStringList newChannel{"", "", "None", "None", "High", "No", "Off", "Wide"};
   auto fresh = [&](const QString& f) { return With(With(newChannel, 1, f), 2, f); };
   // Typed frequencies on an empty row (band 136-174 MHz).
-  QTest::newRow("6.25k step") << kEmptyRow << 1 << "136.00625" << fresh("136.00625") << "";
-  QTest::newRow("off both steps") << kEmptyRow << 1 << "136.0062" << kEmptyRow << kOffStep;
-  QTest::newRow("exact decimal") << kEmptyRow << 1 << "136.0125" << fresh("136.01250") << "";
-  QTest::newRow("upper edge") << kEmptyRow << 1 << "174" << fresh("174.00000") << "";
-  QTest::newRow("above upper edge") << kEmptyRow << 1 << "174.00001" << kEmptyRow << kOutOfRange;
-  QTest::newRow("5k step") << kEmptyRow << 1 << "145.025" << fresh("145.02500") << "";
-  QTest::newRow("off step") << kEmptyRow << 1 << "145.0251" << kEmptyRow << kOffStep;
-  QTest::newRow("letters") << kEmptyRow << 1 << "abc" << kEmptyRow << kOutOfRange;
-  QTest::newRow("negative") << kEmptyRow << 1 << "-150" << kEmptyRow << kOutOfRange;
-  QTest::newRow("number then letters") << kEmptyRow << 1 << "150abc" << fresh("150.00000") << "";
+  for (const auto& c : vl614::test::kTypedFrequencies) {
+    const bool ok = c.result == vl614::test::Typed::Ok;
+    const QString message = ok ? QString() : c.result == vl614::test::Typed::OffStep ? kOffStep : kOutOfRange;
+    QTest::addRow("typed %s", c.typed) << kEmptyRow << 1 << c.typed
+                                      << (ok ? fresh(QString::fromLatin1(c.text)) : kEmptyRow) << message;
+  }
   // Rx of an existing channel.
   QTest::newRow("rx change keeps tx") << kChannel << 1 << "150" << With(kChannel, 1, "150.00000") << "";
   QTest::newRow("rx cleared deletes") << kChannel << 1 << "#clear" << kEmptyRow << "";

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolTip>
@@ -13,6 +14,8 @@
 #include <QtTest>
 
 #include "dialogs/LanguageDlg.h"
+#include "dialogs/LoginDlg.h"
+#include "model/FieldTable.h"
 #include "editor/MSFlexGrid.h"
 #include "editor/ProgramView.h"
 #include "shell/AppServices.h"
@@ -385,21 +388,42 @@ class TestMainFrame : public QObject {
     QVERIFY(!CHelpViewer::Current());
     const QString appDir = qEnvironmentVariable("VL614_APP_DIR");
     g_strAppDir = appDir + QLatin1Char('/');
+    // Every id F1 can ask for has a topic of its own in both languages: the
+    // commands, the main window, the controls of the views and dialogs, the
+    // dialogs that ask for one topic, and the controls of the settings
+    // dialogs.
+    QSet<int> ids{cmd::kMainWindowContext, cmd::kLanguage, CLoginDlg::kDialogId};
+    for (QAction* action : m_frame->findChildren<QAction*>())
+      if (int id = action->property("commandId").toInt()) ids.insert(id);
+    const QList<QWidget*> owners{m_frame->ActiveView(), &m_frame->ProductInfoDialog()};
+    for (QWidget* owner : owners) {
+      ids.insert(owner->property("controlId").toInt());
+      for (QWidget* w : owner->findChildren<QWidget*>()) ids.insert(w->property("controlId").toInt());
+    }
+    for (const vl614::FieldDef& f : vl614::Fields()) ids.insert(f.controlId);
+    ids.remove(0);
+    ids.remove(1);  // OK and Cancel ask for their dialog's topic
+    ids.remove(2);
+    QVERIFY(ids.contains(CProgramView::kIdEditRx) && ids.contains(1118) && ids.contains(CProductInfoDlg::kIdLow));
     for (const char* folder : {"enHelp", "chHelp"}) {
-      g_strHelpFile = folder;
       const QHash<int, QString> map = CHelpViewer::ReadMap(g_strAppDir + folder + "/");
-      for (int id : {cmd::kNew, cmd::kLanguage, cmd::kProductInfo, 1000, 1118, 1001, cmd::kMainWindowContext})
-        QVERIFY2(QFileInfo::exists(g_strAppDir + folder + "/" + map.value(id)), qPrintable(QString::number(id)));
+      for (int id : ids) {
+        QVERIFY2(map.contains(id), qPrintable(QStringLiteral("%1: no topic for %2").arg(folder).arg(id)));
+        QVERIFY2(QFileInfo::exists(g_strAppDir + folder + "/" + map.value(id)), qPrintable(map.value(id)));
+      }
     }
     g_strHelpFile = "enHelp";
     // F1 in the Language dialog asks for its topic.
-    AnswerNextModal([](QDialog* dlg) {
+    bool answered = false;
+    AnswerNextModal([&answered](QDialog* dlg) {
       QTest::keyClick(dlg, Qt::Key_F1);
       QVERIFY(CHelpViewer::Current());
       QCOMPARE(CHelpViewer::Current()->CurrentTopic(), QStringLiteral("language.html"));
+      answered = true;
       dlg->reject();
     });
     m_frame->Action(cmd::kLanguage)->trigger();
+    QVERIFY(answered);
   }
 
   void backgroundTile() {

@@ -6,7 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "cli_support.h"
+#include "model/ChannelCodec.h"
 #include "model/MemoryMap.h"
+#include "typed_frequencies.h"
 #include "model/RadioImage.h"
 #include "settings/RegistryStore.h"
 
@@ -15,17 +18,10 @@ using namespace vl614;
 
 namespace {
 
-struct Result {
-  int code;
-  std::string out, err;
-};
+std::string CsvHeader() { return ColumnTitleLine(false, ","); }
 
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using Result = test::CliResult;
+using test::Slurp;
 
 void Spit(const fs::path& p, const std::string& s) {
   std::ofstream out(p, std::ios::binary);
@@ -44,11 +40,9 @@ class Cli : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 
   Result Run(const std::string& args) {
-    std::string cmd = "cd '" + dir.string() + "' && XDG_CONFIG_HOME='" + (dir / "cfg").string() +
-                      "' VL614_INI='" + (dir / "Program.ini").string() + "' " VL614_CLI_PATH " " + args +
-                      " >out.txt 2>err.txt";
-    int status = std::system(cmd.c_str());
-    return {WEXITSTATUS(status), Slurp(dir / "out.txt"), Slurp(dir / "err.txt")};
+    return test::RunCli(dir, "XDG_CONFIG_HOME='" + (dir / "cfg").string() + "' VL614_INI='" +
+                                 (dir / "Program.ini").string() + "'",
+                        args);
   }
   RegistryStore Store() { return RegistryStore(dir / "cfg" / "vl614" / "registry.ini"); }
   RadioImage Image(const std::string& name) {
@@ -183,6 +177,24 @@ TEST_F(Cli, BadImportLinesNameLineAndColumnAndWriteNothing) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_EQ(Slurp(dir / "a.dat"), before) << c.body;
+  }
+}
+
+// A frequency in a CSV file goes through the rules of a typed one.
+TEST_F(Cli, ImportedFrequenciesFollowTheTypingRules) {
+  ASSERT_EQ(Run("new a.dat").code, 0);
+  for (const auto& c : test::kTypedFrequencies) {
+    Spit(dir / "in.csv", CsvHeader() + "\n1," + c.typed + ",,,,,,,\n");
+    Result r = Run("import a.dat in.csv");
+    if (c.result == test::Typed::Ok) {
+      ASSERT_EQ(r.code, 0) << c.typed << ": " << r.err;
+      EXPECT_NE(Run("show a.dat --json").out.find(std::string("[\"") + c.text + "\",\"" + c.text + "\""),
+                std::string::npos)
+          << c.typed;
+    } else {
+      EXPECT_EQ(r.code, 1) << c.typed;
+      EXPECT_NE(r.err.find("line 2, column Rx Frequency"), std::string::npos) << r.err;
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cli_support.h"
 #include "link_test_support.h"
 #include "model/Password.h"
 
@@ -21,10 +22,7 @@ namespace fs = std::filesystem;
 using test::PatternImage;
 using test::StartSim;
 
-struct Output {
-  int code = -1;
-  std::string out, err;
-};
+using Output = vl614::test::CliResult;
 
 class LinkCli : public ::testing::Test {
  protected:
@@ -34,21 +32,9 @@ class LinkCli : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  static std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  // Each run has the test's own registry store.
   Output Run(const std::string& args) {
-    const std::string cmd = std::string("'") + VL614_CLI_PATH + "' --ini /nonexistent " + args +
-                            " </dev/null >'" + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
-    int status = std::system(cmd.c_str());
-    Output o;
-    o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    o.out = Slurp(dir / "out");
-    o.err = Slurp(dir / "err");
-    return o;
+    return vl614::test::RunCli(dir, "XDG_CONFIG_HOME='" + (dir / "cfg").string() + "'", "--ini /nonexistent " + args);
   }
   static std::string Port(const SimRadio& sim) { return "--timeout-scale 10 --port " + sim.DevicePath(); }
   static RadioImage Load(const fs::path& p) {

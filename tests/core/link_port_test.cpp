@@ -239,6 +239,10 @@ TEST(LinkSerialPort, ReadEndsOnAGapLongerThanTheIntervalAfterTheFirstByte) {
     ASSERT_EQ(port.Open(pty.device, c.profile), PortError::None);
     std::thread radio([&] {
       SleepMs(c.firstAfterMs);
+      if (c.gapMs == 0) {
+        pty.RadioSends("abcd");  // one piece: no gap a stall could open
+        return;
+      }
       pty.RadioSends("ab");
       SleepMs(c.gapMs);
       pty.RadioSends("cd");

@@ -200,11 +200,15 @@ TEST(LinkTransfer, HandshakeAttemptCounter) {
     int prompts;
     int wakes;  // wake strings the radio saw
   } cases[] = {
+      // A radio that never answers gives the same counts however short the
+      // waits; where the radio does answer, the waits are long enough
+      // (x10: 400 ms for the first byte) that a stalled machine cannot turn
+      // an answer into a missed attempt.
       {"silent, one retry", SimFault::Silent, 0, 1, 1, TransferOutcome::CommErrorCancelled, 2, 30},
-      {"answers the 16th wake", SimFault::None, 15, 1, 2, TransferOutcome::Success, 1, 16},
-      {"wrong confirmation at counter 5", SimFault::WrongConfirmation, 4, 0, 2, TransferOutcome::CommErrorCancelled, 1, 5},
-      {"wrong confirmation at counter 6", SimFault::WrongConfirmation, 5, 0, 2, TransferOutcome::ProgramInterrupt, 0, 6},
-      {"retry resets the counter", SimFault::WrongConfirmation, 3, 2, 2, TransferOutcome::CommErrorCancelled, 3, 6},
+      {"answers the 16th wake", SimFault::None, 15, 1, 10, TransferOutcome::Success, 1, 16},
+      {"wrong confirmation at counter 5", SimFault::WrongConfirmation, 4, 0, 10, TransferOutcome::CommErrorCancelled, 1, 5},
+      {"wrong confirmation at counter 6", SimFault::WrongConfirmation, 5, 0, 10, TransferOutcome::ProgramInterrupt, 0, 6},
+      {"retry resets the counter", SimFault::WrongConfirmation, 3, 2, 10, TransferOutcome::CommErrorCancelled, 3, 6},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -13,6 +13,7 @@
 #include "model/MemoryMap.h"
 #include "model/Password.h"
 #include "model/ScanInfo.h"
+#include "typed_frequencies.h"
 
 using namespace vl614;
 namespace fs = std::filesystem;
@@ -106,25 +107,15 @@ TEST(Image, FailedSaveKeepsTheOldFile) {
 
 TEST(CellEdit, TypedFrequencies) {
   BandState band;  // 136-174
-  struct Case {
-    const char* typed;
-    const char* text;
-    FreqCheck check;
-  } cases[] = {
-      {"136.00625", "136.00625", FreqCheck::Ok},      {"136.0062", "136.00620", FreqCheck::OffStep},
-      {"174", "174.00000", FreqCheck::Ok},            {"174.00001", "174.00001", FreqCheck::OutOfRange},
-      {"136", "136.00000", FreqCheck::Ok},            {"135.99999", "135.99999", FreqCheck::OutOfRange},
-      {"145.0251", "145.02510", FreqCheck::OffStep},  {"145.025", "145.02500", FreqCheck::Ok},
-      {"136.0125", "136.01250", FreqCheck::Ok},       {"abc", "0.00000", FreqCheck::OutOfRange},
-      {"-150", "-150.00000", FreqCheck::OutOfRange},  {"150abc", "150.00000", FreqCheck::Ok},
-      {"1e300", nullptr, FreqCheck::OutOfRange},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : test::kTypedFrequencies) {
     TypedFrequency f = ParseFrequency(c.typed, band);
     if (c.text) {
       EXPECT_EQ(f.text, c.text) << c.typed;
     }
-    EXPECT_EQ(f.check, c.check) << c.typed;
+    const FreqCheck expected = c.result == test::Typed::Ok           ? FreqCheck::Ok
+                               : c.result == test::Typed::OffStep    ? FreqCheck::OffStep
+                                                                     : FreqCheck::OutOfRange;
+    EXPECT_EQ(f.check, expected) << c.typed;
   }
   EXPECT_EQ(ParseFrequency("136.0125", band).count, 13601250u);
 }

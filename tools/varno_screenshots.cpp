@@ -1,6 +1,8 @@
-#include "shell/Screenshots.h"
-
+// varno_screenshots DIR [ARGS...]: starts the program as VARNO does (ARGS
+// as its command line), saves a picture of every window of the shell into
+// DIR and ends. For the look checks in both languages; not installed.
 #include <QApplication>
+#include <cstdio>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,17 +24,6 @@ void Save(QWidget* w, const QString& dir, const QString& name) {
   w->show();
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   w->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
-}
-
-}  // namespace
-
-QString TakeScreenshotSwitch(QStringList& args) {
-  const int at = args.indexOf(QStringLiteral("--screenshots"));
-  if (at < 0 || at + 1 >= args.size()) return {};
-  const QString dir = args.at(at + 1);
-  args.remove(at, 2);
-  QDir().mkpath(dir);
-  return dir;
 }
 
 void InstallScreenshotLoginHook(const QString& dir) {
@@ -83,4 +74,28 @@ void SaveScreenshots(CProgramApp& app, const QString& dir) {
                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, frame);
   Save(&question, dir, QStringLiteral("save_question"));
   question.close();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("VARNO"));
+  QStringList args = QApplication::arguments().mid(1);
+  if (args.isEmpty()) {
+    std::fprintf(stderr, "usage: varno_screenshots DIR [ARGS...]\n");
+    return 2;
+  }
+  const QString dir = args.takeFirst();
+  QDir().mkpath(dir);
+  CProgramApp theApp;
+  InstallScreenshotLoginHook(dir);
+  // Beside the program: the same folder, settings and language files.
+  if (!theApp.InitInstance(argv[0], args)) {
+    theApp.ExitInstance();
+    return 1;
+  }
+  SaveScreenshots(theApp, dir);
+  theApp.ExitInstance();
+  return 0;
 }
