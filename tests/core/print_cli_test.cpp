@@ -8,20 +8,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <regex>
 #include <sstream>
+
+#include "cli_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using vl614::test::Slurp;
 
 void Spit(const fs::path& p, const std::string& s) {
   std::ofstream out(p, std::ios::binary);
@@ -68,7 +64,7 @@ class PrintCli : public ::testing::Test {
  protected:
   fs::path dir;
   void SetUp() override {
-    const fs::path plugin = fs::path(VL614_CLI_PATH).parent_path() / "vl614-pdf.so";
+    const fs::path plugin = fs::path(vl614::test::CliPath()).parent_path() / "vl614-pdf.so";
     if (!fs::exists(plugin)) GTEST_SKIP() << "no PDF plug-in in this build";
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext missing";
     char tmpl[] = "/tmp/vl614-print-XXXXXX";
@@ -81,11 +77,11 @@ class PrintCli : public ::testing::Test {
     if (!dir.empty()) fs::remove_all(dir);
   }
   int Run(const std::string& args) {
-    const std::string cmd = "cd '" + dir.string() + "' && XDG_CONFIG_HOME='" + (dir / "cfg").string() +
-                            "' VL614_INI='" + (dir / "Program.ini").string() + "' " VL614_CLI_PATH " " + args +
-                            " >out.txt 2>err.txt";
-    const int status = std::system(cmd.c_str());
-    return WEXITSTATUS(status);
+    return vl614::test::RunCli(dir,
+                               "XDG_CONFIG_HOME='" + (dir / "cfg").string() + "' VL614_INI='" +
+                                   (dir / "Program.ini").string() + "'",
+                               args)
+        .code;
   }
   std::string Err() { return Slurp(dir / "err.txt"); }
   std::vector<PdfPage> Words(const std::string& pdf) {
