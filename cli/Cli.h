@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ProgramDir.h"
 #include "settings/IniFile.h"
 #include "settings/RegistryStore.h"
 
@@ -22,7 +23,7 @@ struct CliError {
 struct GlobalOptions {
   bool json = false;
   bool chinese = false;         // --lang zh
-  std::string iniPath;          // --ini PATH, else $VL614_INI, else Program.ini beside vl614
+  std::string iniPath;          // --ini PATH, else $VL614_INI, else the program's Program.ini
 };
 
 // The arguments of one command: flags ("--name" or "--name VALUE") and
@@ -58,7 +59,10 @@ struct Registration {
 
 // The settings file the tool reads ("AppName" for the registry key and the
 // title, "Type1" for the title); an empty table when there is none.
+// Warns on stderr (one line) when there is no settings file.
 CIniFile& Settings(const GlobalOptions& opts);
+// Where Settings() came from.
+const SettingsLocation& SettingsSource(const GlobalOptions& opts);
 // The per-user registry store.
 RegistryStore& Registry();
 

@@ -1,11 +1,14 @@
 // vl614: the command-line face of the core. One file per subcommand.
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <cstring>
 #include <iostream>
 #include <memory>
 #include <unistd.h>
 
 #include "Cli.h"
+#include "Version.h"
 
 using namespace vl614::cli;
 
@@ -72,27 +75,44 @@ RegistryStore& Registry() {
   return store;
 }
 
+namespace {
+SettingsLocation& SettingsPlace() {
+  static SettingsLocation place;
+  return place;
+}
+}  // namespace
+
 CIniFile& Settings(const GlobalOptions& opts) {
   static std::unique_ptr<CIniFile> ini;
   if (!ini) {
     ini = std::make_unique<CIniFile>(4);
+    SettingsLocation& place = SettingsPlace();
     std::string path = opts.iniPath;
     if (path.empty()) {
       if (const char* env = std::getenv("VL614_INI")) path = env;
     }
     if (path.empty()) {
-      char buf[4096];
-      ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-      if (n > 0) {
-        std::string exe(buf, static_cast<std::size_t>(n));
-        path = exe.substr(0, exe.rfind('/') + 1) + "Program.ini";
-      }
+      // The same file the desktop program uses (beside the programs, or the
+      // user's own copy of it).
+      place = LocateSettings(DefaultSettingsSearch(), /*makeUserCopy=*/false);
+    } else {
+      place.file = place.defaults = path;
+      std::error_code ec;
+      place.exists = std::filesystem::is_regular_file(path, ec);
+      if (!place.exists) place.note = "no settings file " + path;
     }
+    if (!place.note.empty())
+      std::fprintf(stderr, "vl614: warning: %s (built-in defaults are used)\n", place.note.c_str());
     // The tool only reads the settings: never create or rewrite the file.
-    if (!path.empty() && ::access(path.c_str(), R_OK) == 0)
-      ini->LoadFile(path, /*writeBackOnClose=*/false, /*ignoreCase=*/true);
+    if (place.exists && ::access(place.file.c_str(), R_OK) == 0)
+      ini->LoadFile(place.file.string(), /*writeBackOnClose=*/false, /*ignoreCase=*/true);
   }
   return *ini;
+}
+
+const SettingsLocation& SettingsSource(const GlobalOptions& opts) {
+  Settings(opts);
+  return SettingsPlace();
 }
 
 std::string JsonString(const std::string& s) {
@@ -120,7 +140,8 @@ std::string JsonString(const std::string& s) {
 }  // namespace vl614::cli
 
 static void Usage(std::FILE* out) {
-  std::fprintf(out, "usage: vl614 [--json] [--lang en|zh] [--ini PATH] COMMAND ...\n\ncommands:\n");
+  std::fprintf(out, "usage: vl614 [--json] [--lang en|zh] [--ini PATH] COMMAND ...\n"
+                   "       vl614 --version\n\ncommands:\n");
   for (const auto& c : Commands()) std::fprintf(out, "  vl614 %s\n      %s\n", c.usage, c.summary);
   std::fprintf(out, "\n'vl614 COMMAND --help' shows one command.\n");
 }
@@ -145,6 +166,10 @@ int main(int argc, char** argv) {
       } else {
         rest.push_back(a);
       }
+    }
+    if (!rest.empty() && rest[0] == "--version") {
+      std::printf("vl614 %s\n", vl614::kVersion);
+      return 0;
     }
     if (rest.empty() || rest[0] == "--help" || rest[0] == "-h" || rest[0] == "help") {
       Usage(rest.empty() ? stderr : stdout);

@@ -1,20 +1,43 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Usage: scripts/deps.sh [app|core]   (app: everything, the default)
+# Usage: scripts/deps.sh [app|core|package]   (app: everything, the default;
+# package: also what scripts/package.sh needs)
+#
+# As root it installs them with apt-get, as another user through sudo when
+# sudo is there; a user without sudo (a plain Debian install has none) gets
+# the missing packages named with the one command that installs them.
 set -euo pipefail
+mode=${1:-app}
 want=(cmake g++ make libgtest-dev libgmock-dev)
-if [ "${1:-app}" = app ]; then
+if [ "$mode" = app ] || [ "$mode" = package ]; then
   want+=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
          qt6-qpa-plugins fonts-wqy-microhei fonts-liberation poppler-utils
          qt6-translations-l10n)
+fi
+if [ "$mode" = package ]; then
+  want+=(dpkg-dev file desktop-file-utils appstream)
 fi
 missing=()
 for p in "${want[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+install_cmd="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
   echo "Installing: ${missing[*]}" >&2
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+elif command -v sudo >/dev/null 2>&1; then
+  echo "Installing: ${missing[*]}" >&2
+  if ! { sudo apt-get update -qq &&
+         sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; }; then
+    echo "Could not install the missing packages: ${missing[*]}" >&2
+    echo "Install them as root with:  su -c '$install_cmd'" >&2
+    exit 1
+  fi
+else
+  echo "Missing packages: ${missing[*]}" >&2
+  echo "Install them as root with:  su -c '$install_cmd'" >&2
+  exit 1
 fi

@@ -13,7 +13,7 @@ scripts/deps.sh app
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target VARNO varno_resources vl614 vl614-sim
 
-app="$PWD/build/app"
+app="$PWD/build"
 ini="$app/Program.ini"
 simlink="$app/sim-radio"
 vl614() { "$PWD/build/vl614" --ini "$ini" "$@"; }
@@ -50,7 +50,7 @@ if [ ! -e "$device" ] || [ "$device" = "$simlink" ]; then
   "$PWD/build/vl614-sim" --image "$radio" --link "$simlink" --paced >/dev/null &
   sim_pid=$!
   trap '[ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null' EXIT
-  echo "A simulated radio answers on $port ($simlink); try: build/vl614 --ini build/app/Program.ini read OUT.dat" >&2
+  echo "A simulated radio answers on $port ($simlink); try: build/vl614 read OUT.dat" >&2
 fi
 
-build/app/VARNO "$@"
+build/VARNO "$@"

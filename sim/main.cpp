@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "Version.h"
 #include "link/SimRadio.h"
 #include "model/Password.h"
 
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
     std::string a = argv[i];
     if (a == "--help" || a == "-h") {
       Usage(stdout);
+      return 0;
+    } else if (a == "--version") {
+      std::printf("vl614-sim %s\n", vl614::kVersion);
       return 0;
     } else if (a == "--image") {
       o.imageFile = need(i);

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   CProgramApp theApp;
   InstallScreenshotLoginHook(dir);
   // Beside the program: the same folder, settings and language files.
-  if (!theApp.InitInstance(argv[0], args)) {
+  if (!theApp.InitInstance(args)) {
     theApp.ExitInstance();
     return 1;
   }

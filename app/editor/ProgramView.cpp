@@ -13,6 +13,10 @@
 #include <QPixmap>
 
 #include "editor/MSFlexGrid.h"
+#include "link/PortPath.h"
+#include "radio/ProcessDlg.h"
+#include "radio/RadioWorker.h"
+#include "model/Document.h"
 #include "model/Texts.h"
 #include "shell/AppServices.h"
 #include "shell/Globals.h"
@@ -138,6 +142,8 @@ class CCellList : public QComboBox {
 }  // namespace
 
 CProgramView::CProgramView(CProgramDoc* doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
+  // Every new view follows the port stored for this user.
+  g_portPath = vl614::link::LoadPortPath(RegistryStoreInstance(), vl614::RegistryAppName(g_iniFile));
   if (doc) {
     connect(doc, &CProgramDoc::tableReplaced, this, [this] {
       HideEditors();  // an edit still open belongs to the table being replaced
@@ -483,4 +489,91 @@ void CProgramView::RenderTable() {
       const QString text = FromUtf8(table.at(r, c));
       if (m_grid->GetTextMatrix(r, c) != text) m_grid->SetTextMatrix(r, c, text);
     }
+}
+
+CProcessDlg* CProgramView::ProcessDialog() const { return m_processDlg.data(); }
+
+bool CProgramView::TransferRunning() const { return m_worker && m_worker->IsRunning(); }
+
+void CProgramView::OnRead() { OpenProcessDialog(int(vl614::link::Direction::Read)); }
+
+void CProgramView::OnWrite() {
+  // A dialog already open keeps its own direction; the edit is committed
+  // only for a write that is being prepared now.
+  if (!m_processDlg) CommitCellEdit();
+  OpenProcessDialog(int(vl614::link::Direction::Write));
+}
+
+void CProgramView::OpenProcessDialog(int direction) {
+  if (m_processDlg) {
+    // A read or write is prepared or running: no second dialog.
+    m_processDlg->raise();
+    m_processDlg->activateWindow();
+    return;
+  }
+  m_processDlg = new CProcessDlg(vl614::link::Direction(direction), this);
+  connect(m_processDlg, &CProcessDlg::startRequested, this, &CProgramView::OnRadioTransfer);
+  m_processDlg->show();
+  // Centred over the document window.
+  const QRect frame = window()->frameGeometry();
+  m_processDlg->move(frame.center() - m_processDlg->rect().center());
+  m_processDlg->raise();
+  m_processDlg->activateWindow();
+}
+
+void CProgramView::OnRadioTransfer() {
+  CProcessDlg* dlg = m_processDlg;
+  if (!dlg || !m_doc || m_worker) return;
+  const auto direction = dlg->Direction();
+  CommitCellEdit();
+  if (direction == vl614::link::Direction::Write) m_doc->EncodeImage();
+  if (CTransferWorker::Running() > 0) {
+    // Another document's transfer has the port.
+    app::MessageBox(dlg, tr("Another transfer is using the radio port. Wait for it to end."),
+                    app::ApplicationTitle(), QMessageBox::Ok, QMessageBox::Warning);
+    dlg->End();
+    return;
+  }
+  const std::string device = vl614::link::ResolvePortDevice(g_portPath, g_iniFile);
+  m_worker = new CTransferWorker(device, direction, m_doc->Image(), g_loginType, g_loginPassword, this);
+  m_worker->SetCommErrorQuestion([this] {
+    const int answer =
+        app::MessageBox(m_processDlg ? static_cast<QWidget*>(m_processDlg.data()) : this,
+                        StringTableText(vl614::kStrCommError), app::ApplicationTitle(),
+                        QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Warning);
+    return answer == QMessageBox::Retry ? vl614::link::CommErrorChoice::Retry : vl614::link::CommErrorChoice::Cancel;
+  });
+  connect(m_worker, &CTransferWorker::progress, dlg, &CProcessDlg::SetPosition);
+  connect(dlg, &CProcessDlg::cancelRequested, m_worker, &CTransferWorker::Cancel);
+  connect(m_worker, &CTransferWorker::finished, this, &CProgramView::OnTransferEnded);
+  m_worker->Start();
+}
+
+void CProgramView::OnTransferEnded() {
+  CTransferWorker* worker = m_worker;
+  m_worker = nullptr;
+  if (!worker) return;
+  using vl614::link::TransferOutcome;
+  const vl614::link::TransferResult result = worker->Result();
+  const auto direction = worker->Direction();
+  // A read is all or nothing: only a complete one reaches the document.
+  if (result.ok() && direction == vl614::link::Direction::Read && m_doc) m_doc->OnRadioRead(worker->Image());
+  worker->deleteLater();
+  if (m_processDlg) m_processDlg->End();
+
+  QString caption = app::ApplicationTitle();
+  switch (result.outcome) {
+    case TransferOutcome::Success:
+    case TransferOutcome::Cancelled:
+    case TransferOutcome::CommErrorCancelled:  // the user has just answered that box
+      return;
+    case TransferOutcome::PasswordError:
+      caption = tr("Error");
+      break;
+    default:
+      break;
+  }
+  const std::string text = vl614::link::TransferMessage(result, direction, g_bChinese);
+  app::MessageBox(this, QString::fromUtf8(text.data(), qsizetype(text.size())), caption, QMessageBox::Ok,
+                  QMessageBox::Warning);
 }

@@ -12,6 +12,8 @@
 
 class CProgramDoc;
 class CMSFlexGrid;
+class CProcessDlg;
+class CTransferWorker;
 class QComboBox;
 class QLineEdit;
 
@@ -44,6 +46,15 @@ class CProgramView : public QWidget {
 
   CMSFlexGrid* Grid() const { return m_grid; }
 
+  // Program > Read and Program > Write: open the Process dialog of this
+  // view (Write commits the open cell edit first). While a dialog is open
+  // the command only brings it forward.
+  void OnRead();
+  void OnWrite();
+  CProcessDlg* ProcessDialog() const;
+  // A read or write of this view is running (after OK, until its end).
+  bool TransferRunning() const;
+
   // The in-place editor of a grid column (1-8; any other column gives the
   // bandwidth list, as column 8 does). Null before the first initial update.
   QWidget* EditorForColumn(int col) const;
@@ -70,6 +81,10 @@ class CProgramView : public QWidget {
   int FocusedControlId() const;
   void WatchKeys(QWidget* widget);
   QComboBox* CreateList(int id, bool scrollBar);
+  void OpenProcessDialog(int direction);
+  // OK in the Process dialog: the transfer of the dialog's direction.
+  void OnRadioTransfer();
+  void OnTransferEnded();
 
   QPointer<CProgramDoc> m_doc;  // the document may go first
   CMSFlexGrid* m_grid = nullptr;
@@ -82,6 +97,8 @@ class CProgramView : public QWidget {
   QComboBox* m_cbScanAdd = nullptr;
   QComboBox* m_cbBusyLock = nullptr;
   QComboBox* m_cbWidth = nullptr;
+  QPointer<CProcessDlg> m_processDlg;
+  QPointer<CTransferWorker> m_worker;
   bool m_bLayoutPending = true;
   QSize m_formSize;
 };

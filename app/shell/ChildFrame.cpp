@@ -39,7 +39,9 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
     QMdiSubWindow::closeEvent(event);
     return;
   }
-  // Close box, system menu, Ctrl+F4 and File > Close only hide the window.
+  // Close box, system menu, Ctrl+F4 and File > Close only hide the window;
+  // not while its transfer runs.
   event->ignore();
+  if (m_view && m_view->TransferRunning()) return;
   hide();
 }

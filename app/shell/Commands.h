@@ -28,6 +28,7 @@ inline constexpr int kProductInfo = 32786;
 inline constexpr int kChannelInfo = 32787;
 inline constexpr int kOptionalFeatures = 32788;
 inline constexpr int kLanguage = 32799;
+inline constexpr int kConnectionCheck = 32900;
 
 // Help context of the main window itself (F1 with no menu item highlighted).
 inline constexpr int kMainWindowContext = 0x10000 + 128;

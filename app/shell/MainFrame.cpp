@@ -15,9 +15,13 @@
 #include <QTreeWidget>
 
 #include "dialogs/AboutDlg.h"
+#include "dialogs/ConnectionCheckDlg.h"
 #include "dialogs/LanguageDlg.h"
 #include "editor/ProgramView.h"
 #include "print/PrintCommands.h"
+#include "radio/PasswordDlg.h"
+#include "radio/PortSettingDlg.h"
+#include "radio/RadioWorker.h"
 #include "shell/AppServices.h"
 #include "shell/ChildFrame.h"
 #include "shell/Commands.h"
@@ -80,6 +84,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_productInfoDlg(
     }
     UpdateCommandStates();
   });
+  connect(CRadioActivity::Instance(), &CRadioActivity::changed, this, &CMainFrame::UpdateCommandStates);
   qApp->installEventFilter(this);
   UpdateMenuBar();
   UpdateCommandStates();
@@ -150,6 +155,8 @@ void CMainFrame::BuildActions() {
              tr("Language"));
   MakeAction(cmd::kAbout, tr("&About Program..."), tr("Display program information, version number and copyright"),
              tr("About"));
+  MakeAction(cmd::kConnectionCheck, tr("&Connection Check..."),
+             tr("Check the programming cable: serial devices, permissions, busy ports"), tr("Connection Check"));
   MakeAction(cmd::kHelp, tr("&Help Topics"), tr("List Help topics"), tr("Help"))->setShortcut(QKeySequence(Qt::Key_F1));
   MakeAction(cmd::kNextPane, tr("Next Pane"), tr("Switch to the next window pane"), tr("Next Pane"))
       ->setShortcut(QKeySequence(Qt::Key_F6));
@@ -172,6 +179,22 @@ void CMainFrame::BuildActions() {
   m_handlers.insert(cmd::kControlBar, [this] { OnControlBar(); });
   m_handlers.insert(cmd::kLanguage, [this] { OnLanguage(); });
   m_handlers.insert(cmd::kAbout, [this] { OnAbout(); });
+  m_handlers.insert(cmd::kConnectionCheck, [this] { ShowConnectionCheck(this); });
+  m_handlers.insert(cmd::kRead, [this] {
+    if (CProgramView* view = ActiveView()) view->OnRead();
+  });
+  m_handlers.insert(cmd::kWrite, [this] {
+    if (CProgramView* view = ActiveView()) view->OnWrite();
+  });
+  m_handlers.insert(cmd::kComSetup, [this] {
+    CPortSettingDlg dlg(this);
+    dlg.exec();
+  });
+  m_handlers.insert(cmd::kPassword, [this] {
+    if (!ActiveDocument()) return;
+    CPasswordDlg dlg(ActiveDocument(), this);
+    dlg.exec();
+  });
   m_handlers.insert(cmd::kHelp, [] { app::ShowHelp(cmd::kMainWindowContext); });
   m_handlers.insert(cmd::kNextPane, [this] { m_client->activateNextSubWindow(); });
   m_handlers.insert(cmd::kPrevPane, [this] { m_client->activatePreviousSubWindow(); });
@@ -191,7 +214,7 @@ void CMainFrame::BuildMenus() {
   // Menu 128: the main window without document windows.
   m_menu128 = {menu(tr("&File"), {cmd::kNew, cmd::kOpen, 0, cmd::kPrintSetup, 0, cmd::kExit}),
                menu(tr("&View"), {cmd::kViewToolbar, cmd::kViewStatusBar}),
-               menu(tr("&Help"), {cmd::kAbout})};
+               menu(tr("&Help"), {cmd::kAbout, cmd::kConnectionCheck})};
   // Menu 129: with document windows. The positions of Program (2), Setup (4)
   // and Help (5) are relied on by start-up.
   m_menu129 = {menu(tr("&File"), {cmd::kNew, cmd::kOpen, cmd::kClose, cmd::kSave, cmd::kSaveAs, 0, cmd::kPrint,
@@ -200,7 +223,7 @@ void CMainFrame::BuildMenus() {
                menu(tr("&Program"), {cmd::kRead, cmd::kWrite, cmd::kPassword}),
                menu(tr("&View"), {cmd::kViewToolbar, cmd::kViewStatusBar, cmd::kControlBar}),
                menu(tr("&Setup"), {cmd::kComSetup, cmd::kLanguage}),
-               menu(tr("&Help"), {cmd::kAbout})};
+               menu(tr("&Help"), {cmd::kAbout, cmd::kConnectionCheck})};
 }
 
 void CMainFrame::BuildToolBar() {
@@ -282,6 +305,15 @@ void CMainFrame::UpdateCommandStates() {
     Action(id)->setEnabled(m_handlers.contains(id));
   // Print and Print Preview print the active document.
   for (int id : {cmd::kPrint, cmd::kPrintPreview}) Action(id)->setEnabled(haveChild && m_handlers.contains(id));
+  // The radio commands work on the active document window.
+  for (int id : {cmd::kRead, cmd::kWrite, cmd::kPassword, cmd::kComSetup})
+    Action(id)->setEnabled(haveChild && m_handlers.contains(id));
+  // While a transfer runs, nothing may close or replace its document, view
+  // or dialog, and no second exchange may take the port.
+  const bool transferring = TransferHoldsDocuments();
+  for (int id : {cmd::kNew, cmd::kOpen, cmd::kExit}) Action(id)->setEnabled(!transferring);
+  if (transferring)
+    for (int id : {cmd::kClose, cmd::kLanguage, cmd::kPassword, cmd::kComSetup}) Action(id)->setEnabled(false);
 }
 
 QList<CChildFrame*> CMainFrame::ChildFrames() const {
@@ -317,7 +349,10 @@ CChildFrame* CMainFrame::CreateChild(CProgramDoc* doc) {
   return child;
 }
 
+bool CMainFrame::TransferHoldsDocuments() const { return CTransferWorker::Running() > 0; }
+
 bool CMainFrame::OnFileNew() {
+  if (TransferHoldsDocuments()) return false;
   if (CChildFrame* active = ActiveChild()) {
     if (app::MessageBox(this, tr("All data will be Cleared!"), app::ApplicationTitle(),
                         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Warning) != QMessageBox::Ok)
@@ -333,6 +368,7 @@ bool CMainFrame::OnFileNew() {
 }
 
 bool CMainFrame::OpenDocumentFile(const QString& path) {
+  if (TransferHoldsDocuments()) return false;
   auto* doc = new CProgramDoc;
   QString error;
   if (!doc->OnOpenDocument(path, &error)) {
@@ -384,6 +420,7 @@ bool CMainFrame::SaveDocument(CChildFrame* child, bool askName) {
 }
 
 void CMainFrame::OnFileClose() {
+  if (TransferHoldsDocuments()) return;
   if (CChildFrame* child = ActiveChild()) child->close();
 }
 
@@ -415,6 +452,7 @@ void CMainFrame::OnAbout() {
 }
 
 void CMainFrame::OnLanguage() {
+  if (TransferHoldsDocuments()) return;
   CLanguageDlg dlg(this);
   if (dlg.exec() != QDialog::Accepted || !dlg.m_bChanged) return;
   if (!QuerySaveModified()) {
@@ -477,6 +515,12 @@ void CMainFrame::AdjustMenus(const QString& aboutText, bool showLanguage, bool a
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (TransferHoldsDocuments()) {
+    // The transfer ends first (Cancel in its dialog stops it after a row).
+    statusBar()->showMessage(tr("A radio transfer is running: wait for it or cancel it first."), 5000);
+    event->ignore();
+    return;
+  }
   if (!m_restarting && !QuerySaveModified()) {
     event->ignore();
     return;

@@ -54,6 +54,9 @@ class CMainFrame : public QMainWindow {
   CProgramDoc* ActiveDocument() const;
   CProgramView* ActiveView() const;
 
+  // While a radio transfer runs, nothing may close or replace a document.
+  bool TransferHoldsDocuments() const;
+
   // File > New: confirmation when a document window is active, then a new
   // document in place of the active window. Returns false when cancelled.
   bool OnFileNew();

@@ -8,7 +8,10 @@
 #include <QLibraryInfo>
 #include <QMenu>
 
+#include <cstdio>
 #include <cstdlib>
+
+#include "platform/ProgramDir.h"
 
 #include "dialogs/LoginDlg.h"
 #include "print/PrintCommands.h"
@@ -38,26 +41,30 @@ QString CProgramApp::FindLanguageFile(const QString& folder, const QString& lang
   return {};
 }
 
-bool CProgramApp::InitInstance(const std::string& argv0, const QStringList& args, const QString& appDir) {
+bool CProgramApp::InitInstance(const QStringList& args, const QString& appDir) {
   app::SetApplicationTitle(QStringLiteral("Program"));
 
   // 1. The command line: a document file to open, or one to print.
   const CommandLine commandLine = ParseCommandLine(args);
   const QString& fileToOpen = commandLine.file;
 
-  // 2. The settings file beside the program (a missing one is created empty).
-  g_iniFile.OpenFile("Program.ini", true, true, argv0);
+  // 7 (needed first). The folder of the running program: the settings file,
+  // the language files and the help live there.
+  QString dir = appDir.isEmpty() ? QString::fromStdString(vl614::ProgramDir()) : appDir;
+  if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
+  g_strAppDir = dir;
+
+  // 2. The settings file beside the program, or this user's copy of it when
+  // the program's folder is read-only (a missing one is created empty).
+  const vl614::SettingsLocation settings =
+      vl614::LocateSettings(vl614::DefaultSettingsSearch(g_strAppDir.toStdString()), /*makeUserCopy=*/true);
+  if (!settings.note.empty()) std::fprintf(stderr, "VARNO: warning: %s\n", settings.note.c_str());
+  g_iniFile.LoadFile(settings.file.string(), true, true);
 
   // 3, 4. Display language and help.
   g_strLanguage = g_iniFile.GetString("Setup", "Language", "");
   g_bChinese = g_strLanguage == "Chinese";
   g_strHelpFile = g_bChinese ? QStringLiteral("chHelp") : QStringLiteral("enHelp");
-
-  // 7. The folder of the running program (needed already to find the
-  // language file there).
-  QString dir = appDir.isEmpty() ? QCoreApplication::applicationDirPath() : appDir;
-  if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
-  g_strAppDir = dir;
 
   // 5. The language file supplies every resource text from here on.
   const QString language = QString::fromStdString(vl614::IniText(g_strLanguage));

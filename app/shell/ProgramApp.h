@@ -16,11 +16,11 @@ class CProgramApp {
   CProgramApp();
   ~CProgramApp();
 
-  // Runs start-up. `argv0` is the program's command-line name (the settings
-  // file lives in its folder); `args` the arguments after it; `appDir` the
-  // folder of the running program (empty: the real one). False when
-  // start-up ended early; ExitInstance() must still run.
-  bool InitInstance(const std::string& argv0, const QStringList& args, const QString& appDir = QString());
+  // Runs start-up. `args` are the command-line arguments after the program
+  // name; `appDir` the folder of the running program (empty: the folder of
+  // the executable). The settings file is found from that folder. False
+  // when start-up ended early; ExitInstance() must still run.
+  bool InitInstance(const QStringList& args, const QString& appDir = QString());
   // The steps at exit: login type into the profile, windows gone, settings
   // written back when changed.
   int ExitInstance();

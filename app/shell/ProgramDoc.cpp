@@ -1,6 +1,7 @@
 #include "shell/ProgramDoc.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "shell/Commands.h"
 #include "shell/EditorNames.h"
@@ -77,6 +78,14 @@ int CProgramDoc::CommitCell(int row, int col, const QString& text) {
   if (m_doc.Table() != before) emit cellsChanged();
   if (IsModified() != wasModified) emit modifiedChanged(IsModified());
   return message;
+}
+
+void CProgramDoc::OnRadioRead(const vl614::RadioImage& received) {
+  std::copy_n(received.begin(), vl614::kRadioBytes, m_doc.Image().begin());
+  m_doc.SetNew(false);
+  g_newDocument = false;
+  DecodeImage();
+  SetModified(true);
 }
 
 void CProgramDoc::SetBand(const vl614::BandState& band, const QString& mainTitle) {

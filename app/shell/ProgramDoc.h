@@ -40,6 +40,10 @@ class CProgramDoc : public QObject {
   // A cell edit through the editing rules; 0 or the string id of the message
   // that rejected it. A change marks the document modified (cellsChanged).
   int CommitCell(int row, int col, const QString& text);
+  // A complete radio read: rows 0-61 of `received` replace the image's (rows
+  // 62 and 63 stay), then the document decodes as an opened one would and is
+  // marked modified.
+  void OnRadioRead(const vl614::RadioImage& received);
   // Product Information OK: the new band and the title it gave.
   void SetBand(const vl614::BandState& band, const QString& mainTitle);
 

@@ -1,6 +1,11 @@
 #include "link/PortPath.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace vl614::link {
 
@@ -44,6 +49,41 @@ std::string LoadPortPath(const RegistryStore& store, const std::string& appName)
 
 bool StorePortNumber(RegistryStore& store, const std::string& appName, int n) {
   return store.SetDword(AppKeyPath(appName), "com", static_cast<std::uint32_t>(n));
+}
+
+std::vector<PortProbe> ProbePorts(const CIniFile& settings, int budgetMs) {
+  // The results are shared with the probing threads, which may outlive this
+  // call when a device hangs in open().
+  struct Shared {
+    std::mutex mutex;
+    std::condition_variable done;
+    std::vector<PortProbe> probes;
+    int pending = 0;
+  };
+  auto shared = std::make_shared<Shared>();
+  for (int n = kMinPort; n <= kMaxPort; ++n) {
+    PortProbe p;
+    p.number = n;
+    p.device = ResolvePortDevice(FormatPortPath(n), settings);
+    shared->probes.push_back(p);
+  }
+  shared->pending = static_cast<int>(shared->probes.size());
+  for (std::size_t i = 0; i < shared->probes.size(); ++i) {
+    std::thread([shared, i, device = shared->probes[i].device] {
+      SerialPort port;
+      const PortError error = port.Open(device, kTransferProfile);
+      const std::string reason = port.ErrorText();
+      port.Close();
+      std::lock_guard<std::mutex> lock(shared->mutex);
+      shared->probes[i].answered = true;
+      shared->probes[i].error = error;
+      shared->probes[i].reason = reason;
+      if (--shared->pending == 0) shared->done.notify_all();
+    }).detach();
+  }
+  std::unique_lock<std::mutex> lock(shared->mutex);
+  shared->done.wait_for(lock, std::chrono::milliseconds(budgetMs), [&] { return shared->pending == 0; });
+  return shared->probes;
 }
 
 }  // namespace vl614::link

@@ -3,6 +3,9 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "link/SerialPort.h"
 
 #include "settings/IniFile.h"
 #include "settings/RegistryStore.h"
@@ -24,6 +27,20 @@ std::optional<int> PortNumberFromPath(const std::string& path);
 // the settings when that is present, else /dev/ttyUSB<n-1>. Anything else
 // is returned unchanged (and fails to open with a plain reason).
 std::string ResolvePortDevice(const std::string& pathOrName, const CIniFile& settings);
+
+// Whether each of ports 1-16 can be opened now: every port's device is
+// opened exclusively and closed again at once, all at the same time, so a
+// device that hangs in open() costs at most `budgetMs`. A port not done by
+// then reads as `answered == false`.
+struct PortProbe {
+  int number = 0;           // 1-16
+  std::string device;       // what the number stands for
+  bool answered = false;    // the probe ended within the budget
+  PortError error = PortError::Other;
+  std::string reason;       // plain words when it cannot be opened
+  bool usable() const { return answered && error == PortError::None; }
+};
+std::vector<PortProbe> ProbePorts(const CIniFile& settings, int budgetMs);
 
 // The path stored for this user: the low byte of the value "COM" under the
 // application's key; 1 when it is missing.

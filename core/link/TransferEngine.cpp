@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kHandshakePumpPasses = 6;
 constexpr int kRowPumpPasses = 5;
-constexpr int kMaxHandshakeAttempts = 15;
 constexpr int kInterruptAfter = 5;
 
 // The engine's state for one run.
@@ -70,9 +69,7 @@ TransferResult Transfer::Handshake() {
       result.outcome = TransferOutcome::Cancelled;
       return result;
     }
-    SendWakeString(m_port);
-    std::uint8_t first = 0;
-    if (m_port.Read(&first, 1) != 1) {
+    if (!WakeRadio(m_port)) {
       SleepMs(2);
       ++counter;
       if (counter <= kMaxHandshakeAttempts) continue;
@@ -185,6 +182,29 @@ TransferResult Transfer::WriteImage(const RadioImage& doc) {
 
 bool LoginWritesBlock(int loginType, std::size_t address) {
   return loginType != kLoginUser || address != map::kPasswordBlock;
+}
+
+bool WakeRadio(SerialPort& port) {
+  SendWakeString(port);
+  std::uint8_t first = 0;
+  // The value of the answering byte is not examined.
+  return port.Read(&first, 1) == 1;
+}
+
+ProbeResult ProbeRadio(const std::string& device, int attempts, const TimeoutProfile& profile) {
+  ProbeResult result;
+  SerialPort port;
+  result.portError = port.Open(device, profile);
+  if (result.portError != PortError::None) {
+    result.portReason = port.ErrorText();
+    return result;
+  }
+  while (result.attempts < attempts && !result.answered) {
+    ++result.attempts;
+    result.answered = WakeRadio(port);
+    if (!result.answered) SleepMs(2);
+  }
+  return result;
 }
 
 bool IdentityAccepted(const std::uint8_t reply[8], int loginType, const PasswordBytes& pw) {

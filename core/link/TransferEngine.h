@@ -67,6 +67,25 @@ TransferResult RunTransfer(const std::string& device, Direction direction, Radio
                            const TransferCallbacks& callbacks,
                            const TimeoutProfile& profile = kTransferProfile);
 
+// Handshake attempts before the Communication Error prompt.
+inline constexpr int kMaxHandshakeAttempts = 15;
+
+// One wake-up: the wake string, then one byte from the radio within the
+// port's timeout. True when the radio answered.
+bool WakeRadio(SerialPort& port);
+
+// Opens `device`, wakes the radio up to `attempts` times until it answers
+// and closes the port. Nothing else is sent: no identity request, no
+// reads or writes of the memory.
+struct ProbeResult {
+  PortError portError = PortError::None;
+  std::string portReason;
+  bool answered = false;
+  int attempts = 0;
+};
+ProbeResult ProbeRadio(const std::string& device, int attempts = kMaxHandshakeAttempts,
+                       const TimeoutProfile& profile = kTransferProfile);
+
 // The identity and password check of the handshake: the identity value is
 // accepted at once, any other reply when the login's password in it is not
 // set or equals the login password.

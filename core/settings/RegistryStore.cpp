@@ -19,13 +19,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <pwd.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
 #include "platform/AtomicFile.h"
 #include "platform/Hex.h"
+#include "platform/ProgramDir.h"
 
 namespace vl614 {
 
@@ -191,11 +191,6 @@ bool Load(const fs::path& file, std::vector<Key>& keys) {
   return true;
 }
 
-std::string EnvValue(const char* name) {
-  const char* v = std::getenv(name);
-  return v ? std::string(v) : std::string();
-}
-
 }  // namespace
 
 RegistryStore::RegistryStore() : m_file(DefaultPath()) {}
@@ -203,25 +198,10 @@ RegistryStore::RegistryStore() : m_file(DefaultPath()) {}
 RegistryStore::RegistryStore(std::filesystem::path file) : m_file(std::move(file)) {}
 
 std::filesystem::path RegistryStore::DefaultPath() {
-  try {
-    fs::path base;
-    std::string xdg = EnvValue("XDG_CONFIG_HOME");
-    if (!xdg.empty() && xdg[0] == '/') {
-      base = xdg;
-    } else {
-      std::string home = EnvValue("HOME");
-      if (home.empty()) {
-        if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) home = pw->pw_dir;
-      }
-      // With no home folder at all the store has no place: an empty path
-      // reads as missing values and refuses writes.
-      if (home.empty()) return fs::path();
-      base = fs::path(home) / ".config";
-    }
-    return base / "vl614" / "registry.ini";
-  } catch (...) {
-    return fs::path();
-  }
+  // With no home folder at all the store has no place: an empty path reads
+  // as missing values and refuses writes.
+  const fs::path dir = UserConfigDir();
+  return dir.empty() ? fs::path() : dir / "registry.ini";
 }
 
 std::optional<std::uint32_t> RegistryStore::GetDword(const std::string& keyPath,

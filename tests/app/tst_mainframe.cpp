@@ -114,7 +114,7 @@ class TestMainFrame : public QObject {
         {kRead, kWrite, kPassword},
         {kViewToolbar, kViewStatusBar, kControlBar},
         {kComSetup, kLanguage},
-        {kAbout}};
+        {kAbout, kConnectionCheck}};
     QCOMPARE(m_frame->Menu129().size(), menu129.size());
     for (int i = 0; i < menu129.size(); ++i) QCOMPARE(Ids(m_frame->Menu129()[i]->actions()), menu129[i]);
     QCOMPARE(Ids(m_frame->Menu128()[0]->actions()), (QList<int>{kNew, kOpen, 0, kPrintSetup, 0, kExit}));
@@ -149,9 +149,12 @@ class TestMainFrame : public QObject {
     if (child->systemMenu()) childActions += child->systemMenu()->actions();
     for (QAction* a : childActions)
       for (const auto& k : keys) QVERIFY2(!a->shortcuts().contains(k.second), qPrintable(a->text()));
-    // Commands whose handlers have not been installed stay disabled.
-    for (int id : {kRead, kWrite, kPassword, kComSetup, kScanInfo, kOptionalFeatures})
+    // Commands whose handlers have not been installed stay disabled; the
+    // radio commands are there with a document window.
+    for (int id : {kScanInfo, kOptionalFeatures})
       QVERIFY2(!m_frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
+    for (int id : {kRead, kWrite, kPassword, kComSetup})
+      QVERIFY2(m_frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
     bool ran = false;
     m_frame->SetCommandHandler(kScanInfo, [&] { ran = true; });
     QVERIFY(m_frame->Action(kScanInfo)->isEnabled());

@@ -45,7 +45,6 @@ class TestStartup : public QObject {
   int m_loginAnswer = QDialog::Accepted;
 
   QString Dir() const { return m_dir->path() + QLatin1Char('/'); }
-  std::string Argv0() const { return (Dir() + QStringLiteral("VARNO")).toStdString(); }
 
   void WriteIni(const QString& language, const QString& showLang) {
     QFile f(Dir() + QStringLiteral("Program.ini"));
@@ -114,7 +113,7 @@ class TestStartup : public QObject {
       WriteIni(setup, "1");
     StorePower(1);
     CProgramApp app;
-    QVERIFY(!app.InitInstance(Argv0(), {}, Dir()));
+    QVERIFY(!app.InitInstance({}, Dir()));
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].text, message);
     QCOMPARE(m_messages[0].caption, QStringLiteral("Program"));
@@ -150,7 +149,7 @@ class TestStartup : public QObject {
     StorePower(std::uint32_t(power));
     m_password = "12345";
     CProgramApp app;
-    QVERIFY(app.InitInstance(Argv0(), {}, Dir()));
+    QVERIFY(app.InitInstance({}, Dir()));
     QCOMPARE(m_loginIndexShown, shownIndex);
     QCOMPARE(g_loginType, power);
     // A selected type takes the password; nothing selected keeps zeros.
@@ -180,7 +179,7 @@ class TestStartup : public QObject {
     CopyLanguageFile("English.qm", "English.qm");
     m_loginAnswer = QDialog::Rejected;
     CProgramApp app;
-    QVERIFY(!app.InitInstance(Argv0(), {}, Dir()));
+    QVERIFY(!app.InitInstance({}, Dir()));
     QVERIFY(m_messages.isEmpty());
     QCOMPARE(app.MainFrame(), nullptr);
     app.ExitInstance();
@@ -191,7 +190,7 @@ class TestStartup : public QObject {
     WriteIni("English", "1");
     CopyLanguageFile("English.qm", "English.qm");
     CProgramApp app;
-    QVERIFY(app.InitInstance(Argv0(), {}, Dir()));
+    QVERIFY(app.InitInstance({}, Dir()));
     QVERIFY(QTest::qWaitForWindowActive(app.MainFrame()));
     CProgramView* view = app.MainFrame()->ActiveView();
     QVERIFY(view);
@@ -209,7 +208,7 @@ class TestStartup : public QObject {
     WriteIni("chinese", "1");
     CopyLanguageFile("Chinese.qm", "CHINESE.QM");
     CProgramApp app;
-    QVERIFY(app.InitInstance(Argv0(), {}, Dir()));
+    QVERIFY(app.InitInstance({}, Dir()));
     QVERIFY(!g_bChinese);
     QCOMPARE(g_strHelpFile, QStringLiteral("enHelp"));
     QCOMPARE(app.MainFrame()->Menu129()[menu129::kFile]->title(), QStringLiteral("文件(&F)"));
@@ -238,7 +237,7 @@ class TestStartup : public QObject {
     f.write(bytes);
     f.close();
     CProgramApp app;
-    QCOMPARE(app.InitInstance(Argv0(), {path}, Dir()), opens);
+    QCOMPARE(app.InitInstance({path}, Dir()), opens);
     if (opens) {
       CProgramDoc* doc = app.MainFrame()->ActiveDocument();
       QCOMPARE(doc->Image()[5], std::uint8_t(0x42));
@@ -274,7 +273,7 @@ class TestStartup : public QObject {
     WriteIni("English", "1");
     CopyLanguageFile("English.qm", "English.qm");
     CProgramApp app;
-    QVERIFY(app.InitInstance(Argv0(), {}, Dir()));
+    QVERIFY(app.InitInstance({}, Dir()));
     if (modified) app.MainFrame()->ActiveDocument()->SetModified(true);
     app::SetMessageBoxAnswerer([&](const QString& text, const QString& caption, QMessageBox::StandardButtons) {
       m_messages.append({text, caption});

@@ -8,6 +8,33 @@
     </message>
   </context>
   <context>
+    <name>CConnectionCheckDlg</name>
+    <message>
+      <source>Connection Check</source>
+      <translation>连接检查</translation>
+    </message>
+    <message>
+      <source>Check &amp;Again</source>
+      <translation>重新检查(&amp;A)</translation>
+    </message>
+    <message>
+      <source>&amp;Wake Radio</source>
+      <translation>唤醒电台(&amp;W)</translation>
+    </message>
+    <message>
+      <source>Send only the wake-up to the radio on the current port and see whether it answers</source>
+      <translation>只向当前端口上的电台发送唤醒信号，看它是否响应</translation>
+    </message>
+    <message>
+      <source>Co&amp;py</source>
+      <translation>复制(&amp;P)</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>关闭</translation>
+    </message>
+  </context>
+  <context>
     <name>CHelpViewer</name>
     <message>
       <source>Help</source>
@@ -40,28 +67,12 @@
       <source>Chinese</source>
       <translation>中文</translation>
     </message>
-    <message>
-      <source>OK</source>
-      <translation>确定</translation>
-    </message>
-    <message>
-      <source>Cancel</source>
-      <translation>取消</translation>
-    </message>
   </context>
   <context>
     <name>CLoginDlg</name>
     <message>
       <source>Login</source>
       <translation>登录</translation>
-    </message>
-    <message>
-      <source>OK</source>
-      <translation>确定</translation>
-    </message>
-    <message>
-      <source>Cancel</source>
-      <translation>取消</translation>
     </message>
     <message>
       <source>Type</source>
@@ -450,6 +461,83 @@
       <source>Save changes to %1?</source>
       <translation>是否保存对 %1 的修改？</translation>
     </message>
+    <message>
+      <source>&amp;Connection Check...</source>
+      <translation>连接检查(&amp;C)...</translation>
+    </message>
+    <message>
+      <source>Check the programming cable: serial devices, permissions, busy ports</source>
+      <translation>检查写频线：串口设备、权限、被占用的端口</translation>
+    </message>
+    <message>
+      <source>Connection Check</source>
+      <translation>连接检查</translation>
+    </message>
+    <message>
+      <source>A radio transfer is running: wait for it or cancel it first.</source>
+      <translation>正在与电台传输数据：请等待它结束或先取消。</translation>
+    </message>
+  </context>
+  <context>
+    <name>CPasswordDlg</name>
+    <message>
+      <source>Password</source>
+      <translation>密码</translation>
+    </message>
+    <message>
+      <source>User Password</source>
+      <translation>用户密码</translation>
+    </message>
+    <message>
+      <source>Save</source>
+      <translation>保存</translation>
+    </message>
+    <message>
+      <source>Change</source>
+      <translation>修改</translation>
+    </message>
+    <message>
+      <source>Query</source>
+      <translation>查询</translation>
+    </message>
+  </context>
+  <context>
+    <name>CPortSettingDlg</name>
+    <message>
+      <source>Port Setting</source>
+      <translation>串口设置</translation>
+    </message>
+    <message>
+      <source>Port</source>
+      <translation>串口</translation>
+    </message>
+    <message>
+      <source>Connection Check...</source>
+      <translation>连接检查...</translation>
+    </message>
+    <message>
+      <source>%1: the device does not answer</source>
+      <translation>%1：设备没有响应</translation>
+    </message>
+  </context>
+  <context>
+    <name>CProcessDlg</name>
+    <message>
+      <source>Read Data</source>
+      <translation>读数据</translation>
+    </message>
+    <message>
+      <source>Write Data</source>
+      <translation>写数据</translation>
+    </message>
+    <message>
+      <source>OK</source>
+      <translation>确定</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>取消</translation>
+    </message>
   </context>
   <context>
     <name>CProductInfoDlg</name>
@@ -483,6 +571,28 @@
     <message>
       <source>Name the document to print: VARNO /p FILE.dat</source>
       <translation>请指定要打印的文档: VARNO /p FILE.dat</translation>
+    </message>
+  </context>
+  <context>
+    <name>CProgramDialog</name>
+    <message>
+      <source>OK</source>
+      <translation>确定</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>取消</translation>
+    </message>
+  </context>
+  <context>
+    <name>CProgramView</name>
+    <message>
+      <source>Another transfer is using the radio port. Wait for it to end.</source>
+      <translation>另一个传输正在使用电台串口，请等待它结束。</translation>
+    </message>
+    <message>
+      <source>Error</source>
+      <translation>错误</translation>
     </message>
   </context>
   <context>
@@ -528,21 +638,6 @@
     <message>
       <source>There is no printer named "%1".</source>
       <translation>找不到名为“%1”的打印机。</translation>
-    </message>
-  </context>
-  <context>
-    <name>StringTable</name>
-    <message>
-      <source>Out of range,please input again.</source>
-      <translation>超出范围,请重新输入。</translation>
-    </message>
-    <message>
-      <source>Error data Value, please input according the step value(6.25K/5k).</source>
-      <translation>数据错误,请按步进值(6.25K/5K)输入。</translation>
-    </message>
-    <message>
-      <source>Caution</source>
-      <translation>注意</translation>
     </message>
   </context>
   <context>

@@ -8,6 +8,33 @@
     </message>
   </context>
   <context>
+    <name>CConnectionCheckDlg</name>
+    <message>
+      <source>Connection Check</source>
+      <translation>Connection Check</translation>
+    </message>
+    <message>
+      <source>Check &amp;Again</source>
+      <translation>Check &amp;Again</translation>
+    </message>
+    <message>
+      <source>&amp;Wake Radio</source>
+      <translation>&amp;Wake Radio</translation>
+    </message>
+    <message>
+      <source>Send only the wake-up to the radio on the current port and see whether it answers</source>
+      <translation>Send only the wake-up to the radio on the current port and see whether it answers</translation>
+    </message>
+    <message>
+      <source>Co&amp;py</source>
+      <translation>Co&amp;py</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>Close</translation>
+    </message>
+  </context>
+  <context>
     <name>CHelpViewer</name>
     <message>
       <source>Help</source>
@@ -40,28 +67,12 @@
       <source>Chinese</source>
       <translation>Chinese</translation>
     </message>
-    <message>
-      <source>OK</source>
-      <translation>OK</translation>
-    </message>
-    <message>
-      <source>Cancel</source>
-      <translation>Cancel</translation>
-    </message>
   </context>
   <context>
     <name>CLoginDlg</name>
     <message>
       <source>Login</source>
       <translation>Login</translation>
-    </message>
-    <message>
-      <source>OK</source>
-      <translation>OK</translation>
-    </message>
-    <message>
-      <source>Cancel</source>
-      <translation>Cancel</translation>
     </message>
     <message>
       <source>Type</source>
@@ -450,6 +461,83 @@
       <source>Save changes to %1?</source>
       <translation>Save changes to %1?</translation>
     </message>
+    <message>
+      <source>&amp;Connection Check...</source>
+      <translation>&amp;Connection Check...</translation>
+    </message>
+    <message>
+      <source>Check the programming cable: serial devices, permissions, busy ports</source>
+      <translation>Check the programming cable: serial devices, permissions, busy ports</translation>
+    </message>
+    <message>
+      <source>Connection Check</source>
+      <translation>Connection Check</translation>
+    </message>
+    <message>
+      <source>A radio transfer is running: wait for it or cancel it first.</source>
+      <translation>A radio transfer is running: wait for it or cancel it first.</translation>
+    </message>
+  </context>
+  <context>
+    <name>CPasswordDlg</name>
+    <message>
+      <source>Password</source>
+      <translation>Password</translation>
+    </message>
+    <message>
+      <source>User Password</source>
+      <translation>User Password</translation>
+    </message>
+    <message>
+      <source>Save</source>
+      <translation>Save</translation>
+    </message>
+    <message>
+      <source>Change</source>
+      <translation>Change</translation>
+    </message>
+    <message>
+      <source>Query</source>
+      <translation>Query</translation>
+    </message>
+  </context>
+  <context>
+    <name>CPortSettingDlg</name>
+    <message>
+      <source>Port Setting</source>
+      <translation>Port Setting</translation>
+    </message>
+    <message>
+      <source>Port</source>
+      <translation>Port</translation>
+    </message>
+    <message>
+      <source>Connection Check...</source>
+      <translation>Connection Check...</translation>
+    </message>
+    <message>
+      <source>%1: the device does not answer</source>
+      <translation>%1: the device does not answer</translation>
+    </message>
+  </context>
+  <context>
+    <name>CProcessDlg</name>
+    <message>
+      <source>Read Data</source>
+      <translation>Read Data</translation>
+    </message>
+    <message>
+      <source>Write Data</source>
+      <translation>Write Data</translation>
+    </message>
+    <message>
+      <source>OK</source>
+      <translation>OK</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Cancel</translation>
+    </message>
   </context>
   <context>
     <name>CProductInfoDlg</name>
@@ -483,6 +571,28 @@
     <message>
       <source>Name the document to print: VARNO /p FILE.dat</source>
       <translation>Name the document to print: VARNO /p FILE.dat</translation>
+    </message>
+  </context>
+  <context>
+    <name>CProgramDialog</name>
+    <message>
+      <source>OK</source>
+      <translation>OK</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Cancel</translation>
+    </message>
+  </context>
+  <context>
+    <name>CProgramView</name>
+    <message>
+      <source>Another transfer is using the radio port. Wait for it to end.</source>
+      <translation>Another transfer is using the radio port. Wait for it to end.</translation>
+    </message>
+    <message>
+      <source>Error</source>
+      <translation>Error</translation>
     </message>
   </context>
   <context>
@@ -528,21 +638,6 @@
     <message>
       <source>There is no printer named "%1".</source>
       <translation>There is no printer named "%1".</translation>
-    </message>
-  </context>
-  <context>
-    <name>StringTable</name>
-    <message>
-      <source>Out of range,please input again.</source>
-      <translation>Out of range,please input again.</translation>
-    </message>
-    <message>
-      <source>Error data Value, please input according the step value(6.25K/5k).</source>
-      <translation>Error data Value, please input according the step value(6.25K/5k).</translation>
-    </message>
-    <message>
-      <source>Caution</source>
-      <translation>Caution</translation>
     </message>
   </context>
   <context>

@@ -94,6 +94,19 @@ ZH = {
         "没有可用的打印机。请安装打印机，或从文件菜单打印到 PDF 文件。",
     "There is no printer named \"%1\".": "找不到名为“%1”的打印机。",
     "Name the document to print: VARNO /p FILE.dat": "请指定要打印的文档: VARNO /p FILE.dat",
+    # connection check
+    "&Connection Check...": "连接检查(&C)...", "Connection Check": "连接检查",
+    "Check the programming cable: serial devices, permissions, busy ports": "检查写频线：串口设备、权限、被占用的端口",
+    "Check &Again": "重新检查(&A)", "&Wake Radio": "唤醒电台(&W)", "Co&py": "复制(&P)",
+    "Send only the wake-up to the radio on the current port and see whether it answers":
+        "只向当前端口上的电台发送唤醒信号，看它是否响应",
+    # radio transfer, port setting, password
+    "Read Data": "读数据", "Write Data": "写数据", "Error": "错误",
+    "Another transfer is using the radio port. Wait for it to end.": "另一个传输正在使用电台串口，请等待它结束。",
+    "A radio transfer is running: wait for it or cancel it first.": "正在与电台传输数据：请等待它结束或先取消。",
+    "Port Setting": "串口设置", "Port": "串口", "Connection Check...": "连接检查...",
+    "%1: the device does not answer": "%1：设备没有响应",
+    "User Password": "用户密码", "Change": "修改", "Query": "查询",
 }
 
 
@@ -134,11 +147,17 @@ def fill(path, chinese):
     return missing
 
 
+def source_folders():
+    # Every folder of the application's sources (all but the resources).
+    return sorted(d for d in os.listdir(APP)
+                  if os.path.isdir(os.path.join(APP, d)) and d != "resources" and not d.startswith("."))
+
+
 def main():
     for lang, target in (("English", "en"), ("Chinese", "zh_CN")):
         ts = os.path.join(HERE, lang + ".ts")
         subprocess.run([LUPDATE, "-silent", "-locations", "none", "-no-obsolete", "-source-language", "en",
-                        "-target-language", target, "shell", "dialogs", "editor", "print", "-ts", ts],
+                        "-target-language", target, *source_folders(), "-ts", ts],
                        cwd=APP, check=True, stderr=subprocess.DEVNULL)
         missing = fill(ts, lang == "Chinese")
         for src in missing:

@@ -1,0 +1,157 @@
+#include "radio/PasswordDlg.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "link/PortPath.h"
+#include "radio/RadioWorker.h"
+#include "model/Password.h"
+#include "shell/AppServices.h"
+#include "shell/Commands.h"
+#include "shell/Globals.h"
+#include "shell/ProgramDoc.h"
+
+namespace {
+QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+}  // namespace
+
+CPasswordDlg::CPasswordDlg(CProgramDoc* doc, QWidget* parent) : CProgramDialog(parent), m_doc(doc) {
+  setWindowTitle(tr("Password"));
+  setObjectName(QStringLiteral("PasswordDlg"));
+  setProperty("controlId", cmd::kPassword);
+
+  m_edit = new QLineEdit(this);
+  m_edit->setObjectName(QStringLiteral("edit1010"));
+  m_edit->setProperty("controlId", kIdEdit);
+  m_edit->setMaxLength(6);
+  m_edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), m_edit));
+  auto* label = new QLabel(tr("User Password"), this);
+  label->setBuddy(m_edit);
+
+  auto makeButton = [this](const QString& text, int id, const char* name) {
+    auto* b = new QPushButton(text, this);
+    b->setProperty("controlId", id);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+  };
+  m_save = makeButton(tr("Save"), kIdSave, "save");
+  m_change = makeButton(tr("Change"), kIdChange, "change");
+  m_query = makeButton(tr("Query"), kIdQuery, "query");
+  connect(m_save, &QPushButton::clicked, this, &CPasswordDlg::OnSave);
+  connect(m_change, &QPushButton::clicked, this, [this] { RunExchange(true); });
+  connect(m_query, &QPushButton::clicked, this, [this] { RunExchange(false); });
+
+  auto* row = new QHBoxLayout;
+  row->addWidget(label);
+  row->addWidget(m_edit, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(m_save);
+  buttons->addWidget(m_change);
+  buttons->addWidget(m_query);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(16, 16, 16, 14);
+  layout->setSpacing(16);
+  layout->addLayout(row);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  m_edit->setMinimumWidth(150);
+
+  ShowUserPassword();
+  m_edit->setFocus();
+}
+
+void CPasswordDlg::ShowUserPassword() {
+  if (m_doc) m_edit->setText(FromUtf8(vl614::ShownUserPassword(m_doc->Image())));
+}
+
+void CPasswordDlg::Message(const QString& text) {
+  // The dialog's own boxes: no caption, an OK button.
+  app::MessageBox(this, text, QString(), QMessageBox::Ok, QMessageBox::NoIcon);
+}
+
+void CPasswordDlg::SetBusy(bool busy) {
+  for (QWidget* w : {static_cast<QWidget*>(m_edit), static_cast<QWidget*>(m_save), static_cast<QWidget*>(m_change),
+                     static_cast<QWidget*>(m_query)})
+    w->setEnabled(!busy);
+  if (!busy) m_edit->setFocus();
+}
+
+void CPasswordDlg::OnSave() {
+  if (Busy() || !m_doc) return;
+  vl614::RadioImage image = m_doc->Image();
+  vl614::StoreUserPassword(image, m_edit->text().toStdString());
+  if (image != m_doc->Image()) {
+    m_doc->Image() = image;
+    m_doc->SetModified(true);
+  }
+  done(QDialog::Accepted);
+}
+
+void CPasswordDlg::RunExchange(bool change) {
+  if (Busy() || !m_doc) return;
+  const std::string device = vl614::link::ResolvePortDevice(g_portPath, g_iniFile);
+  const std::string typed = m_edit->text().toStdString();
+  const vl614::PasswordBytes admin = g_loginPassword;
+  const vl614::link::TimeoutProfile profile = PasswordProfile();
+  CPasswordWorker::Exchange exchange = [=](vl614::RadioImage& image) {
+    return change ? vl614::link::ChangePassword(device, image, typed, admin, profile)
+                  : vl614::link::QueryPassword(device, image, admin, profile);
+  };
+  m_worker = new CPasswordWorker(m_doc->Image(), exchange, this);
+  connect(m_worker, &CPasswordWorker::finished, this, [this, change] { OnExchangeEnded(change); });
+  SetBusy(true);
+  m_worker->Start();
+}
+
+void CPasswordDlg::OnExchangeEnded(bool change) {
+  CPasswordWorker* worker = m_worker;
+  m_worker = nullptr;
+  const vl614::link::PasswordResult result = worker->Result();
+  // The exchange may have changed the document's block, also when a later
+  // step failed.
+  if (m_doc && worker->Image() != m_doc->Image()) {
+    m_doc->Image() = worker->Image();
+    m_doc->SetModified(true);
+  }
+  worker->deleteLater();
+  SetBusy(false);
+  const std::string text = vl614::link::PasswordMessage(result, change, g_bChinese);
+  if (!text.empty()) Message(FromUtf8(text));
+  if (result.ok() && !change) ShowUserPassword();
+  emit exchangeEnded();
+}
+
+void CPasswordDlg::accept() {
+  // Enter: closes without saving.
+  if (Busy()) return;
+  CProgramDialog::accept();
+}
+
+void CPasswordDlg::reject() {
+  if (Busy()) return;  // the exchange ends within its timeouts
+  CProgramDialog::reject();
+}
+
+void CPasswordDlg::closeEvent(QCloseEvent* event) {
+  if (Busy()) {
+    event->ignore();
+    return;
+  }
+  CProgramDialog::closeEvent(event);
+}
+
+void CPasswordDlg::keyPressEvent(QKeyEvent* event) {
+  // Enter is OK: the dialog closes and nothing is saved.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    accept();
+    return;
+  }
+  CProgramDialog::keyPressEvent(event);
+}

@@ -1,0 +1,106 @@
+#include "radio/ProcessDlg.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "model/RadioImage.h"
+#include "shell/AppServices.h"
+#include "shell/Commands.h"
+
+CProcessDlg::CProcessDlg(vl614::link::Direction direction, QWidget* parent)
+    : QDialog(parent), m_direction(direction) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setObjectName(QStringLiteral("ProcessDlg"));
+  setWindowTitle(direction == vl614::link::Direction::Read ? tr("Read Data") : tr("Write Data"));
+  setModal(false);
+
+  m_progress = new QProgressBar(this);
+  m_progress->setObjectName(QStringLiteral("Progress1"));
+  m_progress->setProperty("controlId", kIdProgress);
+  m_progress->setRange(0, static_cast<int>(vl614::kRadioRows));
+  m_progress->setValue(0);
+  m_progress->setTextVisible(false);
+  m_counter = new QLabel(QStringLiteral("0"), this);
+  m_counter->setProperty("controlId", kIdCounter);
+  m_counter->setAlignment(Qt::AlignCenter);
+  m_counter->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  m_counter->setMinimumWidth(48);
+  m_ok = new QPushButton(tr("OK"), this);
+  m_ok->setObjectName(QStringLiteral("ok"));
+  m_ok->setDefault(true);
+  m_cancel = new QPushButton(tr("Cancel"), this);
+  m_cancel->setObjectName(QStringLiteral("cancel"));
+  connect(m_ok, &QPushButton::clicked, this, &CProcessDlg::accept);
+  connect(m_cancel, &QPushButton::clicked, this, &CProcessDlg::reject);
+
+  auto* bar = new QHBoxLayout;
+  bar->addWidget(m_progress, 1);
+  bar->addWidget(m_counter);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(m_ok);
+  buttons->addWidget(m_cancel);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(16, 16, 16, 12);
+  layout->setSpacing(14);
+  layout->addLayout(bar);
+  layout->addLayout(buttons);
+  // 206 x 73 dialog units.
+  setFixedSize(qMax(sizeHint().width(), 340), qMax(sizeHint().height(), 120));
+}
+
+void CProcessDlg::SetPosition(int position) {
+  m_progress->setValue(position);
+  m_counter->setText(QString::number(position));
+}
+
+void CProcessDlg::accept() {
+  // OK once: it stays disabled until the dialog goes.
+  if (m_started) return;
+  m_started = true;
+  m_ok->setEnabled(false);
+  m_cancel->setFocus(Qt::OtherFocusReason);
+  emit startRequested();
+}
+
+void CProcessDlg::reject() {
+  m_bCancel = true;
+  if (!m_started || m_ended) {
+    // Nothing was sent: the dialog goes.
+    QDialog::reject();
+    deleteLater();
+    return;
+  }
+  emit cancelRequested();
+}
+
+void CProcessDlg::End() {
+  m_ended = true;
+  QDialog::done(QDialog::Accepted);
+  deleteLater();
+}
+
+void CProcessDlg::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    app::ShowHelp(m_direction == vl614::link::Direction::Read ? cmd::kRead : cmd::kWrite);
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void CProcessDlg::closeEvent(QCloseEvent* event) {
+  // The close box is Cancel; a running transfer stops at its next check and
+  // then the dialog goes.
+  if (m_started && !m_ended) {
+    event->ignore();
+    reject();
+    return;
+  }
+  QDialog::closeEvent(event);
+}

@@ -1,0 +1,432 @@
+// The radio from the desktop program: Read and Write through the Process
+// dialog, Port Setting and Password, against the simulated radio (timeouts
+// stretched tenfold so a stalled machine cannot turn an answer into a miss).
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "EditorTestSettings.h"
+#include "editor/MSFlexGrid.h"
+#include "editor/ProgramView.h"
+#include "link/PortPath.h"
+#include "link/SerialPort.h"
+#include "link/SimRadio.h"
+#include "model/ChannelCodec.h"
+#include "model/MemoryMap.h"
+#include "model/Password.h"
+#include "radio/PasswordDlg.h"
+#include "radio/PortSettingDlg.h"
+#include "radio/ProcessDlg.h"
+#include "radio/RadioWorker.h"
+#include "shell/AppServices.h"
+#include "shell/ChildFrame.h"
+#include "shell/Commands.h"
+#include "shell/Globals.h"
+#include "shell/MainFrame.h"
+#include "shell/ProgramDoc.h"
+
+using vl614::link::SimFault;
+using vl614::link::SimIdentity;
+using vl614::link::SimOptions;
+using vl614::link::SimRadio;
+
+namespace {
+
+// A radio with three channels and its own optional bytes.
+vl614::RadioImage RadioContents() {
+  vl614::RadioImage image = vl614::NewRadioImage({0xFF, 0xFF, 0xFF});
+  const std::uint8_t ch1[16] = {0x00, 0x25, 0x65, 0x14, 0x00, 0x25, 0x65, 0x14,
+                                0x9E, 0x02, 0x13, 0x28, 0xF7, 0xFF, 0xFF, 0xFF};
+  std::copy(std::begin(ch1), std::end(ch1), image.begin() + 16);
+  std::copy(std::begin(ch1), std::end(ch1), image.begin() + 48);
+  image[0x17E] = 0x05;
+  image[0x3F0] = 0x07;  // row 63: never transferred
+  return image;
+}
+
+}  // namespace
+
+class TestRadio : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir m_dir;
+  std::unique_ptr<CMainFrame> m_frame;
+  std::unique_ptr<SimRadio> m_sim;
+  struct Box {
+    QString text, caption;
+  };
+  QList<Box> m_boxes;
+  QList<int> m_answers;  // buttons pressed, in order; the first offered when exhausted
+
+  std::unique_ptr<SimRadio> StartSim(SimOptions options) {
+    auto sim = std::make_unique<SimRadio>(std::move(options));
+    std::string error;
+    if (!sim->Start(error)) qWarning("%s", error.c_str());
+    return sim;
+  }
+  // COM1 stands for `device`.
+  void UsePort(const std::string& device) {
+    g_iniFile.SetString("Ports", "COM1", device);
+    g_portPath = "COM1";
+  }
+  CProgramDoc* Doc() const { return m_frame->ActiveDocument(); }
+  CProgramView* View() const { return m_frame->ActiveView(); }
+  CProcessDlg* Process() const { return View()->ProcessDialog(); }
+  void StartTransfer(int command) {
+    m_frame->Action(command)->trigger();
+    QVERIFY(Process());
+    QTest::mouseClick(Process()->OkButton(), Qt::LeftButton);
+  }
+  void WaitForEnd() { QTRY_VERIFY_WITH_TIMEOUT(!View()->ProcessDialog() && !View()->TransferRunning(), 30000); }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(InstallEditorTestSettings(m_dir));
+    SetTimeoutScale(10);
+    app::SetMessageBoxAnswerer([this](const QString& text, const QString& caption, QMessageBox::StandardButtons b) {
+      m_boxes.append({text, caption});
+      if (!m_answers.isEmpty()) return m_answers.takeFirst();
+      return int(b & QMessageBox::Retry ? QMessageBox::Retry : QMessageBox::Ok);
+    });
+  }
+
+  void init() {
+    QVERIFY(InstallEditorTestSettings(m_dir));
+    g_loginType = 1;
+    g_loginPassword = {0xFF, 0xFF, 0xFF};
+    m_boxes.clear();
+    m_answers.clear();
+    SimOptions o;
+    o.image = RadioContents();
+    m_sim = StartSim(o);
+    UsePort(m_sim->DevicePath());
+    m_frame = std::make_unique<CMainFrame>();
+    m_frame->resize(1000, 700);
+    m_frame->show();
+    QVERIFY(m_frame->OnFileNew());
+    UsePort(m_sim->DevicePath());  // the new view read the stored port
+  }
+  void cleanup() {
+    m_frame.reset();
+    m_sim.reset();
+  }
+
+  // Ctrl+R, OK: the radio's channels are in the grid, rows 62-63 stay the
+  // document's, and the document asks to be saved.
+  void readShowsTheRadioInTheGrid() {
+    QVERIFY(!Doc()->IsModified());
+    const std::uint8_t callTone = Doc()->Image()[0x3F0];
+    StartTransfer(cmd::kRead);
+    QCOMPARE(Process()->windowTitle(), QStringLiteral("Read Data"));
+    QVERIFY(!Process()->OkButton()->isEnabled());
+    WaitForEnd();
+    QVERIFY(m_boxes.isEmpty());
+    QCOMPARE(View()->Grid()->GetTextMatrix(1, 1), QStringLiteral("146.52500"));
+    QCOMPARE(View()->Grid()->GetTextMatrix(3, 4), QStringLiteral("D023N"));
+    QCOMPARE(Doc()->Table().at(1, vl614::kColScanAdd), std::string("Yes"));
+    const vl614::RadioImage radio = RadioContents();
+    QVERIFY(std::equal(radio.begin(), radio.begin() + vl614::kRadioBytes, Doc()->Image().begin()));
+    QCOMPARE(Doc()->Image()[0x3F0], callTone);
+    QVERIFY(Doc()->IsModified());
+    QVERIFY(!g_newDocument);
+  }
+
+  // A User write sends what the grid shows, never the password block.
+  void userWriteSkipsThePasswordBlock() {
+    g_loginType = 0;
+    m_frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+    View()->Grid()->setFocus();
+    View()->Grid()->SetRow(2);
+    View()->Grid()->SetCol(1);
+    for (char c : QByteArray("150")) QTest::keyClick(QApplication::focusWidget(), c);  // left open: Write commits it
+    m_frame->Action(cmd::kWrite)->trigger();
+    QCOMPARE(Process()->windowTitle(), QStringLiteral("Write Data"));
+    QCOMPARE(Doc()->Table().at(2, 1), std::string("150.00000"));
+    QTest::mouseClick(Process()->OkButton(), Qt::LeftButton);
+    WaitForEnd();
+    QVERIFY(m_boxes.isEmpty());
+    const auto writes = m_sim->WriteAddresses();
+    QCOMPARE(writes.size(), std::size_t(123));
+    QVERIFY(std::find(writes.begin(), writes.end(), 440u) == writes.end());
+    const vl614::RadioImage radio = m_sim->Image();
+    QCOMPARE(radio[32 + 3], std::uint8_t(0x15));  // channel 2, 150 MHz
+    for (std::size_t a = 0; a < vl614::kRadioBytes; ++a)
+      if (a < 440 || a >= 448) QVERIFY2(radio[a] == Doc()->Image()[a], qPrintable(QString::number(a)));
+    QCOMPARE(radio[0x3F0], RadioContents()[0x3F0]);  // row 63 never goes out
+  }
+
+  // Cancel before OK sends nothing; Cancel during a read stops it and leaves
+  // the document exactly as it was.
+  void cancelBeforeAndDuringARead() {
+    m_frame->Action(cmd::kRead)->trigger();
+    QTest::mouseClick(Process()->CancelButton(), Qt::LeftButton);
+    QTRY_VERIFY(!Process());
+    QCOMPARE(m_sim->WakeCount(), 0);
+
+    SimOptions paced;
+    paced.image = RadioContents();
+    paced.paced = true;
+    m_sim = StartSim(paced);
+    UsePort(m_sim->DevicePath());
+    const vl614::RadioImage before = Doc()->Image();
+    StartTransfer(cmd::kRead);
+    QPointer<CProcessDlg> dlg = Process();
+    QTRY_VERIFY_WITH_TIMEOUT(dlg->Progress()->value() >= 2, 20000);
+    QCOMPARE(dlg->Counter()->text(), QString::number(dlg->Progress()->value()));
+    QTest::mouseClick(dlg->CancelButton(), Qt::LeftButton);
+    WaitForEnd();
+    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(Doc()->Image() == before);
+    QVERIFY(!Doc()->IsModified());
+    QCOMPARE(View()->Grid()->GetTextMatrix(1, 1), QString());
+    QVERIFY(m_sim->ReadAddresses().size() < 124);
+  }
+
+  // A Read or Write while the dialog is open opens no second one and leaves
+  // its direction and title alone.
+  void secondCommandKeepsTheOpenDialog() {
+    m_frame->Action(cmd::kRead)->trigger();
+    CProcessDlg* dlg = Process();
+    m_frame->Action(cmd::kWrite)->trigger();
+    m_frame->Action(cmd::kRead)->trigger();
+    QCOMPARE(Process(), dlg);
+    QCOMPARE(dlg->windowTitle(), QStringLiteral("Read Data"));
+    QCOMPARE(dlg->Direction(), vl614::link::Direction::Read);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                           [](QWidget* w) { return qobject_cast<CProcessDlg*>(w) && w->isVisible(); }),
+             1);
+    QTest::mouseClick(dlg->OkButton(), Qt::LeftButton);
+    WaitForEnd();
+    QVERIFY(m_sim->WriteAddresses().empty());
+  }
+
+  // While a transfer runs nothing may close or replace its document.
+  void destructiveCommandsWaitForTheTransfer() {
+    SimOptions paced;
+    paced.image = RadioContents();
+    paced.paced = true;
+    m_sim = StartSim(paced);
+    UsePort(m_sim->DevicePath());
+    CChildFrame* child = m_frame->ActiveChild();
+    StartTransfer(cmd::kRead);
+    QTRY_VERIFY(View()->TransferRunning());
+    for (int id : {cmd::kNew, cmd::kOpen, cmd::kClose, cmd::kLanguage, cmd::kExit, cmd::kPassword, cmd::kComSetup})
+      QVERIFY2(!m_frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
+    m_frame->close();
+    QVERIFY(m_frame->isVisible());
+    child->close();
+    QVERIFY(child->isVisible());
+    QVERIFY(!m_frame->OnFileNew() || m_frame->ActiveChild() == child);
+    WaitForEnd();
+    QCOMPARE(m_frame->ActiveChild(), child);
+    for (int id : {cmd::kNew, cmd::kOpen, cmd::kClose, cmd::kExit, cmd::kPassword})
+      QVERIFY2(m_frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
+    QCOMPARE(View()->Grid()->GetTextMatrix(1, 1), QStringLiteral("146.52500"));
+  }
+
+  // A wrong password ends the transfer with its message; the program and
+  // the document go on as they were.
+  void wrongPasswordLeavesTheProgramRunning() {
+    SimOptions o;
+    o.image = RadioContents();
+    o.identity = SimIdentity::PasswordBlock;
+    o.userPassword = "2468";
+    m_sim = StartSim(o);
+    UsePort(m_sim->DevicePath());
+    g_loginType = 0;
+    g_loginPassword = vl614::EncodePassword("1111");
+    const vl614::RadioImage before = Doc()->Image();
+    StartTransfer(cmd::kRead);
+    WaitForEnd();
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].text, QStringLiteral("Password Error"));
+    QCOMPARE(m_boxes[0].caption, QStringLiteral("Error"));
+    QVERIFY(Doc()->Image() == before);
+    QVERIFY(m_frame->isVisible());
+    QVERIFY(vl614::link::ProbePorts(g_iniFile, 2000)[0].usable());  // the port was closed
+  }
+
+  // Port and radio failures: what the user is told.
+  void failuresAreReported_data() {
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("no such port") << -1 << int(cmd::kRead) << "Could not Open the Port";
+    QTest::addRow("silent radio, Cancel")
+        << int(SimFault::Silent) << int(cmd::kRead) << "Communication Error,Please check";
+    QTest::addRow("broken read") << int(SimFault::ShortReply) << int(cmd::kRead) << "Not received enough byte";
+    QTest::addRow("write not acknowledged") << int(SimFault::NoAck) << int(cmd::kWrite) << "partial image";
+  }
+  void failuresAreReported() {
+    QFETCH(int, fault);
+    QFETCH(int, command);
+    QFETCH(QString, message);
+    if (fault < 0) {
+      UsePort("/dev/ttyUSB-vl614-none");
+    } else {
+      SimOptions o;
+      o.image = RadioContents();
+      o.fault = SimFault(fault);
+      o.faultAddress = 160;
+      m_sim = StartSim(o);
+      UsePort(m_sim->DevicePath());
+    }
+    m_answers = {QMessageBox::Cancel};
+    const vl614::RadioImage before = Doc()->Image();
+    StartTransfer(command);
+    WaitForEnd();
+    QVERIFY(!m_boxes.isEmpty());
+    QVERIFY2(m_boxes.last().text.contains(message), qPrintable(m_boxes.last().text));
+    if (fault < 0) QVERIFY2(m_boxes.last().text.contains("ttyUSB-vl614-none"), qPrintable(m_boxes.last().text));
+    QCOMPARE(m_boxes.size(), 1);
+    if (command == cmd::kRead) QVERIFY(Doc()->Image() == before);
+    QVERIFY(!Doc()->IsModified());
+  }
+
+  // Port Setting: ports that cannot be opened are disabled and say why; OK
+  // stores the choice, Cancel keeps the old one.
+  void portSetting() {
+    // COM1 the radio, COM2 a port another program holds, COM3 missing.
+    SimOptions o;
+    auto held = StartSim(o);
+    vl614::link::SerialPort holder;
+    QCOMPARE(int(holder.Open(held->DevicePath(), vl614::link::kTransferProfile)), int(vl614::link::PortError::None));
+    g_iniFile.SetString("Ports", "COM2", held->DevicePath());
+    g_iniFile.SetString("Ports", "COM3", "/dev/ttyUSB-vl614-none");
+    g_portPath = "COM1";
+    {
+      CPortSettingDlg dlg(m_frame.get());
+      QVERIFY(dlg.PortButton(1)->isEnabled());
+      QVERIFY(dlg.PortButton(1)->isChecked());
+      QCOMPARE(dlg.PortButton(1)->toolTip(), QString::fromStdString(m_sim->DevicePath()));
+      QVERIFY(!dlg.PortButton(2)->isEnabled());
+      QVERIFY2(dlg.PortButton(2)->toolTip().contains("busy") || dlg.PortButton(2)->toolTip().contains("use"),
+               qPrintable(dlg.PortButton(2)->toolTip()));
+      QVERIFY(!dlg.PortButton(3)->isEnabled());
+      QVERIFY(dlg.PortButton(3)->toolTip().contains("ttyUSB-vl614-none"));
+      QVERIFY(dlg.CheckButton()->isHidden());
+      dlg.PortButton(2)->click();  // disabled: nothing happens
+      QVERIFY(dlg.PortButton(1)->isChecked());
+      dlg.reject();
+    }
+    QCOMPARE(g_portPath, std::string("COM1"));
+    // COM12 stands for the radio now; OK stores it.
+    g_iniFile.SetString("Ports", "COM12", m_sim->DevicePath());
+    {
+      CPortSettingDlg dlg(m_frame.get());
+      QVERIFY(dlg.PortButton(12)->isEnabled());
+      dlg.PortButton(12)->click();
+      dlg.accept();
+    }
+    QCOMPARE(g_portPath, std::string("\\\\.\\COM12"));
+    QCOMPARE(vl614::link::LoadPortPath(RegistryStoreInstance(), vl614::RegistryAppName(g_iniFile)), g_portPath);
+    // The next view reads it back.
+    g_portPath = "COM1";
+    QVERIFY(m_frame->OnFileNew());
+    QCOMPARE(g_portPath, std::string("\\\\.\\COM12"));
+    // No port opens: the dialog offers the connection check.
+    for (int n = 1; n <= 16; ++n) g_iniFile.SetString("Ports", "COM" + std::to_string(n), "/dev/ttyUSB-vl614-none");
+    CPortSettingDlg none(m_frame.get());
+    QVERIFY(!none.CheckButton()->isHidden());
+    for (int n = 1; n <= 16; ++n) QVERIFY(!none.PortButton(n)->isChecked());
+    vl614::link::StorePortNumber(RegistryStoreInstance(), vl614::RegistryAppName(g_iniFile), 1);
+  }
+
+  // Password: each button is one exchange; the messages are the dialog's own.
+  void passwordButtons() {
+    SimOptions o;
+    o.image = RadioContents();
+    o.adminPassword = "135790";
+    o.userPassword = "2468";
+    m_sim = StartSim(o);
+    UsePort(m_sim->DevicePath());
+    g_loginPassword = vl614::EncodePassword("135790");
+    CProgramDoc* doc = Doc();
+    auto run = [&](CPasswordDlg& dlg, QPushButton* button) {
+      QSignalSpy ended(&dlg, &CPasswordDlg::exchangeEnded);
+      QTest::mouseClick(button, Qt::LeftButton);
+      QVERIFY(dlg.Busy());
+      QVERIFY(!dlg.QueryButton()->isEnabled());
+      QTRY_VERIFY_WITH_TIMEOUT(ended.size() == 1, 20000);
+      QVERIFY(dlg.QueryButton()->isEnabled());
+    };
+    {
+      CPasswordDlg dlg(doc, m_frame.get());
+      dlg.show();
+      QCOMPARE(dlg.Edit()->text(), QString());  // a new document has none
+      run(dlg, dlg.QueryButton());
+      QVERIFY(m_boxes.isEmpty());
+      QCOMPARE(dlg.Edit()->text(), QStringLiteral("2468"));
+      const vl614::RadioImage radio = m_sim->Image();
+      QVERIFY(std::equal(radio.begin() + 440, radio.begin() + 448, doc->Image().begin() + 440));
+      QVERIFY(doc->IsModified());
+
+      dlg.Edit()->setText("1357");
+      run(dlg, dlg.ChangeButton());
+      QCOMPARE(m_boxes.size(), 1);
+      QCOMPARE(m_boxes[0].text, QStringLiteral("Modify successfully"));
+      QCOMPARE(m_boxes[0].caption, QString());
+      QCOMPARE(vl614::ShownUserPassword(m_sim->Image()), std::string("1357"));
+      QCOMPARE(vl614::ShownUserPassword(doc->Image()), std::string("1357"));
+      m_boxes.clear();
+
+      // A wrong administrator password changes nothing.
+      g_loginPassword = vl614::EncodePassword("1");
+      const vl614::RadioImage before = doc->Image();
+      dlg.Edit()->setText("9999");
+      run(dlg, dlg.ChangeButton());
+      QCOMPARE(m_boxes.size(), 1);
+      QCOMPARE(m_boxes[0].text, QStringLiteral("Password error"));
+      QVERIFY(doc->Image() == before);
+      QVERIFY(dlg.isVisible());
+      m_boxes.clear();
+
+      UsePort("/dev/ttyUSB-vl614-none");
+      run(dlg, dlg.QueryButton());
+      QCOMPARE(m_boxes.size(), 1);
+      QCOMPARE(m_boxes[0].text, QStringLiteral("Cound not open the port"));
+      m_boxes.clear();
+
+      // Enter closes without saving.
+      dlg.Edit()->setText("5555");
+      QTest::keyClick(dlg.Edit(), Qt::Key_Return);
+      QVERIFY(!dlg.isVisible());
+      QCOMPARE(dlg.result(), int(QDialog::Accepted));
+      QCOMPARE(vl614::ShownUserPassword(doc->Image()), std::string("1357"));
+    }
+    {
+      // Save stores the typed password into the document only and closes.
+      doc->SetModified(false);
+      CPasswordDlg dlg(doc, m_frame.get());
+      dlg.show();
+      QCOMPARE(dlg.Edit()->text(), QStringLiteral("1357"));
+      dlg.Edit()->setText("8642");
+      QTest::mouseClick(dlg.SaveButton(), Qt::LeftButton);
+      QVERIFY(!dlg.isVisible());
+      QCOMPARE(vl614::ShownUserPassword(doc->Image()), std::string("8642"));
+      QVERIFY(doc->IsModified());
+      QCOMPARE(vl614::ShownUserPassword(m_sim->Image()), std::string("1357"));
+    }
+    {
+      // Escape cancels.
+      CPasswordDlg dlg(doc, m_frame.get());
+      dlg.show();
+      dlg.Edit()->setText("1111");
+      QTest::keyClick(dlg.Edit(), Qt::Key_Escape);
+      QCOMPARE(dlg.result(), int(QDialog::Rejected));
+      QCOMPARE(vl614::ShownUserPassword(doc->Image()), std::string("8642"));
+    }
+  }
+};
+
+QTEST_MAIN(TestRadio)
+#include "tst_radio.moc"
