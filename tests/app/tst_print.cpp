@@ -364,10 +364,9 @@ class TestPrint : public QObject {
       PrintToPdf(printer, pdf);
       return true;
     });
-    const std::string argv0 = (Dir() + "VARNO").toStdString();
     {
       CProgramApp app;
-      QVERIFY(!app.InitInstance(argv0, {"/p", dat}, Dir()));
+      QVERIFY(!app.InitInstance({"/p", dat}, Dir()));
       app.ExitInstance();
       QCOMPARE(app.StartupExitCode(), 0);
       QCOMPARE(asked, QString());
@@ -376,7 +375,7 @@ class TestPrint : public QObject {
     }
     {
       CProgramApp app;
-      QVERIFY(!app.InitInstance(argv0, {"/pt", dat, "Missing"}, Dir()));
+      QVERIFY(!app.InitInstance({"/pt", dat, "Missing"}, Dir()));
       app.ExitInstance();
       QCOMPARE(app.StartupExitCode(), 1);
       QCOMPARE(asked, QStringLiteral("Missing"));
@@ -385,7 +384,7 @@ class TestPrint : public QObject {
     m_messages.clear();
     {
       CProgramApp app;
-      QVERIFY(!app.InitInstance(argv0, {"-p"}, Dir()));
+      QVERIFY(!app.InitInstance({"-p"}, Dir()));
       app.ExitInstance();
       QCOMPARE(app.StartupExitCode(), 1);
       QCOMPARE(m_messages.size(), 1);
