@@ -7,12 +7,12 @@
 // The drawing lives in a plug-in beside the tool, vl614-pdf.so, loaded only
 // by this command. See print/PdfPlugin.h.
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 
 #include "DocumentIo.h"
+#include "platform/ProgramDir.h"
 #include "print/PdfPlugin.h"
 #include "print/Report.h"
 
@@ -20,14 +20,6 @@ namespace vl614::cli {
 namespace {
 
 constexpr const char* kUsage = "print FILE.dat --pdf OUT.pdf [--paper a4|letter]";
-
-std::string ToolFolder() {
-  char buf[4096];
-  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return "./";
-  const std::string exe(buf, static_cast<std::size_t>(n));
-  return exe.substr(0, exe.rfind('/') + 1);
-}
 
 // The settings section of the report's language: the program's language
 // section when it is in that language, else "Chinese" or "English".
@@ -38,7 +30,7 @@ std::string LanguageSection(const GlobalOptions& opts) {
 }
 
 print::WritePdfFunction* LoadWriter() {
-  const std::string path = ToolFolder() + print::kPdfPluginFile;
+  const std::string path = ProgramDir() + print::kPdfPluginFile;
   void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
     const char* why = ::dlerror();

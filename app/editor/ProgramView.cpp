@@ -16,6 +16,7 @@
 #include "link/PortPath.h"
 #include "radio/ProcessDlg.h"
 #include "radio/RadioWorker.h"
+#include "radio/WriteOptions.h"
 #include "model/Document.h"
 #include "model/Texts.h"
 #include "shell/AppServices.h"
@@ -535,7 +536,15 @@ void CProgramView::OnRadioTransfer() {
     return;
   }
   const std::string device = vl614::link::ResolvePortDevice(g_portPath, g_iniFile);
-  m_worker = new CTransferWorker(device, direction, m_doc->Image(), g_loginType, g_loginPassword, this);
+  vl614::link::JobOptions options;
+  options.direction = direction;
+  options.loginType = g_loginType;
+  options.loginPassword = g_loginPassword;
+  options.profile = TransferProfile();
+  options.backup = direction == vl614::link::Direction::Write && BackupBeforeWrite();
+  options.verify = direction == vl614::link::Direction::Write && VerifyAfterWrite();
+  options.chinese = g_bChinese;
+  m_worker = new CTransferWorker(device, g_portPath, m_doc->Image(), options, this);
   m_worker->SetCommErrorQuestion([this] {
     const int answer =
         app::MessageBox(m_processDlg ? static_cast<QWidget*>(m_processDlg.data()) : this,
@@ -543,6 +552,7 @@ void CProgramView::OnRadioTransfer() {
                         QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Warning);
     return answer == QMessageBox::Retry ? vl614::link::CommErrorChoice::Retry : vl614::link::CommErrorChoice::Cancel;
   });
+  connect(m_worker, &CTransferWorker::stepStarted, dlg, &CProcessDlg::SetStep);
   connect(m_worker, &CTransferWorker::progress, dlg, &CProcessDlg::SetPosition);
   connect(dlg, &CProcessDlg::cancelRequested, m_worker, &CTransferWorker::Cancel);
   connect(m_worker, &CTransferWorker::finished, this, &CProgramView::OnTransferEnded);
@@ -554,16 +564,28 @@ void CProgramView::OnTransferEnded() {
   m_worker = nullptr;
   if (!worker) return;
   using vl614::link::TransferOutcome;
-  const vl614::link::TransferResult result = worker->Result();
+  const vl614::link::JobResult result = worker->Result();
+  const vl614::link::JobOptions options = worker->Options();
   const auto direction = worker->Direction();
   // A read is all or nothing: only a complete one reaches the document.
-  if (result.ok() && direction == vl614::link::Direction::Read && m_doc) m_doc->OnRadioRead(worker->Image());
+  if (result.ok() && direction == vl614::link::Direction::Read && m_doc) m_doc->OnRadioRead(result.received);
   worker->deleteLater();
   if (m_processDlg) m_processDlg->End();
 
+  auto fromUtf8 = [](const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); };
+  const QString backup = fromUtf8(result.backupFile.string());
+  if (result.ok()) {
+    if (backup.isEmpty()) return;
+    // The completion names the backup and offers its folder.
+    QString text = tr("The radio now holds the document. What it held before is kept in\n%1").arg(backup);
+    if (options.verify) text += QStringLiteral("\n") + tr("The read-back matches the document.");
+    if (app::MessageBox(this, text, app::ApplicationTitle(), QMessageBox::Ok | QMessageBox::Open,
+                        QMessageBox::Information) == QMessageBox::Open)
+      OpenBackupsFolder();
+    return;
+  }
   QString caption = app::ApplicationTitle();
-  switch (result.outcome) {
-    case TransferOutcome::Success:
+  switch (result.transfer.outcome) {
     case TransferOutcome::Cancelled:
     case TransferOutcome::CommErrorCancelled:  // the user has just answered that box
       return;
@@ -573,7 +595,8 @@ void CProgramView::OnTransferEnded() {
     default:
       break;
   }
-  const std::string text = vl614::link::TransferMessage(result, direction, g_bChinese);
-  app::MessageBox(this, QString::fromUtf8(text.data(), qsizetype(text.size())), caption, QMessageBox::Ok,
-                  QMessageBox::Warning);
+  QString text = fromUtf8(vl614::link::JobMessage(result, options));
+  if (!backup.isEmpty())
+    text += QStringLiteral("\n\n") + tr("What the radio held before the write is kept in\n%1").arg(backup);
+  app::MessageBox(this, text, caption, QMessageBox::Ok, QMessageBox::Warning);
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "link/SafeWrite.h"
 #include "model/RadioImage.h"
 #include "shell/AppServices.h"
 #include "shell/Commands.h"
@@ -46,9 +47,13 @@ CProcessDlg::CProcessDlg(vl614::link::Direction direction, QWidget* parent)
   buttons->addWidget(m_ok);
   buttons->addWidget(m_cancel);
   buttons->addStretch();
+  m_step = new QLabel(this);
+  m_step->setObjectName(QStringLiteral("step"));
+  m_step->hide();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, 16, 16, 12);
   layout->setSpacing(14);
+  layout->addWidget(m_step);
   layout->addLayout(bar);
   layout->addLayout(buttons);
   // 206 x 73 dialog units.
@@ -58,6 +63,19 @@ CProcessDlg::CProcessDlg(vl614::link::Direction direction, QWidget* parent)
 void CProcessDlg::SetPosition(int position) {
   m_progress->setValue(position);
   m_counter->setText(QString::number(position));
+}
+
+void CProcessDlg::SetStep(int step) {
+  switch (vl614::link::JobStep(step)) {
+    case vl614::link::JobStep::Backup: m_step->setText(tr("Backing up the radio's memory...")); break;
+    case vl614::link::JobStep::Verify: m_step->setText(tr("Reading back what was written...")); break;
+    case vl614::link::JobStep::Transfer:
+      if (m_step->isHidden()) return;  // a plain transfer: nothing to name
+      m_step->setText(m_direction == vl614::link::Direction::Read ? tr("Reading...") : tr("Writing..."));
+      break;
+  }
+  m_step->show();
+  SetPosition(0);
 }
 
 void CProcessDlg::accept() {

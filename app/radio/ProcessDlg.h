@@ -27,6 +27,10 @@ class CProcessDlg : public QDialog {
   void SetPosition(int position);
   // The transfer is over: the dialog goes.
   void End();
+  // What runs now: the backup read, the transfer or the read-back (named
+  // in the dialog only when there is more than the transfer).
+  void SetStep(int step);
+  QLabel* StepText() const { return m_step; }
 
   QProgressBar* Progress() const { return m_progress; }
   QLabel* Counter() const { return m_counter; }
@@ -54,6 +58,7 @@ class CProcessDlg : public QDialog {
   bool m_ended = false;
   QProgressBar* m_progress = nullptr;
   QLabel* m_counter = nullptr;
+  QLabel* m_step = nullptr;
   QPushButton* m_ok = nullptr;
   QPushButton* m_cancel = nullptr;
 };

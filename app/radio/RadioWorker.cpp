@@ -22,15 +22,9 @@ void SetTimeoutScale(int factor) { g_timeoutScale = factor < 1 ? 1 : factor; }
 
 int CTransferWorker::Running() { return g_running; }
 
-CTransferWorker::CTransferWorker(std::string device, vl614::link::Direction direction,
-                                 const vl614::RadioImage& image, int loginType,
-                                 const vl614::PasswordBytes& loginPassword, QObject* parent)
-    : QObject(parent),
-      m_device(std::move(device)),
-      m_direction(direction),
-      m_image(image),
-      m_loginType(loginType),
-      m_password(loginPassword) {}
+CTransferWorker::CTransferWorker(std::string device, std::string port, const vl614::RadioImage& image,
+                                 const vl614::link::JobOptions& options, QObject* parent)
+    : QObject(parent), m_device(std::move(device)), m_port(std::move(port)), m_image(image), m_options(options) {}
 
 CTransferWorker::~CTransferWorker() {
   // The program holds back everything that could destroy a running transfer;
@@ -53,19 +47,27 @@ void CTransferWorker::Start() {
 }
 
 void CTransferWorker::Run() {
-  vl614::link::TransferCallbacks cb;
-  cb.progress = [this](int position) {
-    QMetaObject::invokeMethod(this, [this, position] { emit progress(position); }, Qt::QueuedConnection);
+  vl614::link::JobCallbacks cb;
+  int step = -1;
+  cb.progress = [this, &step](vl614::link::JobStep s, int position) {
+    const bool next = int(s) != step;
+    step = int(s);
+    QMetaObject::invokeMethod(
+        this,
+        [this, s, position, next] {
+          if (next) emit stepStarted(int(s));
+          emit progress(position);
+        },
+        Qt::QueuedConnection);
   };
-  cb.pump = [this] { return m_cancel.load(); };
+  cb.cancelled = [this] { return m_cancel.load(); };
   cb.commError = [this] {
     vl614::link::CommErrorChoice choice = vl614::link::CommErrorChoice::Cancel;
     if (m_ask && !m_cancel)
       QMetaObject::invokeMethod(this, [this, &choice] { choice = m_ask(); }, Qt::BlockingQueuedConnection);
     return choice;
   };
-  m_result = vl614::link::RunTransfer(m_device, m_direction, m_image, m_loginType, m_password, cb,
-                                      TransferProfile());
+  m_result = vl614::link::RunRadioJob(m_device, m_port, m_image, m_options, cb);
   QMetaObject::invokeMethod(
       this,
       [this] {

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "link/PasswordEngine.h"
+#include "link/SafeWrite.h"
 #include "link/SerialPort.h"
 #include "link/TransferEngine.h"
 #include "model/RadioImage.h"
@@ -34,12 +35,13 @@ class CRadioActivity : public QObject {
   void changed();
 };
 
-// One read or write of the whole image.
+// One read or write of the whole image (a write with its backup and
+// read-back when the options ask for them).
 class CTransferWorker : public QObject {
   Q_OBJECT
  public:
-  CTransferWorker(std::string device, vl614::link::Direction direction, const vl614::RadioImage& image,
-                  int loginType, const vl614::PasswordBytes& loginPassword, QObject* parent = nullptr);
+  CTransferWorker(std::string device, std::string port, const vl614::RadioImage& image,
+                  const vl614::link::JobOptions& options, QObject* parent = nullptr);
   ~CTransferWorker() override;
 
   // Asked on the window thread when the radio does not answer (Retry/Cancel).
@@ -50,31 +52,32 @@ class CTransferWorker : public QObject {
   void Cancel() { m_cancel = true; }
   bool IsRunning() const { return m_running; }
 
-  vl614::link::Direction Direction() const { return m_direction; }
+  vl614::link::Direction Direction() const { return m_options.direction; }
+  const vl614::link::JobOptions& Options() const { return m_options; }
   // After the end: the outcome, and for a complete read the image received
-  // (rows 0-61 from the radio).
-  const vl614::link::TransferResult& Result() const { return m_result; }
-  const vl614::RadioImage& Image() const { return m_image; }
+  // (rows 0-61 from the radio) in Result().received.
+  const vl614::link::JobResult& Result() const { return m_result; }
 
   // Transfers running in this process now.
   static int Running();
 
  signals:
   void progress(int position);
+  // A new step began (backup, transfer, read-back).
+  void stepStarted(int step);
   void finished();
 
  private:
   void Run();
 
   std::string m_device;
-  vl614::link::Direction m_direction;
+  std::string m_port;
   vl614::RadioImage m_image;
-  int m_loginType;
-  vl614::PasswordBytes m_password;
+  vl614::link::JobOptions m_options;
   std::function<vl614::link::CommErrorChoice()> m_ask;
   std::atomic<bool> m_cancel{false};
   bool m_running = false;
-  vl614::link::TransferResult m_result;
+  vl614::link::JobResult m_result;
   std::thread m_thread;
 };
 

@@ -29,6 +29,10 @@ inline constexpr int kChannelInfo = 32787;
 inline constexpr int kOptionalFeatures = 32788;
 inline constexpr int kLanguage = 32799;
 inline constexpr int kConnectionCheck = 32900;
+inline constexpr int kWriteFleet = 32910;        // Program > Write to Several Radios...
+inline constexpr int kBackupBeforeWrite = 32911;  // Setup, checked: back up the radio before a write
+inline constexpr int kVerifyAfterWrite = 32912;   // Setup, checked: read back after a write
+inline constexpr int kBackupsFolder = 32913;      // Setup > Open Backups Folder
 
 // Help context of the main window itself (F1 with no menu item highlighted).
 inline constexpr int kMainWindowContext = 0x10000 + 128;

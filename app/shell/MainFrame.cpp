@@ -19,9 +19,11 @@
 #include "dialogs/LanguageDlg.h"
 #include "editor/ProgramView.h"
 #include "print/PrintCommands.h"
+#include "radio/FleetDlg.h"
 #include "radio/PasswordDlg.h"
 #include "radio/PortSettingDlg.h"
 #include "radio/RadioWorker.h"
+#include "radio/WriteOptions.h"
 #include "shell/AppServices.h"
 #include "shell/ChildFrame.h"
 #include "shell/Commands.h"
@@ -157,6 +159,16 @@ void CMainFrame::BuildActions() {
              tr("About"));
   MakeAction(cmd::kConnectionCheck, tr("&Connection Check..."),
              tr("Check the programming cable: serial devices, permissions, busy ports"), tr("Connection Check"));
+  MakeAction(cmd::kWriteFleet, tr("Write to Several &Radios..."),
+             tr("Write the document into several radios at once, each on its own port"), tr("Write to Several Radios"));
+  MakeAction(cmd::kBackupBeforeWrite, tr("&Back Up Radio Before Writing"),
+             tr("Read and keep the radio's memory before every write"), tr("Back Up Before Writing"))
+      ->setCheckable(true);
+  MakeAction(cmd::kVerifyAfterWrite, tr("&Verify After Writing"),
+             tr("Read the radio back after every write and compare it with the document"), tr("Verify After Writing"))
+      ->setCheckable(true);
+  MakeAction(cmd::kBackupsFolder, tr("Open Bac&kups Folder"), tr("Show the folder of the radio backups"),
+             tr("Open Backups Folder"));
   MakeAction(cmd::kHelp, tr("&Help Topics"), tr("List Help topics"), tr("Help"))->setShortcut(QKeySequence(Qt::Key_F1));
   MakeAction(cmd::kNextPane, tr("Next Pane"), tr("Switch to the next window pane"), tr("Next Pane"))
       ->setShortcut(QKeySequence(Qt::Key_F6));
@@ -185,6 +197,18 @@ void CMainFrame::BuildActions() {
   });
   m_handlers.insert(cmd::kWrite, [this] {
     if (CProgramView* view = ActiveView()) view->OnWrite();
+  });
+  m_handlers.insert(cmd::kBackupBeforeWrite,
+                    [this] { SetBackupBeforeWrite(Action(cmd::kBackupBeforeWrite)->isChecked()); });
+  m_handlers.insert(cmd::kVerifyAfterWrite,
+                    [this] { SetVerifyAfterWrite(Action(cmd::kVerifyAfterWrite)->isChecked()); });
+  m_handlers.insert(cmd::kBackupsFolder, [] { OpenBackupsFolder(); });
+  m_handlers.insert(cmd::kWriteFleet, [this] {
+    if (!ActiveDocument()) return;
+    if (CProgramView* view = ActiveView()) view->CommitCellEdit();
+    ActiveDocument()->EncodeImage();
+    CFleetDlg dlg(ActiveDocument(), this);
+    dlg.exec();
   });
   m_handlers.insert(cmd::kComSetup, [this] {
     CPortSettingDlg dlg(this);
@@ -220,9 +244,10 @@ void CMainFrame::BuildMenus() {
   m_menu129 = {menu(tr("&File"), {cmd::kNew, cmd::kOpen, cmd::kClose, cmd::kSave, cmd::kSaveAs, 0, cmd::kPrint,
                                   cmd::kPrintPreview, cmd::kPrintSetup, 0, cmd::kExit}),
                menu(tr("&Edit"), {cmd::kProductInfo, cmd::kChannelInfo, cmd::kOptionalFeatures, cmd::kScanInfo}),
-               menu(tr("&Program"), {cmd::kRead, cmd::kWrite, cmd::kPassword}),
+               menu(tr("&Program"), {cmd::kRead, cmd::kWrite, cmd::kPassword, 0, cmd::kWriteFleet}),
                menu(tr("&View"), {cmd::kViewToolbar, cmd::kViewStatusBar, cmd::kControlBar}),
-               menu(tr("&Setup"), {cmd::kComSetup, cmd::kLanguage}),
+               menu(tr("&Setup"), {cmd::kComSetup, cmd::kLanguage, 0, cmd::kBackupBeforeWrite,
+                                   cmd::kVerifyAfterWrite, cmd::kBackupsFolder}),
                menu(tr("&Help"), {cmd::kAbout, cmd::kConnectionCheck})};
 }
 
@@ -306,14 +331,17 @@ void CMainFrame::UpdateCommandStates() {
   // Print and Print Preview print the active document.
   for (int id : {cmd::kPrint, cmd::kPrintPreview}) Action(id)->setEnabled(haveChild && m_handlers.contains(id));
   // The radio commands work on the active document window.
-  for (int id : {cmd::kRead, cmd::kWrite, cmd::kPassword, cmd::kComSetup})
+  for (int id : {cmd::kRead, cmd::kWrite, cmd::kPassword, cmd::kComSetup, cmd::kWriteFleet})
     Action(id)->setEnabled(haveChild && m_handlers.contains(id));
+  Action(cmd::kBackupBeforeWrite)->setChecked(BackupBeforeWrite());
+  Action(cmd::kVerifyAfterWrite)->setChecked(VerifyAfterWrite());
   // While a transfer runs, nothing may close or replace its document, view
   // or dialog, and no second exchange may take the port.
   const bool transferring = TransferHoldsDocuments();
   for (int id : {cmd::kNew, cmd::kOpen, cmd::kExit}) Action(id)->setEnabled(!transferring);
   if (transferring)
-    for (int id : {cmd::kClose, cmd::kLanguage, cmd::kPassword, cmd::kComSetup}) Action(id)->setEnabled(false);
+    for (int id : {cmd::kClose, cmd::kLanguage, cmd::kPassword, cmd::kComSetup, cmd::kWriteFleet})
+      Action(id)->setEnabled(false);
 }
 
 QList<CChildFrame*> CMainFrame::ChildFrames() const {

@@ -111,9 +111,9 @@ class TestMainFrame : public QObject {
     const QList<QList<int>> menu129 = {
         {kNew, kOpen, kClose, kSave, kSaveAs, 0, kPrint, kPrintPreview, kPrintSetup, 0, kExit},
         {kProductInfo, kChannelInfo, kOptionalFeatures, kScanInfo},
-        {kRead, kWrite, kPassword},
+        {kRead, kWrite, kPassword, 0, kWriteFleet},
         {kViewToolbar, kViewStatusBar, kControlBar},
-        {kComSetup, kLanguage},
+        {kComSetup, kLanguage, 0, kBackupBeforeWrite, kVerifyAfterWrite, kBackupsFolder},
         {kAbout, kConnectionCheck}};
     QCOMPARE(m_frame->Menu129().size(), menu129.size());
     for (int i = 0; i < menu129.size(); ++i) QCOMPARE(Ids(m_frame->Menu129()[i]->actions()), menu129[i]);

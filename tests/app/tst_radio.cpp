@@ -2,6 +2,8 @@
 // dialog, Port Setting and Password, against the simulated radio (timeouts
 // stretched tenfold so a stalled machine cannot turn an answer into a miss).
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -20,10 +22,13 @@
 #include "model/ChannelCodec.h"
 #include "model/MemoryMap.h"
 #include "model/Password.h"
+#include "model/FieldTable.h"
+#include "radio/FleetDlg.h"
 #include "radio/PasswordDlg.h"
 #include "radio/PortSettingDlg.h"
 #include "radio/ProcessDlg.h"
 #include "radio/RadioWorker.h"
+#include "radio/WriteOptions.h"
 #include "shell/AppServices.h"
 #include "shell/ChildFrame.h"
 #include "shell/Commands.h"
@@ -339,6 +344,80 @@ class TestRadio : public QObject {
     QVERIFY(!none.CheckButton()->isHidden());
     for (int n = 1; n <= 16; ++n) QVERIFY(!none.PortButton(n)->isChecked());
     vl614::link::StorePortNumber(RegistryStoreInstance(), vl614::RegistryAppName(g_iniFile), 1);
+  }
+
+  // With the per-user options on, a write keeps a backup first (the message
+  // names it) and reads the radio back, naming what differs by field.
+  void backupAndReadBackAroundAWrite() {
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    QVERIFY(!m_frame->Action(cmd::kBackupBeforeWrite)->isChecked());
+    m_frame->Action(cmd::kBackupBeforeWrite)->trigger();
+    m_frame->Action(cmd::kVerifyAfterWrite)->trigger();
+    QVERIFY(BackupBeforeWrite() && VerifyAfterWrite());
+    SetTableRow(*Doc(), 5, {"146.52500", "146.52500", "None", "None", "High", "No", "Off", "Wide"});
+
+    StartTransfer(cmd::kWrite);
+    WaitForEnd();
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY2(m_boxes[0].text.contains(data.path() + "/vl614/backups/radio-"), qPrintable(m_boxes[0].text));
+    QVERIFY(m_boxes[0].text.contains("The read-back matches the document."));
+    QCOMPARE(QDir(data.path() + "/vl614/backups").entryList(QDir::Files).size(), 1);
+    m_boxes.clear();
+
+    SimOptions o;
+    o.image = RadioContents();
+    o.identity = SimIdentity::Value;
+    o.fault = SimFault::DropWrite;
+    o.faultAddress = 80;  // channel 5 is acknowledged but not kept
+    m_sim = StartSim(o);
+    UsePort(m_sim->DevicePath());
+    StartTransfer(cmd::kWrite);
+    WaitForEnd();
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY2(m_boxes[0].text.contains("CH 5 Rx Frequency: radio (empty), document 146.52500"),
+             qPrintable(m_boxes[0].text));
+    QVERIFY(m_boxes[0].text.contains("is kept in"));
+    SetBackupBeforeWrite(false);
+    SetVerifyAfterWrite(false);
+    qunsetenv("XDG_DATA_HOME");
+  }
+
+  // Several radios at once: one that does not answer stops none of the
+  // others; each radio gets its own ID code; the document keeps its own.
+  void writeToSeveralRadios() {
+    std::vector<std::unique_ptr<SimRadio>> sims;
+    for (SimFault fault : {SimFault::None, SimFault::Silent, SimFault::None}) {
+      SimOptions o;
+      o.identity = SimIdentity::Value;
+      o.fault = fault;
+      sims.push_back(StartSim(o));
+      g_iniFile.SetString("Ports", "COM" + std::to_string(sims.size()), sims.back()->DevicePath());
+    }
+    const vl614::RadioImage before = Doc()->Image();
+    m_answers = {QMessageBox::Cancel};
+    CFleetDlg dlg(Doc(), m_frame.get());
+    dlg.show();
+    for (int n : {1, 2, 3}) {
+      QVERIFY(dlg.PortBox(n)->isEnabled());
+      dlg.PortBox(n)->setChecked(true);
+    }
+    dlg.ConsecutiveCodes()->setChecked(true);
+    dlg.FirstCode()->setText("1001");
+    QSignalSpy ended(&dlg, &CFleetDlg::fleetEnded);
+    QTest::mouseClick(dlg.StartButton(), Qt::LeftButton);
+    QVERIFY(dlg.Running());
+    QTRY_VERIFY_WITH_TIMEOUT(ended.size() == 1, 60000);
+    const QStringList outcomes = dlg.Outcomes();
+    QCOMPARE(outcomes.size(), 3);
+    QCOMPARE(outcomes[0], QStringLiteral("Done"));
+    QVERIFY2(outcomes[1].contains("Communication Error"), qPrintable(outcomes[1]));
+    QCOMPARE(outcomes[2], QStringLiteral("Done"));
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY(m_boxes[0].text.startsWith("COM2: "));
+    QCOMPARE(vl614::ReadField(sims[0]->Image(), vl614::FieldId::IdCode).text, std::string("1001"));
+    QCOMPARE(vl614::ReadField(sims[2]->Image(), vl614::FieldId::IdCode).text, std::string("1003"));
+    QVERIFY(Doc()->Image() == before);
   }
 
   // Password: each button is one exchange; the messages are the dialog's own.

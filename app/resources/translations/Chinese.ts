@@ -35,6 +35,121 @@
     </message>
   </context>
   <context>
+    <name>CFleetDlg</name>
+    <message>
+      <source>Write to Several Radios</source>
+      <translation>写入多台电台</translation>
+    </message>
+    <message>
+      <source>Ports</source>
+      <translation>串口</translation>
+    </message>
+    <message>
+      <source>%1: the device does not answer</source>
+      <translation>%1：设备没有响应</translation>
+    </message>
+    <message>
+      <source>ID Code</source>
+      <translation>ID码</translation>
+    </message>
+    <message>
+      <source>The document's ID Code for every radio</source>
+      <translation>每台电台都用文档的ID码</translation>
+    </message>
+    <message>
+      <source>Consecutive codes, the first radio:</source>
+      <translation>连续编号，第一台电台：</translation>
+    </message>
+    <message>
+      <source>One code per line from a file:</source>
+      <translation>从文件读取，每行一个：</translation>
+    </message>
+    <message>
+      <source>Browse...</source>
+      <translation>浏览...</translation>
+    </message>
+    <message>
+      <source>ID Codes</source>
+      <translation>ID码</translation>
+    </message>
+    <message>
+      <source>Port</source>
+      <translation>串口</translation>
+    </message>
+    <message>
+      <source>Progress</source>
+      <translation>进度</translation>
+    </message>
+    <message>
+      <source>Result</source>
+      <translation>结果</translation>
+    </message>
+    <message>
+      <source>Write</source>
+      <translation>写入</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>取消</translation>
+    </message>
+    <message>
+      <source>The first ID Code must be a number; the last one may have at most 6 digits.</source>
+      <translation>第一个ID码必须是数字；最后一个最多6位。</translation>
+    </message>
+    <message>
+      <source>Cannot read the ID Codes file %1.</source>
+      <translation>无法读取ID码文件 %1。</translation>
+    </message>
+    <message>
+      <source>The ID Code "%1" is longer than 6 characters.</source>
+      <translation>ID码“%1”超过6个字符。</translation>
+    </message>
+    <message>
+      <source>The file has %1 ID Codes for %2 radios.</source>
+      <translation>文件中只有 %1 个ID码，电台有 %2 台。</translation>
+    </message>
+    <message>
+      <source>Choose the ports of the radios first.</source>
+      <translation>请先选择电台的串口。</translation>
+    </message>
+    <message>
+      <source>Waiting</source>
+      <translation>等待中</translation>
+    </message>
+    <message>
+      <source>Writing %1 radios...</source>
+      <translation>正在写入 %1 台电台...</translation>
+    </message>
+    <message>
+      <source>Backing up</source>
+      <translation>正在备份</translation>
+    </message>
+    <message>
+      <source>Reading back</source>
+      <translation>正在回读</translation>
+    </message>
+    <message>
+      <source>Writing</source>
+      <translation>正在写入</translation>
+    </message>
+    <message>
+      <source>Done</source>
+      <translation>完成</translation>
+    </message>
+    <message>
+      <source>%1 of %2 radios took the whole image.</source>
+      <translation>%2 台电台中有 %1 台完整写入。</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>关闭</translation>
+    </message>
+    <message>
+      <source>Cancelling...</source>
+      <translation>正在取消...</translation>
+    </message>
+  </context>
+  <context>
     <name>CHelpViewer</name>
     <message>
       <source>Help</source>
@@ -287,7 +402,7 @@
     </message>
     <message>
       <source>Write</source>
-      <translation>写频</translation>
+      <translation>写入</translation>
     </message>
     <message>
       <source>Ctrl+W</source>
@@ -477,6 +592,54 @@
       <source>A radio transfer is running: wait for it or cancel it first.</source>
       <translation>正在与电台传输数据：请等待它结束或先取消。</translation>
     </message>
+    <message>
+      <source>Write to Several &amp;Radios...</source>
+      <translation>写入多台电台(&amp;R)...</translation>
+    </message>
+    <message>
+      <source>Write the document into several radios at once, each on its own port</source>
+      <translation>同时把文档写入多台电台，每台各用一个串口</translation>
+    </message>
+    <message>
+      <source>Write to Several Radios</source>
+      <translation>写入多台电台</translation>
+    </message>
+    <message>
+      <source>&amp;Back Up Radio Before Writing</source>
+      <translation>写入前备份电台(&amp;B)</translation>
+    </message>
+    <message>
+      <source>Read and keep the radio's memory before every write</source>
+      <translation>每次写入前读取并保存电台的数据</translation>
+    </message>
+    <message>
+      <source>Back Up Before Writing</source>
+      <translation>写入前备份</translation>
+    </message>
+    <message>
+      <source>&amp;Verify After Writing</source>
+      <translation>写入后校验(&amp;V)</translation>
+    </message>
+    <message>
+      <source>Read the radio back after every write and compare it with the document</source>
+      <translation>每次写入后回读电台并与文档比较</translation>
+    </message>
+    <message>
+      <source>Verify After Writing</source>
+      <translation>写入后校验</translation>
+    </message>
+    <message>
+      <source>Open Bac&amp;kups Folder</source>
+      <translation>打开备份文件夹(&amp;K)</translation>
+    </message>
+    <message>
+      <source>Show the folder of the radio backups</source>
+      <translation>显示电台备份所在的文件夹</translation>
+    </message>
+    <message>
+      <source>Open Backups Folder</source>
+      <translation>打开备份文件夹</translation>
+    </message>
   </context>
   <context>
     <name>CPasswordDlg</name>
@@ -538,6 +701,22 @@
       <source>Cancel</source>
       <translation>取消</translation>
     </message>
+    <message>
+      <source>Backing up the radio's memory...</source>
+      <translation>正在备份电台数据...</translation>
+    </message>
+    <message>
+      <source>Reading back what was written...</source>
+      <translation>正在回读写入的数据...</translation>
+    </message>
+    <message>
+      <source>Reading...</source>
+      <translation>正在读取...</translation>
+    </message>
+    <message>
+      <source>Writing...</source>
+      <translation>正在写入...</translation>
+    </message>
   </context>
   <context>
     <name>CProductInfoDlg</name>
@@ -593,6 +772,22 @@
     <message>
       <source>Error</source>
       <translation>错误</translation>
+    </message>
+    <message>
+      <source>The radio now holds the document. What it held before is kept in
+%1</source>
+      <translation>电台已写入文档。电台原有的数据保存在
+%1</translation>
+    </message>
+    <message>
+      <source>The read-back matches the document.</source>
+      <translation>回读与文档一致。</translation>
+    </message>
+    <message>
+      <source>What the radio held before the write is kept in
+%1</source>
+      <translation>写入前电台中的数据保存在
+%1</translation>
     </message>
   </context>
   <context>

@@ -35,6 +35,121 @@
     </message>
   </context>
   <context>
+    <name>CFleetDlg</name>
+    <message>
+      <source>Write to Several Radios</source>
+      <translation>Write to Several Radios</translation>
+    </message>
+    <message>
+      <source>Ports</source>
+      <translation>Ports</translation>
+    </message>
+    <message>
+      <source>%1: the device does not answer</source>
+      <translation>%1: the device does not answer</translation>
+    </message>
+    <message>
+      <source>ID Code</source>
+      <translation>ID Code</translation>
+    </message>
+    <message>
+      <source>The document's ID Code for every radio</source>
+      <translation>The document's ID Code for every radio</translation>
+    </message>
+    <message>
+      <source>Consecutive codes, the first radio:</source>
+      <translation>Consecutive codes, the first radio:</translation>
+    </message>
+    <message>
+      <source>One code per line from a file:</source>
+      <translation>One code per line from a file:</translation>
+    </message>
+    <message>
+      <source>Browse...</source>
+      <translation>Browse...</translation>
+    </message>
+    <message>
+      <source>ID Codes</source>
+      <translation>ID Codes</translation>
+    </message>
+    <message>
+      <source>Port</source>
+      <translation>Port</translation>
+    </message>
+    <message>
+      <source>Progress</source>
+      <translation>Progress</translation>
+    </message>
+    <message>
+      <source>Result</source>
+      <translation>Result</translation>
+    </message>
+    <message>
+      <source>Write</source>
+      <translation>Write</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Cancel</translation>
+    </message>
+    <message>
+      <source>The first ID Code must be a number; the last one may have at most 6 digits.</source>
+      <translation>The first ID Code must be a number; the last one may have at most 6 digits.</translation>
+    </message>
+    <message>
+      <source>Cannot read the ID Codes file %1.</source>
+      <translation>Cannot read the ID Codes file %1.</translation>
+    </message>
+    <message>
+      <source>The ID Code "%1" is longer than 6 characters.</source>
+      <translation>The ID Code "%1" is longer than 6 characters.</translation>
+    </message>
+    <message>
+      <source>The file has %1 ID Codes for %2 radios.</source>
+      <translation>The file has %1 ID Codes for %2 radios.</translation>
+    </message>
+    <message>
+      <source>Choose the ports of the radios first.</source>
+      <translation>Choose the ports of the radios first.</translation>
+    </message>
+    <message>
+      <source>Waiting</source>
+      <translation>Waiting</translation>
+    </message>
+    <message>
+      <source>Writing %1 radios...</source>
+      <translation>Writing %1 radios...</translation>
+    </message>
+    <message>
+      <source>Backing up</source>
+      <translation>Backing up</translation>
+    </message>
+    <message>
+      <source>Reading back</source>
+      <translation>Reading back</translation>
+    </message>
+    <message>
+      <source>Writing</source>
+      <translation>Writing</translation>
+    </message>
+    <message>
+      <source>Done</source>
+      <translation>Done</translation>
+    </message>
+    <message>
+      <source>%1 of %2 radios took the whole image.</source>
+      <translation>%1 of %2 radios took the whole image.</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>Close</translation>
+    </message>
+    <message>
+      <source>Cancelling...</source>
+      <translation>Cancelling...</translation>
+    </message>
+  </context>
+  <context>
     <name>CHelpViewer</name>
     <message>
       <source>Help</source>
@@ -477,6 +592,54 @@
       <source>A radio transfer is running: wait for it or cancel it first.</source>
       <translation>A radio transfer is running: wait for it or cancel it first.</translation>
     </message>
+    <message>
+      <source>Write to Several &amp;Radios...</source>
+      <translation>Write to Several &amp;Radios...</translation>
+    </message>
+    <message>
+      <source>Write the document into several radios at once, each on its own port</source>
+      <translation>Write the document into several radios at once, each on its own port</translation>
+    </message>
+    <message>
+      <source>Write to Several Radios</source>
+      <translation>Write to Several Radios</translation>
+    </message>
+    <message>
+      <source>&amp;Back Up Radio Before Writing</source>
+      <translation>&amp;Back Up Radio Before Writing</translation>
+    </message>
+    <message>
+      <source>Read and keep the radio's memory before every write</source>
+      <translation>Read and keep the radio's memory before every write</translation>
+    </message>
+    <message>
+      <source>Back Up Before Writing</source>
+      <translation>Back Up Before Writing</translation>
+    </message>
+    <message>
+      <source>&amp;Verify After Writing</source>
+      <translation>&amp;Verify After Writing</translation>
+    </message>
+    <message>
+      <source>Read the radio back after every write and compare it with the document</source>
+      <translation>Read the radio back after every write and compare it with the document</translation>
+    </message>
+    <message>
+      <source>Verify After Writing</source>
+      <translation>Verify After Writing</translation>
+    </message>
+    <message>
+      <source>Open Bac&amp;kups Folder</source>
+      <translation>Open Bac&amp;kups Folder</translation>
+    </message>
+    <message>
+      <source>Show the folder of the radio backups</source>
+      <translation>Show the folder of the radio backups</translation>
+    </message>
+    <message>
+      <source>Open Backups Folder</source>
+      <translation>Open Backups Folder</translation>
+    </message>
   </context>
   <context>
     <name>CPasswordDlg</name>
@@ -538,6 +701,22 @@
       <source>Cancel</source>
       <translation>Cancel</translation>
     </message>
+    <message>
+      <source>Backing up the radio's memory...</source>
+      <translation>Backing up the radio's memory...</translation>
+    </message>
+    <message>
+      <source>Reading back what was written...</source>
+      <translation>Reading back what was written...</translation>
+    </message>
+    <message>
+      <source>Reading...</source>
+      <translation>Reading...</translation>
+    </message>
+    <message>
+      <source>Writing...</source>
+      <translation>Writing...</translation>
+    </message>
   </context>
   <context>
     <name>CProductInfoDlg</name>
@@ -593,6 +772,22 @@
     <message>
       <source>Error</source>
       <translation>Error</translation>
+    </message>
+    <message>
+      <source>The radio now holds the document. What it held before is kept in
+%1</source>
+      <translation>The radio now holds the document. What it held before is kept in
+%1</translation>
+    </message>
+    <message>
+      <source>The read-back matches the document.</source>
+      <translation>The read-back matches the document.</translation>
+    </message>
+    <message>
+      <source>What the radio held before the write is kept in
+%1</source>
+      <translation>What the radio held before the write is kept in
+%1</translation>
     </message>
   </context>
   <context>

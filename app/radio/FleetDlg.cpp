@@ -1,0 +1,280 @@
+#include "radio/FleetDlg.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "link/PortPath.h"
+#include "model/Texts.h"
+#include "radio/RadioWorker.h"
+#include "radio/WriteOptions.h"
+#include "shell/AppServices.h"
+#include "shell/Commands.h"
+#include "shell/Globals.h"
+#include "shell/ProgramDoc.h"
+
+namespace {
+QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+constexpr int kProbeBudgetMs = 700;
+}  // namespace
+
+CFleetDlg::CFleetDlg(CProgramDoc* doc, QWidget* parent) : CProgramDialog(parent), m_doc(doc) {
+  setWindowTitle(tr("Write to Several Radios"));
+  setObjectName(QStringLiteral("FleetDlg"));
+  setProperty("controlId", cmd::kWriteFleet);
+
+  auto* ports = new QGroupBox(tr("Ports"), this);
+  auto* grid = new QGridLayout(ports);
+  for (const auto& p : vl614::link::ProbePorts(g_iniFile, kProbeBudgetMs)) {
+    auto* box = new QCheckBox(QStringLiteral("COM%1").arg(p.number), ports);
+    box->setObjectName(QStringLiteral("com%1").arg(p.number));
+    box->setProperty("device", FromUtf8(p.device));
+    box->setEnabled(p.usable());
+    box->setToolTip(p.usable() ? FromUtf8(p.device)
+                    : p.answered ? FromUtf8(p.reason)
+                                 : tr("%1: the device does not answer").arg(FromUtf8(p.device)));
+    grid->addWidget(box, (p.number - 1) / 4, (p.number - 1) % 4);
+    m_ports.append(box);
+  }
+
+  auto* codes = new QGroupBox(tr("ID Code"), this);
+  m_keep = new QRadioButton(tr("The document's ID Code for every radio"), codes);
+  m_consecutive = new QRadioButton(tr("Consecutive codes, the first radio:"), codes);
+  m_fromFile = new QRadioButton(tr("One code per line from a file:"), codes);
+  m_keep->setChecked(true);
+  m_first = new QLineEdit(QStringLiteral("1001"), codes);
+  m_first->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,6}")), m_first));
+  m_file = new QLineEdit(codes);
+  auto* browse = new QPushButton(tr("Browse..."), codes);
+  connect(browse, &QPushButton::clicked, this, [this] {
+    const QString f = QFileDialog::getOpenFileName(this, tr("ID Codes"));
+    if (!f.isEmpty()) {
+      m_file->setText(f);
+      m_fromFile->setChecked(true);
+    }
+  });
+  auto* codesGrid = new QGridLayout(codes);
+  codesGrid->addWidget(m_keep, 0, 0, 1, 3);
+  codesGrid->addWidget(m_consecutive, 1, 0);
+  codesGrid->addWidget(m_first, 1, 1, 1, 2);
+  codesGrid->addWidget(m_fromFile, 2, 0);
+  codesGrid->addWidget(m_file, 2, 1);
+  codesGrid->addWidget(browse, 2, 2);
+
+  m_table = new QTableWidget(0, 3, this);
+  m_table->setHorizontalHeaderLabels({tr("Port"), tr("Progress"), tr("Result")});
+  m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+  m_table->verticalHeader()->hide();
+  m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_table->setMinimumHeight(160);
+  m_summary = new QLabel(this);
+  m_summary->setWordWrap(true);
+
+  m_start = new QPushButton(tr("Write"), this);
+  m_start->setObjectName(QStringLiteral("start"));
+  m_start->setDefault(true);
+  m_cancel = new QPushButton(tr("Cancel"), this);
+  m_cancel->setObjectName(QStringLiteral("cancel"));
+  connect(m_start, &QPushButton::clicked, this, &CFleetDlg::Start);
+  connect(m_cancel, &QPushButton::clicked, this, &CFleetDlg::reject);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(m_summary, 1);
+  buttons->addWidget(m_start);
+  buttons->addWidget(m_cancel);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(ports);
+  layout->addWidget(codes);
+  layout->addWidget(m_table, 1);
+  layout->addLayout(buttons);
+  resize(qMax(sizeHint().width(), 560), qMax(sizeHint().height(), 520));
+}
+
+CFleetDlg::~CFleetDlg() {
+  m_cancelAll = true;
+  if (m_thread.joinable()) m_thread.join();
+}
+
+bool CFleetDlg::CollectCodes(std::size_t count, std::vector<std::string>& codes) {
+  codes.clear();
+  if (m_consecutive->isChecked()) {
+    bool ok = false;
+    const long first = m_first->text().toLong(&ok);
+    if (!ok || QString::number(first + long(count) - 1).size() > 6) {
+      app::MessageBox(this, tr("The first ID Code must be a number; the last one may have at most 6 digits."),
+                      windowTitle(), QMessageBox::Ok, QMessageBox::Warning);
+      return false;
+    }
+    codes = vl614::link::ConsecutiveIdCodes(first, count);
+  } else if (m_fromFile->isChecked()) {
+    QFile file(m_file->text());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+      app::MessageBox(this, tr("Cannot read the ID Codes file %1.").arg(m_file->text()), windowTitle(),
+                      QMessageBox::Ok, QMessageBox::Warning);
+      return false;
+    }
+    while (!file.atEnd() && codes.size() < count) {
+      const QString line = QString::fromUtf8(file.readLine()).trimmed();
+      if (line.isEmpty()) continue;
+      if (line.toUtf8().size() > 6) {
+        app::MessageBox(this, tr("The ID Code \"%1\" is longer than 6 characters.").arg(line), windowTitle(),
+                        QMessageBox::Ok, QMessageBox::Warning);
+        return false;
+      }
+      codes.push_back(line.toStdString());
+    }
+    if (codes.size() < count) {
+      app::MessageBox(this, tr("The file has %1 ID Codes for %2 radios.").arg(codes.size()).arg(count), windowTitle(),
+                      QMessageBox::Ok, QMessageBox::Warning);
+      return false;
+    }
+  }
+  return true;
+}
+
+void CFleetDlg::Start() {
+  if (m_running || !m_doc) return;
+  QList<QCheckBox*> chosen;
+  for (QCheckBox* box : m_ports)
+    if (box->isEnabled() && box->isChecked()) chosen.append(box);
+  if (chosen.isEmpty()) {
+    app::MessageBox(this, tr("Choose the ports of the radios first."), windowTitle(), QMessageBox::Ok,
+                    QMessageBox::Warning);
+    return;
+  }
+  std::vector<std::string> codes;
+  if (!CollectCodes(std::size_t(chosen.size()), codes)) return;
+
+  m_radios.clear();
+  m_bars.clear();
+  m_table->setRowCount(int(chosen.size()));
+  for (int i = 0; i < chosen.size(); ++i) {
+    vl614::link::FleetRadio radio{chosen[i]->text().toStdString(), chosen[i]->property("device").toString().toStdString(),
+                                  m_doc->Image()};
+    if (!codes.empty()) vl614::link::SetIdCode(radio.image, codes[std::size_t(i)]);
+    m_radios.push_back(radio);
+    const QString name = chosen[i]->text() + (codes.empty() ? QString() : QStringLiteral(" (%1)").arg(FromUtf8(codes[std::size_t(i)])));
+    m_table->setItem(i, 0, new QTableWidgetItem(name));
+    auto* bar = new QProgressBar(m_table);
+    bar->setRange(0, int(vl614::kRadioRows));
+    bar->setValue(0);
+    m_table->setCellWidget(i, 1, bar);
+    m_bars.append(bar);
+    m_table->setItem(i, 2, new QTableWidgetItem(tr("Waiting")));
+  }
+  m_options = vl614::link::JobOptions{};
+  m_options.direction = vl614::link::Direction::Write;
+  m_options.loginType = g_loginType;
+  m_options.loginPassword = g_loginPassword;
+  m_options.profile = TransferProfile();
+  m_options.backup = BackupBeforeWrite();
+  m_options.verify = VerifyAfterWrite();
+  m_options.chinese = g_bChinese;
+
+  m_running = true;
+  m_cancelAll = false;
+  m_start->setEnabled(false);
+  for (QCheckBox* box : m_ports) box->setEnabled(false);
+  m_summary->setText(tr("Writing %1 radios...").arg(m_radios.size()));
+
+  vl614::link::FleetCallbacks cb;
+  cb.progress = [this](std::size_t radio, vl614::link::JobStep step, int position) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, radio, step, position] {
+          if (int(radio) >= m_bars.size()) return;
+          m_bars[int(radio)]->setValue(position);
+          const QString what = step == vl614::link::JobStep::Backup   ? tr("Backing up")
+                               : step == vl614::link::JobStep::Verify ? tr("Reading back")
+                                                                      : tr("Writing");
+          m_table->item(int(radio), 2)->setText(what);
+        },
+        Qt::QueuedConnection);
+  };
+  cb.cancelled = [this] { return m_cancelAll.load(); };
+  cb.commError = [this](std::size_t radio) {
+    vl614::link::CommErrorChoice choice = vl614::link::CommErrorChoice::Cancel;
+    if (m_cancelAll) return choice;
+    QMetaObject::invokeMethod(
+        this,
+        [this, radio, &choice] {
+          const QString text = QString::fromStdString(m_radios[radio].port) + QStringLiteral(": ") +
+                               QString::fromUtf8(vl614::StringText(vl614::kStrCommError, g_bChinese));
+          if (app::MessageBox(this, text, app::ApplicationTitle(), QMessageBox::Retry | QMessageBox::Cancel,
+                              QMessageBox::Warning) == QMessageBox::Retry)
+            choice = vl614::link::CommErrorChoice::Retry;
+        },
+        Qt::BlockingQueuedConnection);
+    return choice;
+  };
+  m_thread = std::thread([this, cb] {
+    auto results = vl614::link::RunFleet(m_radios, m_options, cb);
+    QMetaObject::invokeMethod(
+        this,
+        [this, results = std::move(results)]() mutable {
+          m_results = std::move(results);
+          OnEnded();
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void CFleetDlg::OnEnded() {
+  if (m_thread.joinable()) m_thread.join();
+  m_running = false;
+  int good = 0;
+  for (std::size_t i = 0; i < m_results.size(); ++i) {
+    const auto& r = m_results[i];
+    QString text;
+    if (r.ok()) {
+      ++good;
+      text = tr("Done");
+      m_bars[int(i)]->setValue(int(vl614::kRadioRows));
+    } else {
+      text = FromUtf8(vl614::link::JobMessage(r, m_options)).replace(QLatin1Char('\n'), QStringLiteral("; "));
+    }
+    if (!r.backupFile.empty()) text += QStringLiteral(" [%1]").arg(FromUtf8(r.backupFile.filename().string()));
+    m_table->item(int(i), 2)->setText(text);
+    m_table->item(int(i), 2)->setToolTip(text);
+  }
+  m_summary->setText(tr("%1 of %2 radios took the whole image.").arg(good).arg(m_results.size()));
+  m_cancel->setText(tr("Close"));
+  emit fleetEnded();
+}
+
+QStringList CFleetDlg::Outcomes() const {
+  QStringList out;
+  for (int i = 0; i < m_table->rowCount(); ++i) out << m_table->item(i, 2)->text();
+  return out;
+}
+
+void CFleetDlg::reject() {
+  if (m_running) {
+    // Cancel for all: each radio stops after the row it is writing.
+    m_cancelAll = true;
+    m_summary->setText(tr("Cancelling..."));
+    return;
+  }
+  CProgramDialog::reject();
+}
+
+void CFleetDlg::closeEvent(QCloseEvent* event) {
+  if (m_running) {
+    event->ignore();
+    reject();
+    return;
+  }
+  CProgramDialog::closeEvent(event);
+}

@@ -1,0 +1,149 @@
+#include "link/SafeWrite.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+#include "link/TransferEngine.h"
+#include "model/MemoryMap.h"
+
+namespace vl614::link {
+
+namespace fs = std::filesystem;
+
+fs::path DefaultBackupFolder() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  fs::path base;
+  if (data && *data == '/') {
+    base = data;
+  } else {
+    const char* home = std::getenv("HOME");
+    base = fs::path(home && *home ? home : "/tmp") / ".local" / "share";
+  }
+  return base / "vl614" / "backups";
+}
+
+std::string BackupFileName(std::chrono::system_clock::time_point when, const std::string& port) {
+  const std::time_t t = std::chrono::system_clock::to_time_t(when);
+  std::tm local{};
+  localtime_r(&t, &local);
+  char date[32], stamp[48];
+  std::strftime(date, sizeof date, "%Y-%m-%d-%H%M%S", &local);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(when.time_since_epoch()).count() % 1000;
+  std::snprintf(stamp, sizeof stamp, "%s.%03d", date, static_cast<int>(ms));
+  std::string name;
+  for (char c : port) name += (c == '/' || c == '\\' || c == ':' || c == ' ' || c == '.') ? '_' : c;
+  while (!name.empty() && name.front() == '_') name.erase(name.begin());
+  return std::string("radio-") + stamp + "-" + (name.empty() ? "port" : name) + ".dat";
+}
+
+fs::path SaveBackup(const fs::path& folder, const std::string& port, const RadioImage& radio,
+                    const RadioImage& document, std::string& error, std::size_t keep) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) {
+    error = folder.string() + ": " + ec.message();
+    return {};
+  }
+  RadioImage image = radio;
+  std::copy(document.begin() + kRadioBytes, document.end(), image.begin() + kRadioBytes);
+  // Names sort by time; a name already there moves on by a millisecond.
+  auto when = std::chrono::system_clock::now();
+  fs::path file = folder / BackupFileName(when, port);
+  for (int n = 0; fs::exists(file, ec) && n < 1000; ++n) {
+    when += std::chrono::milliseconds(1);
+    file = folder / BackupFileName(when, port);
+  }
+  if (!SaveDatFile(file, image, error)) return {};
+  // The newest `keep` backups stay; the names sort by time.
+  std::vector<fs::path> backups;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file(ec) && name.rfind("radio-", 0) == 0 && entry.path().extension() == ".dat")
+      backups.push_back(entry.path());
+  }
+  if (backups.size() > keep) {
+    // Oldest first: the names begin with the date and time.
+    std::sort(backups.begin(), backups.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
+    for (std::size_t i = 0; i + keep < backups.size(); ++i)
+      if (backups[i] != file) fs::remove(backups[i], ec);
+  }
+  return file;
+}
+
+std::vector<FieldDifference> ReadBackDifferences(const RadioImage& document, const RadioImage& radio,
+                                                 int loginType, bool chinese) {
+  RadioImage back = radio;
+  // What the write did not send cannot differ.
+  for (std::size_t block = 0; block < kRadioBytes; block += kBlockSize)
+    if (!LoginWritesBlock(loginType, block))
+      std::copy_n(document.begin() + static_cast<std::ptrdiff_t>(block), kBlockSize,
+                  back.begin() + static_cast<std::ptrdiff_t>(block));
+  return CompareImages(back, document, chinese, kRadioRows);
+}
+
+std::string DescribeReadBack(const FieldDifference& d, bool chinese) {
+  auto shown = [chinese](const std::string& v) { return v.empty() ? std::string(chinese ? "（空）" : "(empty)") : v; };
+  if (chinese) return d.label + "：电台 " + shown(d.first) + "，文档 " + shown(d.second);
+  return d.label + ": radio " + shown(d.first) + ", document " + shown(d.second);
+}
+
+JobResult RunRadioJob(const std::string& device, const std::string& port, const RadioImage& image,
+                      const JobOptions& o, const JobCallbacks& cb) {
+  JobResult r;
+  auto run = [&](JobStep step, Direction direction, RadioImage& target) {
+    TransferCallbacks t;
+    t.progress = [&cb, step](int position) {
+      if (cb.progress) cb.progress(step, position);
+    };
+    t.pump = [&cb] { return cb.cancelled && cb.cancelled(); };
+    t.commError = cb.commError;
+    r.step = step;
+    r.transfer = RunTransfer(device, direction, target, o.loginType, o.loginPassword, t, o.profile);
+    return r.transfer.ok();
+  };
+  const bool write = o.direction == Direction::Write;
+  if (write && o.backup) {
+    RadioImage backup = image;
+    if (!run(JobStep::Backup, Direction::Read, backup)) return r;
+    r.backupFile = SaveBackup(o.backupFolder.empty() ? DefaultBackupFolder() : o.backupFolder, port, backup, image,
+                              r.backupError);
+    if (r.backupFile.empty()) return r;  // nothing is written without its backup
+  }
+  RadioImage target = image;
+  if (!run(JobStep::Transfer, o.direction, target)) return r;
+  if (!write) {
+    r.received = target;
+    return r;
+  }
+  if (o.verify) {
+    RadioImage back = image;
+    if (!run(JobStep::Verify, Direction::Read, back)) return r;
+    r.differences = ReadBackDifferences(image, back, o.loginType, o.chinese);
+  }
+  return r;
+}
+
+std::string JobMessage(const JobResult& r, const JobOptions& o) {
+  if (r.ok()) return "";
+  if (!r.backupError.empty())
+    return (o.chinese ? "无法保存备份，未写入电台：" : "The backup could not be saved; nothing was written: ") +
+           r.backupError;
+  if (!r.transfer.ok()) {
+    const Direction shown = r.step == JobStep::Transfer ? o.direction : Direction::Read;
+    std::string text = TransferMessage(r.transfer, shown, o.chinese);
+    if (r.transfer.outcome == TransferOutcome::Cancelled)
+      text = o.chinese ? "已取消" : "Cancelled";
+    if (r.step == JobStep::Backup)
+      text = (o.chinese ? "备份读取失败，未写入电台：" : "The backup read failed; nothing was written: ") + text;
+    else if (r.step == JobStep::Verify)
+      text = (o.chinese ? "写入完成，但回读失败：" : "Written, but the read-back failed: ") + text;
+    return text;
+  }
+  std::string text = o.chinese ? "回读与文档不同：" : "The radio differs from the document after the write:";
+  for (const auto& d : r.differences) text += "\n" + DescribeReadBack(d, o.chinese);
+  return text;
+}
+
+}  // namespace vl614::link

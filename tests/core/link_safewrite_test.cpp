@@ -1,0 +1,192 @@
+// Safe writes (backup before, read-back after) and many radios at once,
+// against simulated radios.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "link/Fleet.h"
+#include "link/SafeWrite.h"
+#include "link_test_support.h"
+#include "model/FieldTable.h"
+#include "model/Password.h"
+
+namespace vl614::link {
+namespace {
+
+namespace fs = std::filesystem;
+using test::PatternImage;
+using test::StartSim;
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    char tmpl[] = "/tmp/vl614-safewrite-XXXXXX";
+    path = ::mkdtemp(tmpl);
+  }
+  ~TempDir() { fs::remove_all(path); }
+};
+
+JobOptions Options(int login = kLoginAdmin) {
+  JobOptions o;
+  o.loginType = login;
+  o.profile = Stretched(kTransferProfile, 10);
+  return o;
+}
+
+JobCallbacks NoUi() { return {nullptr, [] { return false; }, [] { return CommErrorChoice::Cancel; }}; }
+
+bool SameRows(const RadioImage& a, const RadioImage& b) {
+  return std::equal(a.begin(), a.begin() + kRadioBytes, b.begin());
+}
+
+TEST(SafeWrite, BackupBeforeWriteKeepsWhatTheRadioHeld) {
+  TempDir dir;
+  SimOptions s;
+  s.identity = SimIdentity::Value;
+  s.image = PatternImage(3);
+  auto sim = StartSim(s);
+  const RadioImage doc = PatternImage(9);
+  JobOptions o = Options();
+  o.backup = true;
+  o.backupFolder = dir.path / "backups";
+  const JobResult r = RunRadioJob(sim->DevicePath(), "COM3", doc, o, NoUi());
+  ASSERT_TRUE(r.ok()) << JobMessage(r, o);
+  ASSERT_FALSE(r.backupFile.empty());
+  EXPECT_EQ(r.backupFile.parent_path(), o.backupFolder);
+  EXPECT_EQ(r.backupFile.filename().string().rfind("radio-", 0), 0u);
+  EXPECT_NE(r.backupFile.filename().string().find("-COM3.dat"), std::string::npos);
+  RadioImage kept{};
+  std::string error;
+  ASSERT_TRUE(LoadDatFile(r.backupFile, kept, error)) << error;
+  EXPECT_TRUE(SameRows(kept, PatternImage(3)));  // the radio's memory before the write
+  EXPECT_TRUE(std::equal(kept.begin() + kRadioBytes, kept.end(), doc.begin() + kRadioBytes));
+  EXPECT_TRUE(SameRows(sim->Image(), doc));
+}
+
+// A backup that cannot be read or kept stops the write before anything is sent.
+TEST(SafeWrite, AFailedBackupWritesNothing) {
+  TempDir dir;
+  SimOptions s;
+  s.identity = SimIdentity::Value;
+  s.fault = SimFault::ShortReply;
+  s.faultAddress = 160;
+  auto sim = StartSim(s);
+  JobOptions o = Options();
+  o.backup = true;
+  o.backupFolder = dir.path;
+  JobResult r = RunRadioJob(sim->DevicePath(), "COM1", PatternImage(1), o, NoUi());
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.step, JobStep::Backup);
+  EXPECT_TRUE(sim->WriteAddresses().empty());
+  EXPECT_NE(JobMessage(r, o).find("The backup read failed; nothing was written"), std::string::npos);
+  EXPECT_TRUE(fs::is_empty(dir.path));
+
+  SimOptions fine;
+  fine.identity = SimIdentity::Value;
+  auto good = StartSim(fine);
+  o.backupFolder = "/proc/no-backups-here";
+  r = RunRadioJob(good->DevicePath(), "COM1", PatternImage(1), o, NoUi());
+  EXPECT_FALSE(r.ok());
+  EXPECT_FALSE(r.backupError.empty());
+  EXPECT_TRUE(good->WriteAddresses().empty());
+}
+
+TEST(SafeWrite, OnlyTheNewestBackupsAreKept) {
+  TempDir dir;
+  const RadioImage image = PatternImage(2);
+  std::vector<fs::path> files;
+  for (int i = 0; i < 5; ++i) {
+    std::string error;
+    files.push_back(SaveBackup(dir.path, "/dev/ttyUSB0", image, image, error, 3));
+    ASSERT_FALSE(files.back().empty()) << error;
+  }
+  std::size_t count = 0;
+  for (const auto& e : fs::directory_iterator(dir.path)) {
+    (void)e;
+    ++count;
+  }
+  EXPECT_EQ(count, 3u);
+  EXPECT_TRUE(fs::exists(files.back()));
+  EXPECT_FALSE(fs::exists(files.front()));
+  EXPECT_NE(files.back().filename().string().find("dev_ttyUSB0"), std::string::npos);
+}
+
+// The read-back names what differs by channel and field, radio first.
+TEST(SafeWrite, ReadBackNamesTheFieldsThatDiffer) {
+  RadioImage doc = NewRadioImage({0xFF, 0xFF, 0xFF});
+  const std::uint8_t ch5[16] = {0x00, 0x25, 0x65, 0x14, 0x00, 0x25, 0x65, 0x14,
+                                0xFF, 0xFF, 0xFF, 0xFF, 0xE7, 0xFF, 0xFF, 0xFF};
+  std::copy(std::begin(ch5), std::end(ch5), doc.begin() + 80);
+  SimOptions s;
+  s.identity = SimIdentity::Value;
+  s.fault = SimFault::DropWrite;  // the radio acknowledges the block but keeps its bytes
+  s.faultAddress = 80;
+  auto sim = StartSim(s);
+  JobOptions o = Options();
+  o.verify = true;
+  const JobResult r = RunRadioJob(sim->DevicePath(), "COM1", doc, o, NoUi());
+  EXPECT_FALSE(r.ok());
+  EXPECT_TRUE(r.transfer.ok());
+  ASSERT_FALSE(r.differences.empty());
+  EXPECT_EQ(DescribeReadBack(r.differences[0], false), "CH 5 Rx Frequency: radio (empty), document 146.52500");
+  EXPECT_NE(JobMessage(r, o).find("CH 5 Rx Frequency: radio (empty), document 146.52500"), std::string::npos);
+  o.chinese = true;
+  EXPECT_EQ(DescribeReadBack(ReadBackDifferences(doc, sim->Image(), kLoginAdmin, true)[0], true),
+            "信道 5 接收频率：电台 （空），文档 146.52500");
+
+  // A User write leaves the password block out of the comparison.
+  RadioImage radio = doc;
+  radio[0x1BD] = 0x12;
+  EXPECT_TRUE(ReadBackDifferences(doc, radio, kLoginUser, false).empty());
+  EXPECT_EQ(ReadBackDifferences(doc, radio, kLoginAdmin, false).size(), 1u);
+}
+
+// Every radio has its own thread, handshake and result; one that fails
+// stops none of the others; each gets its own ID code.
+TEST(Fleet, OneRadioFailingStopsNoOther) {
+  std::vector<std::unique_ptr<SimRadio>> sims;
+  for (SimFault fault : {SimFault::None, SimFault::Silent, SimFault::None}) {
+    SimOptions s;
+    s.identity = SimIdentity::Value;
+    s.fault = fault;
+    sims.push_back(StartSim(s));
+  }
+  const RadioImage doc = NewRadioImage({0xFF, 0xFF, 0xFF});
+  const auto codes = ConsecutiveIdCodes(1001, 3);
+  std::vector<FleetRadio> fleet;
+  for (std::size_t i = 0; i < sims.size(); ++i) {
+    FleetRadio radio{"COM" + std::to_string(i + 1), sims[i]->DevicePath(), doc};
+    ASSERT_TRUE(SetIdCode(radio.image, codes[i]));
+    fleet.push_back(radio);
+  }
+  JobOptions o = Options();
+  o.profile = Stretched(kTransferProfile, 4);
+  std::atomic<int> asked{0};
+  FleetCallbacks cb;
+  cb.commError = [&](std::size_t radio) {
+    EXPECT_EQ(radio, 1u);
+    ++asked;
+    return CommErrorChoice::Cancel;
+  };
+  const auto results = RunFleet(fleet, o, cb);
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_TRUE(results[0].ok());
+  EXPECT_EQ(results[1].transfer.outcome, TransferOutcome::CommErrorCancelled);
+  EXPECT_TRUE(results[2].ok());
+  EXPECT_EQ(asked, 1);
+  for (std::size_t i : {0u, 2u}) {
+    EXPECT_EQ(ReadField(sims[i]->Image(), FieldId::IdCode).text, codes[i]);
+    EXPECT_TRUE(std::equal(doc.begin(), doc.begin() + 0x3B0, sims[i]->Image().begin()));
+  }
+  EXPECT_FALSE(SetIdCode(fleet[0].image, "1234567"));
+}
+
+TEST(Fleet, PortRanges) {
+  EXPECT_EQ(ExpandPortRange("COM1-COM3"), (std::vector<std::string>{"COM1", "COM2", "COM3"}));
+  EXPECT_EQ(ExpandPortRange("COM7"), (std::vector<std::string>{"COM7"}));
+  for (const char* bad : {"COM3-COM1", "COM0-COM2", "COM15-COM17", "COM1-", "ttyUSB0", "COM1-x3"})
+    EXPECT_TRUE(ExpandPortRange(bad).empty()) << bad;
+}
+
+}  // namespace
+}  // namespace vl614::link
