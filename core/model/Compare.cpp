@@ -145,7 +145,7 @@ std::vector<FieldDifference> CompareImages(const RadioImage& a, const RadioImage
   // Any other difference, byte by byte.
   for (std::size_t i = 0; i < limit; ++i) {
     if (a[i] == second[i] || reported[static_cast<std::size_t>(owner[i])]) continue;
-    char key[16], first[8], other[8];
+    char key[24], first[8], other[8];  // room for any size_t in hex
     std::snprintf(key, sizeof key, "0x%03zX", i);
     std::snprintf(first, sizeof first, "0x%02X", a[i]);
     std::snprintf(other, sizeof other, "0x%02X", second[i]);
