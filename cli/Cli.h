@@ -13,7 +13,8 @@
 namespace vl614::cli {
 
 // Thrown by commands for any error; main() prints "vl614: <message>" on
-// stderr and exits with `exitCode`.
+// stderr (nothing when the message is empty: it was shown already) and
+// exits with `exitCode`.
 struct CliError {
   std::string message;
   int exitCode = 1;
@@ -68,5 +69,10 @@ RegistryStore& Registry();
 
 // Helpers for output.
 std::string JsonString(const std::string& utf8);
+// Text safe to print on a terminal: valid UTF-8 stays, control bytes
+// (C0, DEL, C1), NUL and bytes that are not UTF-8 (GBK, say) are shown
+// escaped as \xHH. Used for every error message and for texts that come
+// from files.
+std::string Printable(const std::string& bytes);
 
 }  // namespace vl614::cli

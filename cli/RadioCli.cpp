@@ -1,5 +1,8 @@
 #include "RadioCli.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,13 +20,36 @@ namespace {
 volatile std::sig_atomic_t g_interrupted = 0;
 void OnInterrupt(int) { g_interrupted = 1; }
 
-int ParseCount(const std::optional<std::string>& v, const char* flag, int min, int fallback) {
+// Whether the last Communication Error was shown on the terminal already
+// (with its Retry/Cancel question), so that it is not printed again.
+bool g_commErrorShown = false;
+
+int ParseCount(const std::optional<std::string>& v, const char* flag, int min, int max, int fallback) {
   if (!v) return fallback;
   char* end = nullptr;
+  errno = 0;
   long n = std::strtol(v->c_str(), &end, 10);
-  if (v->empty() || *end || n < min || n > 1000)
-    throw CliError{std::string(flag) + " takes a whole number from " + std::to_string(min), 2};
+  if (v->empty() || *end || errno == ERANGE || n < min || n > max)
+    throw CliError{std::string(flag) + " takes a whole number from " + std::to_string(min) + " to " +
+                       std::to_string(max) + ", not '" + *v + "'",
+                   2};
   return static_cast<int>(n);
+}
+
+// A port name "COMn" (or "\\.\COMn"), any letter case: n must be a port
+// number 1-16. Other texts (device paths) are left to the open.
+void CheckPortName(const std::string& value) {
+  std::string name = value.rfind("\\\\.\\", 0) == 0 ? value.substr(4) : value;
+  if (name.size() < 3) return;
+  std::string head = name.substr(0, 3);
+  for (char& c : head) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (head != "COM") return;
+  const std::string digits = name.substr(3);
+  bool ok = !digits.empty() && digits.size() <= 2 && digits[0] != '0' &&
+            std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const int n = ok ? std::stoi(digits) : 0;
+  if (!ok || n < link::kMinPort || n > link::kMaxPort)
+    throw CliError{"--port takes a device path or a port name COM1 to COM16, not '" + value + "'", 2};
 }
 
 }  // namespace
@@ -32,6 +58,7 @@ RadioSession MakeSession(const GlobalOptions& opts, const Args& args, bool admin
   RadioSession s;
   std::string port;
   if (auto p = args.Value("--port")) {
+    CheckPortName(*p);
     port = *p;
   } else {
     const std::string appName = Settings(opts).GetString("Setup", "AppName", "");
@@ -42,8 +69,8 @@ RadioSession MakeSession(const GlobalOptions& opts, const Args& args, bool admin
   const std::string password = args.Value("--password").value_or("");
   if (!IsValidPasswordText(password)) throw CliError{"--password takes up to six digits", 2};
   s.loginPassword = EncodePassword(password);
-  s.retries = ParseCount(args.Value("--retries"), "--retries", 0, 0);
-  const int scale = ParseCount(args.Value("--timeout-scale"), "--timeout-scale", 1, 1);
+  s.retries = ParseCount(args.Value("--retries"), "--retries", 0, 1000, 0);
+  const int scale = ParseCount(args.Value("--timeout-scale"), "--timeout-scale", 1, 1000, 1);
   s.transferProfile = link::Stretched(link::kTransferProfile, scale);
   s.passwordProfile = link::Stretched(link::kPasswordProfile, scale);
   return s;
@@ -70,10 +97,15 @@ link::TransferResult RunWithUi(const RadioSession& session, link::Direction dire
     std::fflush(stderr);
   };
   cb.pump = [] { return g_interrupted != 0; };
+  g_commErrorShown = false;
   cb.commError = [&] {
     if (bar) std::fputc('\n', stderr);
-    std::fprintf(stderr, "vl614: %s\n", StringText(kStrCommError, false));
+    g_commErrorShown = false;
     if (ask) {
+      // The question needs the message above it; an answer of Cancel then
+      // ends the command without printing it a second time.
+      std::fprintf(stderr, "vl614: %s\n", StringText(kStrCommError, false));
+      g_commErrorShown = true;
       for (;;) {
         std::fprintf(stderr, "[R]etry or [C]ancel? ");
         std::string line;
@@ -84,7 +116,8 @@ link::TransferResult RunWithUi(const RadioSession& session, link::Direction dire
     }
     if (retriesLeft > 0) {
       --retriesLeft;
-      std::fprintf(stderr, "vl614: retrying\n");
+      std::fprintf(stderr, "vl614: no answer from the radio; retrying (%d %s left)\n", retriesLeft,
+                   retriesLeft == 1 ? "retry" : "retries");
       return link::CommErrorChoice::Retry;
     }
     return link::CommErrorChoice::Cancel;
@@ -103,6 +136,9 @@ void FailTransfer(const GlobalOptions& opts, const link::TransferResult& r, link
   switch (r.outcome) {
     case TransferOutcome::PortError: code = kExitPort; break;
     case TransferOutcome::CommErrorCancelled:
+      code = kExitComm;
+      if (g_commErrorShown) message.clear();  // shown with its question already
+      break;
     case TransferOutcome::ProgramInterrupt: code = kExitComm; break;
     case TransferOutcome::PasswordError: code = kExitPassword; break;
     case TransferOutcome::BrokenExchange: code = kExitBroken; break;

@@ -28,11 +28,11 @@ int RunPort(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   const std::string device = link::ResolvePortDevice(path, Settings(opts));
   std::string out;
   if (args.Has("--device"))
-    out = device + "\n";
+    out = Printable(device) + "\n";
   else if (opts.json)
     out = "{\"port\":" + JsonString(path) + ",\"device\":" + JsonString(device) + "}\n";
   else
-    out = path + " -> " + device + "\n";
+    out = path + " -> " + Printable(device) + "\n";
   std::fwrite(out.data(), 1, out.size(), stdout);
   return 0;
 }

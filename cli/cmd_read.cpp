@@ -1,8 +1,10 @@
 // vl614 read: the radio's image into a document file.
 #include <cstdio>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "RadioCli.h"
+#include "platform/AtomicFile.h"
 
 namespace vl614::cli {
 namespace {
@@ -17,15 +19,18 @@ int RunRead(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   // its own, a new one gets those of a new document.
   RadioImage image;
   std::string error;
-  std::error_code ec;
-  if (std::filesystem::exists(out, ec)) {
-    if (!LoadDatFile(out, image, error)) throw CliError{out.string() + ": " + error, 1};
+  // Whether the result can be stored is known before the radio is woken:
+  // a transfer into a folder that is not there must not run first.
+  if (!CheckWritable(out, error, opts.chinese)) throw CliError{error, 1};
+  struct stat st {};
+  if (::stat(out.c_str(), &st) == 0) {
+    if (!LoadDatFile(out, image, error, opts.chinese)) throw CliError{error, 1};
   } else {
     image = NewRadioImage(session.loginPassword);
   }
   auto result = RunWithUi(session, link::Direction::Read, image, "read");
   if (!result.ok()) FailTransfer(opts, result, link::Direction::Read);
-  if (!SaveDatFile(out, image, error)) throw CliError{out.string() + ": " + error, 1};
+  if (!SaveDatFile(out, image, error, opts.chinese)) throw CliError{error, 1};
   if (opts.json)
     std::printf("{\"result\":\"ok\",\"device\":%s,\"file\":%s,\"bytes\":%zu}\n", JsonString(session.device).c_str(),
                 JsonString(out.string()).c_str(), kRadioBytes);

@@ -90,7 +90,9 @@ std::string HumanValue(const Shown& s) {
     case Shown::Int: return std::to_string(s.number);
     case Shown::Text: break;
   }
-  return s.text ? "\"" + *s.text + "\"" : "(no selection)";
+  // Texts from the image (ID and Stun Codes) may hold any byte: control and
+  // escape bytes are shown escaped, never sent to the terminal.
+  return s.text ? "\"" + Printable(*s.text) + "\"" : "(no selection)";
 }
 
 // Display width of UTF-8 text: CJK characters take two columns.
@@ -130,7 +132,7 @@ int RunShow(const GlobalOptions& opts, const std::vector<std::string>& raw) {
     out += "],\"features\":" + JsonObject(features) + ",\"scan\":" + JsonObject(scan) + "}\n";
   } else {
     out += "Band: " + std::to_string(doc.Band().lowMHz) + " - " + std::to_string(doc.Band().highMHz) + " MHz\n";
-    out += "Title: " + title + "\n\n";
+    out += "Title: " + Printable(title) + "\n\n";
     const auto& titles = ColumnTitles(zh);
     std::array<std::size_t, 9> width{};
     for (int c = 0; c <= kTableCols; ++c) width[c] = Width(titles[c]);

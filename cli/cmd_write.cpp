@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "DocumentIo.h"
 #include "RadioCli.h"
 
 namespace vl614::cli {
@@ -12,9 +13,13 @@ int RunWrite(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   args.ExpectPositionals(1, "write --port P [--admin] [--password DIGITS] [--retries N] [--verify] IN.dat");
   RadioSession session = MakeSession(opts, args, args.Has("--admin"));
   const std::string in = args.Positionals()[0];
-  RadioImage image;
-  std::string error;
-  if (!LoadDatFile(in, image, error)) throw CliError{in + ": " + error, 1};
+  // The radio gets what the desktop program's Write sends for this file: the
+  // document opened and its channel table encoded into the image, so bytes
+  // the table cannot show (a channel the decoder reads differently, stray
+  // bits) go out as the table has them.
+  Document doc = OpenDocument(opts, in, /*touchRegistry=*/false);
+  doc.Encode();
+  RadioImage& image = doc.Image();
 
   auto result = RunWithUi(session, link::Direction::Write, image, "write");
   if (!result.ok()) FailTransfer(opts, result, link::Direction::Write);

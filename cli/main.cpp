@@ -1,4 +1,5 @@
 // vl614: the command-line face of the core. One file per subcommand.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "Cli.h"
 #include "Version.h"
+#include "link/SerialPort.h"
 
 using namespace vl614::cli;
 
@@ -115,6 +117,65 @@ const SettingsLocation& SettingsSource(const GlobalOptions& opts) {
   return SettingsPlace();
 }
 
+namespace {
+// Length of the valid UTF-8 sequence at s[i], 0 when there is none.
+std::size_t Utf8Length(const std::string& s, std::size_t i) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  std::size_t len = 0;
+  unsigned char lo = 0x80, hi = 0xBF;
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) len = 2;
+  else if (c >= 0xE0 && c <= 0xEF) {
+    len = 3;
+    if (c == 0xE0) lo = 0xA0;
+    if (c == 0xED) hi = 0x9F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    len = 4;
+    if (c == 0xF0) lo = 0x90;
+    if (c == 0xF4) hi = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + len > s.size()) return 0;
+  const auto c1 = static_cast<unsigned char>(s[i + 1]);
+  if (c1 < lo || c1 > hi) return 0;
+  for (std::size_t k = 2; k < len; ++k) {
+    const auto ck = static_cast<unsigned char>(s[i + k]);
+    if (ck < 0x80 || ck > 0xBF) return 0;
+  }
+  return len;
+}
+
+void AppendHex(std::string& out, unsigned char c) {
+  static const char kHex[] = "0123456789ABCDEF";
+  out += "\\x";
+  out += kHex[c >> 4];
+  out += kHex[c & 0x0F];
+}
+}  // namespace
+
+std::string Printable(const std::string& s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const std::size_t len = Utf8Length(s, i);
+    if (len == 0 || c < 0x20 || c == 0x7F) {
+      AppendHex(out, c);
+      ++i;
+    } else if (len == 2 && c == 0xC2 && static_cast<unsigned char>(s[i + 1]) < 0xA0) {
+      // U+0080-U+009F: C1 controls (U+009B starts an escape sequence on some
+      // terminals).
+      AppendHex(out, c);
+      AppendHex(out, static_cast<unsigned char>(s[i + 1]));
+      i += 2;
+    } else {
+      out.append(s, i, len);
+      i += len;
+    }
+  }
+  return out;
+}
+
 std::string JsonString(const std::string& s) {
   std::string out = "\"";
   for (unsigned char c : s) {
@@ -125,7 +186,7 @@ std::string JsonString(const std::string& s) {
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
       default:
-        if (c < 0x20) {
+        if (c < 0x20 || c == 0x7F) {
           char b[8];
           std::snprintf(b, sizeof b, "\\u%04x", c);
           out += b;
@@ -146,7 +207,29 @@ static void Usage(std::FILE* out) {
   std::fprintf(out, "\n'vl614 COMMAND --help' shows one command.\n");
 }
 
+// Ctrl+C outside a transfer, kill and a closed terminal end the tool at
+// once; an open serial port first gets its line settings, exclusive mode and
+// lock file back. The signal is then raised again, so the exit status says
+// how the tool ended. (During a transfer Ctrl+C cancels it instead.)
+static void OnEndingSignal(int sig) {
+  vl614::link::RestoreOpenPortsForSignal();
+  ::signal(sig, SIG_DFL);
+  ::raise(sig);
+}
+
+static void InstallSignalHandlers() {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction old {};
+    if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;  // ignored by our parent
+    struct sigaction sa {};
+    sa.sa_handler = OnEndingSignal;
+    sigemptyset(&sa.sa_mask);
+    ::sigaction(sig, &sa, nullptr);
+  }
+}
+
 int main(int argc, char** argv) {
+  InstallSignalHandlers();
   std::vector<std::string> args(argv + 1, argv + argc);
   GlobalOptions opts;
   std::vector<std::string> rest;
@@ -189,10 +272,10 @@ int main(int argc, char** argv) {
     }
     throw CliError{"unknown command '" + rest[0] + "' (see vl614 --help)", 2};
   } catch (const CliError& e) {
-    std::fprintf(stderr, "vl614: %s\n", e.message.c_str());
+    if (!e.message.empty()) std::fprintf(stderr, "vl614: %s\n", Printable(e.message).c_str());
     return e.exitCode;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "vl614: %s\n", e.what());
+    std::fprintf(stderr, "vl614: %s\n", Printable(e.what()).c_str());
     return 1;
   }
 }

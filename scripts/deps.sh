@@ -1,22 +1,28 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Usage: scripts/deps.sh [app|core|package]   (app: everything, the default;
-# package: also what scripts/package.sh needs)
+# Usage: scripts/deps.sh [GROUP...]   (default: app)
+#   app: everything the build needs; core: the Qt-free part;
+#   package: also what scripts/package.sh needs;
+#   fuzz: clang with its sanitizer and libFuzzer runtimes (scripts/fuzz.sh)
 #
 # As root it installs them with apt-get, as another user through sudo when
 # sudo is there; a user without sudo (a plain Debian install has none) gets
 # the missing packages named with the one command that installs them.
 set -euo pipefail
-mode=${1:-app}
 want=(cmake g++ make libgtest-dev libgmock-dev)
-if [ "$mode" = app ] || [ "$mode" = package ]; then
-  want+=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
-         qt6-qpa-plugins fonts-wqy-microhei fonts-liberation poppler-utils
-         qt6-translations-l10n)
-fi
-if [ "$mode" = package ]; then
-  want+=(dpkg-dev file desktop-file-utils appstream)
-fi
+groups=("$@")
+[ ${#groups[@]} -eq 0 ] && groups=(app)
+qt=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev qt6-qpa-plugins fonts-wqy-microhei
+    fonts-liberation poppler-utils qt6-translations-l10n)
+for g in "${groups[@]}"; do
+  case "$g" in
+    app) want+=("${qt[@]}") ;;
+    core) ;;
+    package) want+=("${qt[@]}" dpkg-dev file desktop-file-utils appstream) ;;
+    fuzz) want+=(clang libclang-rt-dev) ;;
+    *) echo "deps.sh: unknown group '$g' (app, core, package or fuzz)" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${want[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

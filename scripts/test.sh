@@ -2,11 +2,12 @@
 # Builds everything and runs every test: the full build (core, CLI, simulator,
 # desktop application) with its core and widget tests, warnings as errors;
 # then the core tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the radio-link tests (a simulated radio runs
-# a thread in the test process) under ThreadSanitizer.
+# UndefinedBehaviorSanitizer, the radio-link tests (a simulated radio runs a
+# thread in the test process) under ThreadSanitizer, and every fuzz target
+# for a few seconds (FUZZ_SECONDS, default 5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh app
+scripts/deps.sh app fuzz || scripts/deps.sh app
 jobs=${JOBS:-2}
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVL614_WERROR=ON >/dev/null
@@ -21,3 +22,9 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DVL614_CORE_ONLY=ON -DVL614_TSAN=ON -DVL614_WERROR=ON >/dev/null
 cmake --build build-tsan -j"$jobs" --target core_tests vl614
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j"$jobs" -R '^Link'
+
+if command -v clang++ >/dev/null; then
+  scripts/fuzz.sh "${FUZZ_SECONDS:-5}"
+else
+  echo "test.sh: clang++ not installed; fuzz targets skipped" >&2
+fi

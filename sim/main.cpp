@@ -26,7 +26,7 @@ static void Usage(std::FILE* out) {
       "  --paced              every byte takes its time on a 9600 bit/s line\n"
       "  --delay MS           hold back every answer MS milliseconds\n"
       "  --ignore-wakes N     leave the first N wake strings unanswered\n"
-      "  --fault KIND         misbehave: silent | garbage | wrong-confirm |\n"
+      "  --fault KIND         misbehave: silent | garbage | wrong-confirm | short-identity |\n"
       "                       short:ADDR | noack:ADDR | hangup:ADDR | drop:ADDR\n"
       "                       (ADDR a block address, e.g. 160 or 0xA0; drop acknowledges a write but keeps the old bytes)\n",
       out);
@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
       else if (kind == "noack") o.fault = SimFault::NoAck;
       else if (kind == "hangup") o.fault = SimFault::HangUp;
       else if (kind == "drop") o.fault = SimFault::DropWrite;
+      else if (kind == "short-identity") o.fault = SimFault::ShortIdentity;
       else { std::fprintf(stderr, "vl614-sim: unknown fault %s\n", v.c_str()); return 2; }
       const bool needsAddress = o.fault == SimFault::ShortReply || o.fault == SimFault::NoAck || o.fault == SimFault::HangUp ||
                                o.fault == SimFault::DropWrite;

@@ -27,7 +27,7 @@ const char* const kCustomChinese = "自定义";
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 QString IniValue(const std::string& section, const std::string& key) {
-  return FromUtf8(vl614::IniText(g_iniFile.GetString(section, key, "")));
+  return FromUtf8(g_iniFile.Text(g_iniFile.GetString(section, key, "")));
 }
 
 }  // namespace
@@ -191,7 +191,7 @@ void CProductInfoDlg::accept() {
   SetCurrentBand(state);
 
   const std::string title =
-      vl614::BuildTitle(vl614::IniText(g_iniFile.GetString(g_strLanguage, "AppName", "")),
+      vl614::BuildTitle(g_iniFile.Text(g_iniFile.GetString(g_strLanguage, "AppName", "")),
                         m_type->currentText().toStdString(), state.lowMHz, state.highMHz, g_bChinese,
                         vl614::TitleForm::ProductInfo);
   g_strTitle = FromUtf8(title);

@@ -37,5 +37,5 @@ void SetCurrentBand(const vl614::BandState& band) {
 
 QString IniString(const std::string& section, const std::string& key,
                   const std::string& defaultValue) {
-  return QString::fromStdString(vl614::IniText(g_iniFile.GetString(section, key, defaultValue)));
+  return QString::fromStdString(g_iniFile.Text(g_iniFile.GetString(section, key, defaultValue)));
 }

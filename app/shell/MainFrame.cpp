@@ -401,7 +401,10 @@ bool CMainFrame::OpenDocumentFile(const QString& path) {
   QString error;
   if (!doc->OnOpenDocument(path, &error)) {
     delete doc;
-    app::MessageBox(this, tr("Failed to open document.") + QStringLiteral("\n") + path, app::ApplicationTitle(),
+    // The core's reason names the file and says why ("is a folder", "holds
+    // 0 bytes, an image has 1024", "permission denied").
+    app::MessageBox(this, tr("Failed to open document.") + QStringLiteral("\n") + (error.isEmpty() ? path : error),
+                    app::ApplicationTitle(),
                     QMessageBox::Ok, QMessageBox::Warning);
     return false;
   }
@@ -440,7 +443,8 @@ bool CMainFrame::SaveDocument(CChildFrame* child, bool askName) {
   if (CProgramView* view = child->View()) view->CommitCellEdit();
   QString error;
   if (!doc->OnSaveDocument(path, &error)) {
-    app::MessageBox(this, tr("Failed to save document.") + QStringLiteral("\n") + path, app::ApplicationTitle(),
+    app::MessageBox(this, tr("Failed to save document.") + QStringLiteral("\n") + (error.isEmpty() ? path : error),
+                    app::ApplicationTitle(),
                     QMessageBox::Ok, QMessageBox::Warning);
     return false;
   }

@@ -67,7 +67,7 @@ bool CProgramApp::InitInstance(const QStringList& args, const QString& appDir) {
   g_strHelpFile = g_bChinese ? QStringLiteral("chHelp") : QStringLiteral("enHelp");
 
   // 5. The language file supplies every resource text from here on.
-  const QString language = QString::fromStdString(vl614::IniText(g_strLanguage));
+  const QString language = QString::fromStdString(g_iniFile.Text(g_strLanguage));
   const QString qm = FindLanguageFile(g_strAppDir, language);
   if (qm.isEmpty() || !m_translator.load(qm)) {
     app::MessageBox(nullptr, g_bChinese ? QStringLiteral("加载语言链接库失败") : QStringLiteral("Load language DLL fail"),

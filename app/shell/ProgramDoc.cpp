@@ -26,7 +26,7 @@ void CProgramDoc::OnNewDocument() {
 bool CProgramDoc::OnOpenDocument(const QString& path, QString* error) {
   const bool wasModified = IsModified();
   std::string why;
-  if (!m_doc.Open(QFile::encodeName(path).toStdString(), why)) {
+  if (!m_doc.Open(QFile::encodeName(path).toStdString(), why, g_bChinese)) {
     if (error) *error = QString::fromStdString(why);
     return false;
   }
@@ -41,7 +41,7 @@ bool CProgramDoc::OnOpenDocument(const QString& path, QString* error) {
 bool CProgramDoc::OnSaveDocument(const QString& path, QString* error) {
   const bool wasModified = IsModified();
   std::string why;
-  if (!m_doc.Save(QFile::encodeName(path).toStdString(), why)) {
+  if (!m_doc.Save(QFile::encodeName(path).toStdString(), why, g_bChinese)) {
     if (error) *error = QString::fromStdString(why);
     return false;
   }

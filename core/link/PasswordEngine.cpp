@@ -10,16 +10,10 @@ namespace vl614::link {
 
 namespace {
 
-// Opens the port and wakes the radio; on success `block` holds the radio's
-// password block and the administrator password has been accepted.
-PasswordResult Wake(SerialPort& port, const std::string& device, const TimeoutProfile& profile,
-                    const PasswordBytes& admin, std::uint8_t block[8]) {
+// Wakes the radio; on success `block` holds the radio's password block and
+// the administrator password has been accepted.
+PasswordResult Wake(PortIo& port, const PasswordBytes& admin, std::uint8_t block[8]) {
   PasswordResult r;
-  if (port.Open(device, profile) != PortError::None) {
-    r.outcome = PasswordOutcome::PortError;
-    r.portReason = port.ErrorText();
-    return r;
-  }
   SendWakeString(port);
   std::uint8_t ack = 0;
   port.ClearAfterWrite();
@@ -30,13 +24,17 @@ PasswordResult Wake(SerialPort& port, const std::string& device, const TimeoutPr
   port.WriteByte(kIdentityRequest);
   std::memset(block, 0, 8);
   port.ClearAfterWrite();
-  port.Read(block, 8);
+  // A block cut short is a failed exchange, not a wrong password.
+  if (port.Read(block, 8) != 8) {
+    r.outcome = PasswordOutcome::NoAck;
+    return r;
+  }
   if (!PasswordAccepted(block, map::pw::kAdminAt, admin)) r.outcome = PasswordOutcome::PasswordWrong;
   return r;
 }
 
 // Sends 0x06 and expects 0x06 back.
-bool Acknowledged(SerialPort& port) {
+bool Acknowledged(PortIo& port) {
   port.WriteByte(kAck);
   std::uint8_t ack = 0;
   port.ClearAfterWrite();
@@ -56,22 +54,42 @@ std::string PasswordMessage(const PasswordResult& r, bool isChange, bool chinese
   return "";
 }
 
+namespace {
+PasswordResult OpenFailed(const SerialPort& port) {
+  PasswordResult r;
+  r.outcome = PasswordOutcome::PortError;
+  r.portReason = port.ErrorText();
+  return r;
+}
+}  // namespace
+
 PasswordResult QueryPassword(const std::string& device, RadioImage& doc, const PasswordBytes& admin,
                              const TimeoutProfile& profile) {
   SerialPort port;
+  if (port.Open(device, profile) != PortError::None) return OpenFailed(port);
+  return QueryPasswordOn(port, doc, admin);
+}
+
+PasswordResult ChangePassword(const std::string& device, RadioImage& doc, std::string_view newUser,
+                              const PasswordBytes& admin, const TimeoutProfile& profile, ChangeBase base) {
+  SerialPort port;
+  if (port.Open(device, profile) != PortError::None) return OpenFailed(port);
+  return ChangePasswordOn(port, doc, newUser, admin, base);
+}
+
+PasswordResult QueryPasswordOn(PortIo& port, RadioImage& doc, const PasswordBytes& admin) {
   std::uint8_t block[8];
-  PasswordResult r = Wake(port, device, profile, admin, block);
+  PasswordResult r = Wake(port, admin, block);
   if (!r.ok()) return r;
   std::memcpy(doc.data() + map::kPasswordBlock, block, 8);
   if (!Acknowledged(port)) r.outcome = PasswordOutcome::NoAck;
   return r;
 }
 
-PasswordResult ChangePassword(const std::string& device, RadioImage& doc, std::string_view newUser,
-                              const PasswordBytes& admin, const TimeoutProfile& profile, ChangeBase base) {
-  SerialPort port;
+PasswordResult ChangePasswordOn(PortIo& port, RadioImage& doc, std::string_view newUser,
+                                const PasswordBytes& admin, ChangeBase base) {
   std::uint8_t block[8];
-  PasswordResult r = Wake(port, device, profile, admin, block);
+  PasswordResult r = Wake(port, admin, block);
   if (!r.ok()) return r;
   // Checked first, stored after.
   if (base == ChangeBase::RadioBlock) std::memcpy(doc.data() + map::kPasswordBlock, block, 8);

@@ -48,6 +48,11 @@ PasswordResult ChangePassword(const std::string& device, RadioImage& document,
                               const TimeoutProfile& profile = kPasswordProfile,
                               ChangeBase base = ChangeBase::Document);
 
+// Query and Change on a line that is already open (the caller closes it).
+PasswordResult QueryPasswordOn(PortIo& port, RadioImage& document, const PasswordBytes& adminPassword);
+PasswordResult ChangePasswordOn(PortIo& port, RadioImage& document, std::string_view newUserPassword,
+                                const PasswordBytes& adminPassword, ChangeBase base = ChangeBase::Document);
+
 // Save: only stores the edit into the document's block.
 void SavePassword(RadioImage& document, std::string_view newUserPassword);
 

@@ -1,5 +1,6 @@
 #include "link/PortPath.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -33,6 +34,8 @@ std::string ResolvePortDevice(const std::string& pathOrName, const CIniFile& set
       std::sscanf(name.c_str() + 3, "%d%c", &n, &tail) == 1 && n >= 1) {
     std::string key = "COM" + std::to_string(n);
     std::string mapped = settings.GetString("Ports", key, "");
+    // A device name ends at a NUL byte, for showing as for opening.
+    mapped.erase(std::min(mapped.find('\0'), mapped.size()));
     mapped.erase(0, mapped.find_first_not_of(" \t"));
     mapped.erase(mapped.find_last_not_of(" \t\r") + 1);
     if (!mapped.empty()) return mapped;

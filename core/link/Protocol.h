@@ -25,10 +25,10 @@ inline std::array<std::uint8_t, 4> BlockCommand(std::uint8_t letter, unsigned ad
 // Clears both queues with abort, then sends the wake string one byte at a
 // time, each after a 2 ms pause and a clear of both queues, so anything the
 // radio sent in between is dropped.
-inline void SendWakeString(SerialPort& port) {
+inline void SendWakeString(PortIo& port) {
   port.Purge(true);
   for (std::uint8_t b : kHandshake) {
-    SleepMs(2);
+    port.Pause(2);
     port.Purge(false);
     port.WriteByte(b);
   }

@@ -1,11 +1,20 @@
 #include "link/SerialPort.h"
 
+#include <atomic>
 #include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -61,6 +70,217 @@ SerialPort::~SerialPort() { Close(); }
 
 namespace {
 
+// The ports open in this process, with what a signal handler needs to put
+// them back: the saved line settings and the lock file. An entry is filled
+// before its descriptor is published and the descriptor withdrawn before the
+// entry is reused.
+struct OpenPortEntry {
+  std::atomic<int> fd{-1};
+  bool used = false;
+  termios saved{};
+  char lockFile[PATH_MAX] = {};
+};
+constexpr int kMaxOpenPorts = 8;
+OpenPortEntry g_openPorts[kMaxOpenPorts];
+std::mutex g_openPortsMutex;
+
+int RegisterOpenPort(int fd, const termios& saved, const std::string& lockFile) {
+  std::lock_guard<std::mutex> lock(g_openPortsMutex);
+  for (int i = 0; i < kMaxOpenPorts; ++i) {
+    OpenPortEntry& e = g_openPorts[i];
+    if (e.used) continue;
+    e.used = true;
+    e.saved = saved;
+    std::snprintf(e.lockFile, sizeof e.lockFile, "%s", lockFile.c_str());
+    e.fd.store(fd);
+    return i;
+  }
+  return -1;  // more ports than the table holds: no restore from a signal
+}
+
+void UnregisterOpenPort(int slot) {
+  if (slot < 0) return;
+  std::lock_guard<std::mutex> lock(g_openPortsMutex);
+  g_openPorts[slot].fd.store(-1);
+  g_openPorts[slot].used = false;
+  g_openPorts[slot].lockFile[0] = '\0';
+}
+
+bool IsDigits(const char* s) {
+  if (!*s) return false;
+  for (; *s; ++s)
+    if (*s < '0' || *s > '9') return false;
+  return true;
+}
+
+// The command name of a process ("another program" when it cannot be read).
+std::string ProcessName(long pid) {
+  std::string path = "/proc/" + std::to_string(pid) + "/comm";
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "another program";
+  char buf[64] = {};
+  ssize_t n = ::read(fd, buf, sizeof buf - 1);
+  ::close(fd);
+  std::string name = n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+  while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
+  for (char& c : name)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return name.empty() ? "another program" : name;
+}
+
+std::string Holder(long pid) { return ProcessName(pid) + " (pid " + std::to_string(pid) + ")"; }
+
+// The process id in a lock file: ASCII (the usual ten characters and a
+// newline, any spacing) or the old four-byte binary form. -1 when none.
+long ReadLockPid(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return -1;
+  char buf[64] = {};
+  ssize_t n = ::read(fd, buf, sizeof buf - 1);
+  ::close(fd);
+  if (n == 4 && (buf[0] < ' ' || static_cast<unsigned char>(buf[0]) > '9')) {
+    std::int32_t pid = 0;
+    std::memcpy(&pid, buf, sizeof pid);
+    return pid > 0 ? pid : -1;
+  }
+  if (n <= 0) return -1;
+  char* end = nullptr;
+  long pid = std::strtol(buf, &end, 10);
+  if (end == buf || pid <= 0) return -1;
+  return pid;
+}
+
+bool ProcessAlive(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
+
+enum class LockResult { Locked, NoLock, Held };
+
+// Takes the lock file at `path`; `holder` names a live owner that is not us.
+LockResult AcquireLockFile(const std::string& path, std::string& holder) {
+  const long self = static_cast<long>(::getpid());
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      char text[16];
+      int len = std::snprintf(text, sizeof text, "%10ld\n", self);
+      bool ok = len > 0 && ::write(fd, text, static_cast<std::size_t>(len)) == len;
+      ::close(fd);
+      if (ok) return LockResult::Locked;
+      ::unlink(path.c_str());
+      return LockResult::NoLock;
+    }
+    if (errno != EEXIST) return LockResult::NoLock;  // no lock folder, or not ours to write
+    const long pid = ReadLockPid(path);
+    if (pid == self) {
+      holder.clear();  // another port object of this program
+      return LockResult::Held;
+    }
+    if (pid > 0 && ProcessAlive(pid)) {
+      holder = Holder(pid);
+      return LockResult::Held;
+    }
+    // A lock left by a process that is gone (or one that names none): stale.
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return LockResult::NoLock;
+  }
+  return LockResult::NoLock;
+}
+
+void ReleaseLockFile(const std::string& path) {
+  if (path.empty()) return;
+  if (ReadLockPid(path) == static_cast<long>(::getpid())) ::unlink(path.c_str());
+}
+
+// The pseudo-terminal index of a master descriptor of process `pid`, or -1.
+long PtyIndexOfMaster(const std::string& pid, const char* fd) {
+  std::string path = "/proc/" + pid + "/fdinfo/" + fd;
+  int f = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (f < 0) return -1;
+  char buf[512] = {};
+  ssize_t n = ::read(f, buf, sizeof buf - 1);
+  ::close(f);
+  if (n <= 0) return -1;
+  const char* at = std::strstr(buf, "tty-index:");
+  if (!at) return -1;
+  return std::strtol(at + 10, nullptr, 10);
+}
+
+}  // namespace
+
+std::string LockFolder() {
+  if (const char* dir = std::getenv("VL614_LOCK_DIR"); dir && *dir) return dir;
+  struct stat st {};
+  if (::stat("/run/lock", &st) == 0 && S_ISDIR(st.st_mode)) return "/run/lock";
+  return "/var/lock";
+}
+
+std::string LockFileName(const std::string& device) {
+  std::string path = device;
+  if (char* real = ::realpath(device.c_str(), nullptr)) {
+    path = real;
+    std::free(real);
+  }
+  std::string name;
+  if (path.rfind("/dev/", 0) == 0) {
+    name = path.substr(5);
+  } else {
+    std::size_t slash = path.rfind('/');
+    name = slash == std::string::npos ? path : path.substr(slash + 1);
+  }
+  for (char& c : name)
+    if (c == '/') c = '_';
+  return "LCK.." + name;
+}
+
+std::string OtherOpener(const std::string& device) {
+  struct stat dev {};
+  if (::stat(device.c_str(), &dev) != 0 || !S_ISCHR(dev.st_mode)) return "";
+  // Pseudo-terminal slaves have majors 136-143; the program holding the
+  // master side is the other end of the line, not a competitor.
+  const unsigned major = ::major(dev.st_rdev);
+  const long ptyIndex =
+      major >= 136 && major <= 143 ? static_cast<long>((major - 136) * 256 + ::minor(dev.st_rdev)) : -1;
+  const std::string self = std::to_string(::getpid());
+  DIR* proc = ::opendir("/proc");
+  if (!proc) return "";
+  std::string found;
+  while (dirent* p = ::readdir(proc)) {
+    if (!IsDigits(p->d_name) || self == p->d_name) continue;
+    const std::string pid = p->d_name;
+    const std::string fdDir = "/proc/" + pid + "/fd";
+    DIR* fds = ::opendir(fdDir.c_str());
+    if (!fds) continue;  // gone, or not ours to look into
+    bool holds = false, master = false;
+    while (dirent* f = ::readdir(fds)) {
+      if (!IsDigits(f->d_name)) continue;
+      const std::string link = fdDir + "/" + f->d_name;
+      struct stat st {};
+      if (::stat(link.c_str(), &st) != 0 || !S_ISCHR(st.st_mode)) continue;
+      if (st.st_rdev == dev.st_rdev) holds = true;
+      if (ptyIndex >= 0 && ::major(st.st_rdev) == 5 && ::minor(st.st_rdev) == 2 &&
+          PtyIndexOfMaster(pid, f->d_name) == ptyIndex)
+        master = true;
+    }
+    ::closedir(fds);
+    if (holds && !master) {
+      found = Holder(std::strtol(pid.c_str(), nullptr, 10));
+      break;
+    }
+  }
+  ::closedir(proc);
+  return found;
+}
+
+void RestoreOpenPortsForSignal() {
+  for (auto& e : g_openPorts) {
+    const int fd = e.fd.load();
+    if (fd < 0) continue;
+    ::tcsetattr(fd, TCSANOW, &e.saved);
+    ::ioctl(fd, TIOCNXCL);
+    if (e.lockFile[0]) ::unlink(e.lockFile);
+  }
+}
+
+namespace {
+
 PortError ErrorFromErrno(int err) {
   switch (err) {
     case ENOENT:
@@ -111,11 +331,31 @@ PortError SerialPort::Open(const std::string& device, const TimeoutProfile& prof
   };
   termios tio{};
   if (::tcgetattr(fd, &tio) != 0) return fail(PortError::NotSerial);
-  // No second program may hold the port: the terminal's exclusive mode keeps
-  // out later opens, the advisory lock also those of privileged users and of
-  // programs that honour lock files only.
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return fail(PortError::Busy);
-  if (::ioctl(fd, TIOCEXCL) != 0 && errno != ENOTTY) return fail(PortError::Busy);
+  const termios saved = tio;
+  // No second program may use the port. Exclusive mode and the advisory lock
+  // only keep out those who come later, so a program that opened it first is
+  // looked for as well, through the lock file convention and through /proc.
+  auto busy = [&](const std::string& holder) {
+    ::close(fd);
+    m_error = holder.empty() ? DescribePortError(PortError::Busy, device) : device + ": busy, held by " + holder;
+    return PortError::Busy;
+  };
+  const std::string lockFile = LockFolder() + "/" + LockFileName(device);
+  std::string holder;
+  const LockResult lock = AcquireLockFile(lockFile, holder);
+  if (lock == LockResult::Held) return busy(holder);
+  const std::string ownLock = lock == LockResult::Locked ? lockFile : std::string();
+  auto failLocked = [&](PortError e) {
+    ReleaseLockFile(ownLock);
+    return fail(e);
+  };
+  holder = OtherOpener(device);
+  if (!holder.empty()) {
+    ReleaseLockFile(ownLock);
+    return busy(holder);
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return failLocked(PortError::Busy);
+  if (::ioctl(fd, TIOCEXCL) != 0 && errno != ENOTTY) return failLocked(PortError::Busy);
 
   // Raw bytes at 9600 8N1: no parity, no input or output translation, no
   // line editing, echo or signal characters. Software flow control goes in
@@ -156,15 +396,26 @@ PortError SerialPort::Open(const std::string& device, const TimeoutProfile& prof
 #endif
   m_fd = fd;
   m_locked = true;
+  m_lockFile = ownLock;
   m_waitingAtWrite = 0;
+  m_slot = RegisterOpenPort(fd, saved, ownLock);
   return PortError::None;
 }
 
 void SerialPort::Close() {
   if (m_fd < 0) return;
+  termios saved{};
+  const bool restore = m_slot >= 0;
+  if (restore) saved = g_openPorts[m_slot].saved;
+  UnregisterOpenPort(m_slot);
+  m_slot = -1;
+  // The line goes back to the settings it had before we opened it.
+  if (restore) ::tcsetattr(m_fd, TCSANOW, &saved);
   ::ioctl(m_fd, TIOCNXCL);
   if (m_locked) ::flock(m_fd, LOCK_UN);
   ::close(m_fd);
+  ReleaseLockFile(m_lockFile);
+  m_lockFile.clear();
   m_fd = -1;
   m_locked = false;
 }

@@ -45,15 +45,44 @@ enum class PortError {
   Other,
 };
 
-class SerialPort {
+// What the radio protocol needs of a line: the serial port below, or a
+// scripted stand-in in tests and fuzzing.
+class PortIo {
+ public:
+  virtual ~PortIo() = default;
+  // Reads up to `n` bytes within the line's time limits; returns how many
+  // arrived.
+  virtual std::size_t Read(std::uint8_t* buf, std::size_t n) = 0;
+  // Hands all `n` bytes to the line.
+  virtual bool Write(const std::uint8_t* buf, std::size_t n) = 0;
+  bool WriteByte(std::uint8_t b) { return Write(&b, 1); }
+  // Discards what waits in both queues (see SerialPort).
+  virtual void Purge(bool abort) = 0;
+  virtual void ClearAfterWrite() = 0;
+  // The protocol's fixed pauses.
+  virtual void Pause(int ms) { SleepMs(ms); }
+};
+
+class SerialPort : public PortIo {
  public:
   SerialPort() = default;
-  ~SerialPort();
+  ~SerialPort() override;
   SerialPort(const SerialPort&) = delete;
   SerialPort& operator=(const SerialPort&) = delete;
 
   // Opens `device` for this program alone and configures it. On failure the
   // port stays closed and ErrorText() says why in plain words.
+  //
+  // A port is refused as busy when another program has it open (found
+  // through /proc; the program at the other end of a pseudo-terminal does
+  // not count) or holds its lock file: the UUCP-style "LCK..<name>" in the
+  // system lock folder (/run/lock, else /var/lock; $VL614_LOCK_DIR if set),
+  // holding the owner's process id as ten characters and a newline. A lock
+  // of a process that is gone is removed; a lock folder we may not write in
+  // is no error (the port is used without a lock file, as other serial
+  // programs do). The line settings the port had are saved and put back by
+  // Close(), as is exclusive mode; RestoreOpenPortsForSignal() does the
+  // same from a signal handler.
   PortError Open(const std::string& device, const TimeoutProfile& profile);
   void Close();
   bool IsOpen() const { return m_fd >= 0; }
@@ -62,32 +91,35 @@ class SerialPort {
   // Reads up to `n` bytes within the profile's limits; returns how many
   // arrived. Running out of time is not an error. A line that is gone (the
   // other end hung up) returns what arrived before.
-  std::size_t Read(std::uint8_t* buf, std::size_t n);
+  std::size_t Read(std::uint8_t* buf, std::size_t n) override;
   // Hands all `n` bytes to the driver within the write timeout.
-  bool Write(const std::uint8_t* buf, std::size_t n);
-  bool WriteByte(std::uint8_t b) { return Write(&b, 1); }
+  bool Write(const std::uint8_t* buf, std::size_t n) override;
 
   // Discards what waits in both queues. Output this program wrote is first
   // let out onto the line (within its write timeout; what flow control
   // still holds back after that is dropped), so normally only input is
   // thrown away; `abort` would also end pending transfers, of which a
   // synchronous port has none.
-  void Purge(bool abort);
+  void Purge(bool abort) override;
   // Clearing the queues right after a write: the output is let out, and of
   // the input only what was already waiting when that write began is thrown
   // away. On a real line no answer can arrive before the request has left,
   // so this discards exactly what a plain clear would, while an answer from
   // a quick peer (a simulated radio on a pseudo-terminal) is never lost to
   // scheduling delays.
-  void ClearAfterWrite();
+  void ClearAfterWrite() override;
 
   int Fd() const { return m_fd; }
+  // The lock file this port holds ("" when none).
+  const std::string& LockFile() const { return m_lockFile; }
 
  private:
   void DrainOutput();
   void DiscardInput(std::size_t count);
   int m_fd = -1;
+  int m_slot = -1;  // entry in the table of open ports a signal handler restores
   bool m_locked = false;
+  std::string m_lockFile;
   TimeoutProfile m_profile = kTransferProfile;
   std::size_t m_waitingAtWrite = 0;
   std::string m_device;
@@ -96,5 +128,20 @@ class SerialPort {
 
 // A plain-words description of an open failure, naming the device.
 std::string DescribePortError(PortError error, const std::string& device);
+
+// Puts back the saved line settings of every open port, clears exclusive
+// mode and removes their lock files. Only async-signal-safe calls: meant for
+// a handler of SIGINT, SIGTERM or SIGHUP that then ends the program.
+void RestoreOpenPortsForSignal();
+
+// The lock folder and the lock file name for a device ("LCK..ttyUSB0" for
+// /dev/ttyUSB0, "LCK..pts_3" for /dev/pts/3; links are followed first).
+std::string LockFolder();
+std::string LockFileName(const std::string& device);
+
+// Another process that has `device` open, as "NAME (pid N)"; "" when none is
+// found. This process and the holder of a pseudo-terminal's master side do
+// not count.
+std::string OtherOpener(const std::string& device);
 
 }  // namespace vl614::link

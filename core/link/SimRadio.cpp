@@ -197,7 +197,7 @@ void SimRadio::OnByte(std::uint8_t b) {
           std::memcpy(reply, m_image.data() + map::kPasswordBlock, map::pw::kSize);
         }
         m_state = State::Identified;
-        Reply(reply, 8);
+        Reply(reply, m_opt.fault == SimFault::ShortIdentity ? 5 : 8);
         return;
       }
       m_state = State::Idle;

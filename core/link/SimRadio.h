@@ -30,6 +30,7 @@ enum class SimFault {
   WrongConfirmation,  // answers the confirmation with 0x15 instead of 0x06
   HangUp,             // closes the line when the block command for `faultAddress` arrives
   DropWrite,          // acknowledges the write of `faultAddress` but keeps its old bytes
+  ShortIdentity,      // answers the identity request with only its first 5 bytes (a slow radio)
 };
 
 struct SimOptions {

@@ -20,7 +20,7 @@ constexpr int kInterruptAfter = 5;
 // The engine's state for one run.
 class Transfer {
  public:
-  Transfer(SerialPort& port, const TransferCallbacks& cb, int loginType, const PasswordBytes& pw)
+  Transfer(PortIo& port, const TransferCallbacks& cb, int loginType, const PasswordBytes& pw)
       : m_port(port), m_cb(cb), m_loginType(loginType), m_password(pw) {}
 
   // Up to the radio's confirmation. Success means the radio is ready.
@@ -32,7 +32,7 @@ class Transfer {
   bool Pump(int passes, bool wait) {
     for (int i = 0; i < passes; ++i) {
       if (m_cb.pump && m_cb.pump()) return true;
-      if (wait) SleepMs(1);
+      if (wait) m_port.Pause(1);
     }
     return false;
   }
@@ -54,7 +54,7 @@ class Transfer {
     return r;
   }
 
-  SerialPort& m_port;
+  PortIo& m_port;
   const TransferCallbacks& m_cb;
   int m_loginType;
   PasswordBytes m_password;
@@ -69,18 +69,24 @@ TransferResult Transfer::Handshake() {
       result.outcome = TransferOutcome::Cancelled;
       return result;
     }
-    if (!WakeRadio(m_port)) {
-      SleepMs(2);
+    std::uint8_t reply[8] = {};
+    bool answered = WakeRadio(m_port);
+    if (answered) {
+      m_port.Pause(1);
+      m_port.Purge(false);
+      m_port.WriteByte(kIdentityRequest);
+      m_port.Pause(1);
+      // An identity reply cut short (a slow radio, a loose contact) says
+      // nothing about the password: the attempt failed like an unanswered
+      // wake-up, never "Password Error".
+      answered = m_port.Read(reply, sizeof reply) == sizeof reply;
+    }
+    if (!answered) {
+      m_port.Pause(2);
       ++counter;
       if (counter <= kMaxHandshakeAttempts) continue;
       commError = true;
     } else {
-      SleepMs(1);
-      m_port.Purge(false);
-      m_port.WriteByte(kIdentityRequest);
-      SleepMs(1);
-      std::uint8_t reply[8] = {};
-      m_port.Read(reply, sizeof reply);
       if (!IdentityAccepted(reply, m_loginType, m_password)) {
         result.outcome = TransferOutcome::PasswordError;
         return result;
@@ -88,7 +94,7 @@ TransferResult Transfer::Handshake() {
       m_port.Purge(false);
       m_port.WriteByte(kAck);
       m_port.ClearAfterWrite();
-      SleepMs(1);
+      m_port.Pause(1);
       std::uint8_t confirm = 0;
       m_port.Read(&confirm, 1);
       if (confirm == kAck) return result;
@@ -114,14 +120,14 @@ TransferResult Transfer::ReadImage(RadioImage& scratch) {
   unsigned address = 0;
   int done = 0;
   auto readBlock = [&](bool waitFirst) {
-    if (waitFirst) SleepMs(1);
+    if (waitFirst) m_port.Pause(1);
     m_port.Purge(false);
     auto cmd = BlockCommand(kReadCommand, address);
     if (!Send(cmd.data(), cmd.size())) return false;
     std::uint8_t reply[kReadReplySize] = {};
     if (m_port.Read(reply, sizeof reply) != sizeof reply) return false;
     std::memcpy(scratch.data() + address, reply + 4, kBlockSize);
-    SleepMs(1);
+    m_port.Pause(1);
     m_port.Purge(false);
     if (!m_port.WriteByte(kAck)) return false;
     std::uint8_t ack = 0;
@@ -167,7 +173,7 @@ TransferResult Transfer::WriteImage(const RadioImage& doc) {
     cmd = BlockCommand(kWriteCommand, address);
     ack = 0;
     bool sent = Send(cmd.data(), cmd.size());
-    SleepMs(1);
+    m_port.Pause(1);
     sent = sent && Send(doc.data() + address, kBlockSize);
     if (!sent || m_port.Read(&ack, 1) != 1 || ack != kAck) return Broken(static_cast<int>(address), done);
     ++done;
@@ -184,7 +190,7 @@ bool LoginWritesBlock(int loginType, std::size_t address) {
   return loginType != kLoginUser || address != map::kPasswordBlock;
 }
 
-bool WakeRadio(SerialPort& port) {
+bool WakeRadio(PortIo& port) {
   SendWakeString(port);
   std::uint8_t first = 0;
   // The value of the answering byte is not examined.
@@ -252,13 +258,19 @@ TransferResult RunTransfer(const std::string& device, Direction direction, Radio
     result.portReason = port.ErrorText();
     return result;
   }
+  result = RunTransferOn(port, direction, document, loginType, loginPassword, callbacks);
+  port.Close();
+  return result;
+}
+
+TransferResult RunTransferOn(PortIo& port, Direction direction, RadioImage& document, int loginType,
+                             const PasswordBytes& loginPassword, const TransferCallbacks& callbacks) {
   Transfer t(port, callbacks, loginType, loginPassword);
-  result = t.Handshake();
-  if (!result.ok()) return result;  // the port closes with `port`
+  TransferResult result = t.Handshake();
+  if (!result.ok()) return result;
   if (direction == Direction::Write) return t.WriteImage(document);
   RadioImage scratch = document;
   result = t.ReadImage(scratch);
-  port.Close();
   if (result.ok()) std::copy_n(scratch.begin(), kRadioBytes, document.begin());
   return result;
 }

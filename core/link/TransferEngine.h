@@ -72,7 +72,7 @@ inline constexpr int kMaxHandshakeAttempts = 15;
 
 // One wake-up: the wake string, then one byte from the radio within the
 // port's timeout. True when the radio answered.
-bool WakeRadio(SerialPort& port);
+bool WakeRadio(PortIo& port);
 
 // Opens `device`, wakes the radio up to `attempts` times until it answers
 // and closes the port. Nothing else is sent: no identity request, no
@@ -85,6 +85,9 @@ struct ProbeResult {
 };
 ProbeResult ProbeRadio(const std::string& device, int attempts = kMaxHandshakeAttempts,
                        const TimeoutProfile& profile = kTransferProfile);
+// The same on a line that is already open (the caller closes it).
+TransferResult RunTransferOn(PortIo& port, Direction direction, RadioImage& document, int loginType,
+                             const PasswordBytes& loginPassword, const TransferCallbacks& callbacks);
 
 // The identity and password check of the handshake: the identity value is
 // accepted at once, any other reply when the login's password in it is not

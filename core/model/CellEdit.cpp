@@ -18,7 +18,9 @@ TypedFrequency ParseFrequency(std::string_view typed, const BandState& band) {
   f.count = (scaled >= -9.2e18 && scaled <= 9.2e18)
                 ? static_cast<std::uint32_t>(static_cast<std::int64_t>(scaled))
                 : 0xFFFFFFFFu;
-  if (f.count < band.lowLimit || f.count > band.highLimit)
+  // A count that does not fit 32 bits is out of range, not its low 32 bits
+  // (43085.67296 would otherwise wrap to 136.00000 and be saved as that).
+  if (scaled >= 4294967296.0 || f.count < band.lowLimit || f.count > band.highLimit)
     f.check = FreqCheck::OutOfRange;
   else if (f.count % 500 != 0 && f.count % 625 != 0)
     f.check = FreqCheck::OffStep;

@@ -28,7 +28,9 @@ enum Column : int {
 
 // Cell texts, UTF-8. Rows and columns are 1-based like the grid's.
 struct ChannelTable {
-  std::array<std::array<std::string, kTableCols>, kTableRows> cells{};
+  // Strings start empty by themselves; an empty initializer here ("cells{}")
+  // crashes clang 14 when a ChannelTable is defined.
+  std::array<std::array<std::string, kTableCols>, kTableRows> cells;
 
   std::string& at(int row, int col) { return cells.at(row - 1).at(col - 1); }
   const std::string& at(int row, int col) const { return cells.at(row - 1).at(col - 1); }

@@ -12,9 +12,9 @@ void Document::New(const PasswordBytes& loginPassword) {
   m_modified = false;
 }
 
-bool Document::Open(const std::filesystem::path& path, std::string& error) {
+bool Document::Open(const std::filesystem::path& path, std::string& error, bool chinese) {
   RadioImage image{};
-  if (!LoadDatFile(path, image, error)) return false;
+  if (!LoadDatFile(path, image, error, chinese)) return false;
   m_image = image;
   m_path = path;
   m_new = false;
@@ -22,9 +22,9 @@ bool Document::Open(const std::filesystem::path& path, std::string& error) {
   return true;
 }
 
-bool Document::Save(const std::filesystem::path& path, std::string& error) {
+bool Document::Save(const std::filesystem::path& path, std::string& error, bool chinese) {
   Encode();
-  if (!SaveDatFile(path, m_image, error)) return false;
+  if (!SaveDatFile(path, m_image, error, chinese)) return false;
   m_path = path;
   m_modified = false;
   return true;
@@ -50,12 +50,12 @@ void Document::SetBand(const BandState& band) { m_band = band; }
 std::string RegistryAppName(const CIniFile& ini) { return ini.GetString("Setup", "AppName", ""); }
 
 std::string TitleAppName(const CIniFile& ini, const std::string& language) {
-  return IniText(ini.GetString(language, "AppName", ""));
+  return ini.Text(ini.GetString(language, "AppName", ""));
 }
 
 std::string DecodedTitle(const CIniFile& ini, const std::string& language, const BandState& band,
                          bool chinese) {
-  return BuildTitle(TitleAppName(ini, language), IniText(ini.GetString("Setup", "Type1", "")), band.lowMHz,
+  return BuildTitle(TitleAppName(ini, language), ini.Text(ini.GetString("Setup", "Type1", "")), band.lowMHz,
                     band.highMHz, chinese, TitleForm::AfterDecode);
 }
 

@@ -26,11 +26,12 @@ class Document {
   // administrator password; not modified, no file yet.
   void New(const PasswordBytes& loginPassword);
   // Loads a .dat file. On failure nothing changes and `error` says why.
-  bool Open(const std::filesystem::path& path, std::string& error);
+  // `chinese`: the language of `error`.
+  bool Open(const std::filesystem::path& path, std::string& error, bool chinese = false);
   // Encodes, then writes the file atomically; on success the document has
   // that path and is no longer modified. A failed save leaves the old file
   // whole and `error` says why.
-  bool Save(const std::filesystem::path& path, std::string& error);
+  bool Save(const std::filesystem::path& path, std::string& error, bool chinese = false);
 
   // Image -> table and band.
   void Decode(bool chinese);

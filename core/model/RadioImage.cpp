@@ -37,20 +37,25 @@ RadioImage NewRadioImage(const PasswordBytes& loginPassword) {
   return image;
 }
 
-bool LoadDatFile(const std::filesystem::path& path, RadioImage& image, std::string& error) {
+bool LoadDatFile(const std::filesystem::path& path, RadioImage& image, std::string& error, bool chinese) {
   std::vector<std::uint8_t> bytes;
-  if (!ReadFileHead(path, kImageSize, bytes, error)) return false;
+  if (!ReadFileHead(path, kImageSize, bytes, error, chinese)) return false;
   if (bytes.size() < kImageSize) {
-    error = "'" + path.string() + "' is not a radio image: it holds " + std::to_string(bytes.size()) +
-            " bytes, an image has " + std::to_string(kImageSize);
+    if (chinese)
+      error = "“" + path.string() + "”不是电台数据文件：它有 " + std::to_string(bytes.size()) +
+              " 字节，数据文件应有 " + std::to_string(kImageSize) + " 字节";
+    else
+      error = "'" + path.string() + "' is not a radio image: it holds " + std::to_string(bytes.size()) +
+              " bytes, an image has " + std::to_string(kImageSize);
     return false;
   }
   std::copy(bytes.begin(), bytes.end(), image.begin());
   return true;
 }
 
-bool SaveDatFile(const std::filesystem::path& path, const RadioImage& image, std::string& error) {
-  return AtomicWriteFile(path, image.data(), image.size(), error);
+bool SaveDatFile(const std::filesystem::path& path, const RadioImage& image, std::string& error,
+                 bool chinese) {
+  return AtomicWriteFile(path, image.data(), image.size(), error, chinese);
 }
 
 }  // namespace vl614

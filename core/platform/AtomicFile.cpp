@@ -1,97 +1,377 @@
 #include "platform/AtomicFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace vl614 {
 
-namespace {
-std::string Reason(int err) { return std::strerror(err); }
-}  // namespace
+namespace fs = std::filesystem;
 
-bool AtomicWriteFile(const std::filesystem::path& path, const void* data, std::size_t size,
-                     std::string& error) {
-  namespace fs = std::filesystem;
-  fs::path dir = path.parent_path();
-  if (dir.empty()) dir = ".";
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) {
-    error = "'" + path.string() + "' is a folder";
-    return false;
-  }
-  std::string tmpl = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  int fd = ::mkstemp(name.data());
-  if (fd < 0) {
-    error = "cannot write in '" + dir.string() + "': " + Reason(errno);
-    return false;
-  }
-  // Keep the permissions of the file being replaced, else the usual 0666 & ~umask.
-  struct stat st{};
-  if (::stat(path.c_str(), &st) == 0) {
-    ::fchmod(fd, st.st_mode & 07777);
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-  }
-  const auto* p = static_cast<const char*>(data);
-  std::size_t left = size;
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
+namespace {
+
+constexpr const char* kTmpTag = ".vl614-tmp-";
+constexpr int kMaxLinkHops = 40;
+
+std::string Quoted(const fs::path& p, bool chinese) {
+  return chinese ? "“" + p.string() + "”" : "'" + p.string() + "'";
+}
+
+std::string Say(bool chinese, const std::string& en, const std::string& zh) { return chinese ? zh : en; }
+
+// Writes all of `size` bytes at offset `at` (or at the current position when
+// `at` is negative).
+bool WriteAll(int fd, const char* p, std::size_t size, off_t at) {
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t n = at < 0 ? ::write(fd, p + done, size - done)
+                       : ::pwrite(fd, p + done, size - done, at + static_cast<off_t>(done));
     if (n < 0) {
       if (errno == EINTR) continue;
-      error = "cannot write '" + path.string() + "': " + Reason(errno);
-      ::close(fd);
-      ::unlink(name.data());
       return false;
     }
-    p += n;
-    left -= static_cast<std::size_t>(n);
+    if (n == 0) {
+      errno = EIO;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    error = "cannot write '" + path.string() + "': " + Reason(errno);
-    ::unlink(name.data());
+  return true;
+}
+
+// True when the file may be written by us. The owner's write bits decide for
+// root as well: a read-only file stays read-only whoever saves.
+bool MayWrite(const fs::path& p, const struct stat& st, int& err) {
+  if ((st.st_mode & 0222) == 0) {
+    err = EACCES;
     return false;
   }
-  if (::rename(name.data(), path.c_str()) != 0) {
-    error = "cannot replace '" + path.string() + "': " + Reason(errno);
-    ::unlink(name.data());
+  if (::access(p.c_str(), W_OK) != 0) {
+    err = errno;
     return false;
   }
   return true;
 }
 
-bool ReadFileHead(const std::filesystem::path& path, std::size_t maxBytes,
-                  std::vector<std::uint8_t>& out, std::string& error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// Describes why an existing target cannot be replaced; "" when it can.
+std::string TargetProblem(const fs::path& target, const struct stat& st, bool chinese) {
+  if (S_ISDIR(st.st_mode)) return Say(chinese, Quoted(target, false) + " is a folder", Quoted(target, true) + "是文件夹");
+  if (!S_ISREG(st.st_mode))
+    return Say(chinese,
+               Quoted(target, false) + " is not a regular file (a device, pipe or socket); it is not replaced",
+               Quoted(target, true) + "不是普通文件（设备、管道或套接字），不能覆盖");
+  int err = 0;
+  if (!MayWrite(target, st, err)) {
+    if (err == EROFS)
+      return Say(chinese, Quoted(target, false) + " is on a read-only file system",
+                 Quoted(target, true) + "位于只读文件系统上");
+    if ((st.st_mode & 0222) == 0)
+      return Say(chinese, Quoted(target, false) + " is read-only", Quoted(target, true) + "是只读文件");
+    return Say(chinese, "cannot write " + Quoted(target, false) + ": " + ErrnoText(err, false),
+               "无法写入" + Quoted(target, true) + "：" + ErrnoText(err, true));
+  }
+  return "";
+}
+
+// Removes temporaries left in `dir` by writers that no longer run (a save
+// killed half-way). Only regular files of ours with the temporary name
+// pattern and the process id of a process that is gone are touched.
+void RemoveStaleTemporaries(const fs::path& dir) {
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return;
+  const pid_t self = ::getpid();
+  while (dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    if (name.size() < 2 || name[0] != '.') continue;
+    const std::size_t tag = name.rfind(kTmpTag);
+    if (tag == std::string::npos) continue;
+    // <tag><pid>-XXXXXX
+    std::size_t i = tag + std::strlen(kTmpTag);
+    std::size_t digits = 0;
+    long pid = 0;
+    while (i < name.size() && std::isdigit(static_cast<unsigned char>(name[i])) && digits < 10) {
+      pid = pid * 10 + (name[i] - '0');
+      ++i;
+      ++digits;
+    }
+    if (digits == 0 || i + 7 != name.size() || name[i] != '-') continue;
+    if (pid <= 0 || pid == self) continue;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;  // still running (or not ours to ask)
+    struct stat st {};
+    const fs::path p = dir / name;
+    if (::lstat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    ::unlink(p.c_str());
+  }
+  ::closedir(d);
+}
+
+void SyncFolder(const fs::path& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Rewrites an existing regular file in place: new content from the start,
+// then cut to its length. Owner, group, mode and links stay as they are.
+bool RewriteInPlace(const fs::path& target, const struct stat& expected, const char* data, std::size_t size,
+                    std::string& error, bool chinese) {
+  int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    int err = errno;
+    error = Say(chinese, "cannot write " + Quoted(target, false) + ": " + ErrnoText(err, false),
+                "无法写入" + Quoted(target, true) + "：" + ErrnoText(err, true));
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_ino != expected.st_ino ||
+      st.st_dev != expected.st_dev) {
+    ::close(fd);
+    error = Say(chinese, Quoted(target, false) + " changed while it was being saved",
+                Quoted(target, true) + "在保存时被改动");
+    return false;
+  }
+  bool ok = WriteAll(fd, data, size, 0) && ::ftruncate(fd, static_cast<off_t>(size)) == 0 && ::fsync(fd) == 0;
+  int err = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok)
+    error = Say(chinese, "cannot write " + Quoted(target, false) + ": " + ErrnoText(err, false),
+                "无法写入" + Quoted(target, true) + "：" + ErrnoText(err, true));
+  return ok;
+}
+
+std::string FolderProblem(const fs::path& dir, int err, bool chinese) {
+  if (err == ENOENT)
+    return Say(chinese, "the folder " + Quoted(dir, false) + " does not exist", "文件夹" + Quoted(dir, true) + "不存在");
+  if (err == ENOTDIR)
+    return Say(chinese, Quoted(dir, false) + " is not a folder", Quoted(dir, true) + "不是文件夹");
+  return Say(chinese, "cannot write in " + Quoted(dir, false) + ": " + ErrnoText(err, false),
+             "无法在" + Quoted(dir, true) + "中写入：" + ErrnoText(err, true));
+}
+
+}  // namespace
+
+std::string ErrnoText(int err, bool chinese) {
+  if (chinese) {
+    switch (err) {
+      case EACCES:
+      case EPERM: return "权限不足";
+      case ENOENT: return "不存在";
+      case ENOSPC: return "磁盘空间不足";
+      case EDQUOT: return "超出磁盘配额";
+      case EROFS: return "只读文件系统";
+      case EIO: return "输入输出错误";
+      case ENOTDIR: return "路径中有一项不是文件夹";
+      case EISDIR: return "是文件夹";
+      case ELOOP: return "符号链接层次太多";
+      case ENAMETOOLONG: return "文件名太长";
+      case EBUSY: return "正被占用";
+      default: break;
+    }
+  }
+  std::string text = std::strerror(err);
+  if (!text.empty() && text.size() > 1 && std::isupper(static_cast<unsigned char>(text[0])) &&
+      std::islower(static_cast<unsigned char>(text[1])))
+    text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
+std::string TemporaryPrefix(const std::string& name) {
+  // Keep the temporary name within the usual 255-byte limit.
+  return "." + name.substr(0, 120) + kTmpTag;
+}
+
+bool ResolveLinks(const fs::path& path, fs::path& target, int& err) {
+  target = path;
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    std::vector<char> buf(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+    ssize_t n = ::readlink(target.c_str(), buf.data(), buf.size());
+    if (n < 0) {
+      err = errno;
+      return false;
+    }
+    if (static_cast<std::size_t>(n) >= buf.size()) {  // grew meanwhile: try again bigger
+      err = ENAMETOOLONG;
+      return false;
+    }
+    fs::path next(std::string(buf.data(), static_cast<std::size_t>(n)));
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  err = ELOOP;
+  return false;
+}
+
+bool CheckWritable(const fs::path& path, std::string& error, bool chinese) {
+  fs::path target;
+  int err = 0;
+  if (!ResolveLinks(path, target, err)) {
+    error = Say(chinese, "cannot write " + Quoted(path, false) + ": " + ErrnoText(err, false),
+                "无法写入" + Quoted(path, true) + "：" + ErrnoText(err, true));
+    return false;
+  }
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0) {
+    error = TargetProblem(target, st, chinese);
+    return error.empty();
+  }
+  fs::path dir = target.parent_path();
+  if (dir.empty()) dir = ".";
+  struct stat ds {};
+  if (::stat(dir.c_str(), &ds) != 0) {
+    error = FolderProblem(dir, errno, chinese);
+    return false;
+  }
+  if (!S_ISDIR(ds.st_mode)) {
+    error = FolderProblem(dir, ENOTDIR, chinese);
+    return false;
+  }
+  if (::access(dir.c_str(), W_OK | X_OK) != 0) {
+    error = FolderProblem(dir, errno, chinese);
+    return false;
+  }
+  return true;
+}
+
+bool AtomicWriteFile(const fs::path& path, const void* data, std::size_t size, std::string& error,
+                     bool chinese) {
+  const auto* bytes = static_cast<const char*>(data);
+  fs::path target;
+  int err = 0;
+  if (!ResolveLinks(path, target, err)) {
+    error = Say(chinese, "cannot write " + Quoted(path, false) + ": " + ErrnoText(err, false),
+                "无法写入" + Quoted(path, true) + "：" + ErrnoText(err, true));
+    return false;
+  }
+  fs::path dir = target.parent_path();
+  if (dir.empty()) dir = ".";
+
+  struct stat st {};
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  if (exists) {
+    error = TargetProblem(target, st, chinese);
+    if (!error.empty()) return false;
+  }
+  RemoveStaleTemporaries(dir);
+
+  const std::string prefix = TemporaryPrefix(target.filename().string()) + std::to_string(::getpid()) + "-";
+  std::string tmpl = (dir / (prefix + "XXXXXX")).string();
+  std::vector<char> name(tmpl.begin(), tmpl.end());
+  name.push_back('\0');
+  int fd = ::mkstemp(name.data());
+  if (fd < 0) {
+    err = errno;
+    // The folder takes no new file; the file itself may still be rewritten.
+    if (exists) return RewriteInPlace(target, st, bytes, size, error, chinese);
+    error = FolderProblem(dir, err, chinese);
+    return false;
+  }
+  auto fail = [&](int e) {
+    ::close(fd);
+    ::unlink(name.data());
+    error = Say(chinese, "cannot write " + Quoted(target, false) + ": " + ErrnoText(e, false),
+                "无法写入" + Quoted(target, true) + "：" + ErrnoText(e, true));
+    return false;
+  };
+  if (exists) {
+    // The replacement keeps the owner, group and mode of the file it replaces;
+    // when the owner or group cannot be given to it, the file is rewritten in
+    // place, which keeps them.
+    struct stat mine {};
+    if (::fstat(fd, &mine) != 0) return fail(errno);
+    if ((mine.st_uid != st.st_uid || mine.st_gid != st.st_gid) && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
+      ::close(fd);
+      ::unlink(name.data());
+      return RewriteInPlace(target, st, bytes, size, error, chinese);
+    }
+    if (::fchmod(fd, st.st_mode & 07777) != 0) return fail(errno);
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(fd, 0666 & ~mask) != 0) return fail(errno);
+  }
+  if (!WriteAll(fd, bytes, size, -1)) return fail(errno);
+  if (::fsync(fd) != 0) return fail(errno);
+  if (::close(fd) != 0) {
+    err = errno;
+    ::unlink(name.data());
+    error = Say(chinese, "cannot write " + Quoted(target, false) + ": " + ErrnoText(err, false),
+                "无法写入" + Quoted(target, true) + "：" + ErrnoText(err, true));
+    return false;
+  }
+  if (::rename(name.data(), target.c_str()) != 0) {
+    err = errno;
+    ::unlink(name.data());
+    error = Say(chinese, "cannot replace " + Quoted(target, false) + ": " + ErrnoText(err, false),
+                "无法替换" + Quoted(target, true) + "：" + ErrnoText(err, true));
+    return false;
+  }
+  SyncFolder(dir);
+  return true;
+}
+
+int OpenRegularForReading(const fs::path& path) {
+  // O_NONBLOCK: opening a FIFO without a writer would otherwise wait for one.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    int err = errno;
+    ::close(fd);
+    errno = err;
+    return -1;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return -1;
+  }
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
+
+bool ReadFileHead(const fs::path& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,
+                  std::string& error, bool chinese) {
+  int fd = OpenRegularForReading(path);
   if (fd < 0) {
     int err = errno;
     if (err == ENOENT)
-      error = "'" + path.string() + "' does not exist";
+      error = Say(chinese, Quoted(path, false) + " does not exist", Quoted(path, true) + "不存在");
+    else if (err == EISDIR)
+      error = Say(chinese, Quoted(path, false) + " is a folder, not a file", Quoted(path, true) + "是文件夹，不是文件");
+    else if (err == EINVAL)
+      error = Say(chinese, Quoted(path, false) + " is not a regular file (a device, pipe or socket)",
+                  Quoted(path, true) + "不是普通文件（设备、管道或套接字）");
     else
-      error = "cannot open '" + path.string() + "': " + Reason(err);
+      error = Say(chinese, "cannot open " + Quoted(path, false) + ": " + ErrnoText(err, false),
+                  "无法打开" + Quoted(path, true) + "：" + ErrnoText(err, true));
     return false;
   }
-  struct stat st{};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    error = "'" + path.string() + "' is a folder, not a file";
-    return false;
-  }
-  out.assign(maxBytes, 0);
+  // The buffer grows with what arrives: a large limit (16 MiB for the
+  // registry store) must not cost a 16 MiB buffer for a small file.
+  out.clear();
   std::size_t got = 0;
   while (got < maxBytes) {
-    ssize_t n = ::read(fd, out.data() + got, maxBytes - got);
+    const std::size_t chunk = std::min<std::size_t>(maxBytes - got, 64 * 1024);
+    out.resize(got + chunk);
+    ssize_t n = ::read(fd, out.data() + got, chunk);
     if (n < 0) {
       if (errno == EINTR) continue;
       int err = errno;
       ::close(fd);
-      error = "cannot read '" + path.string() + "': " + Reason(err);
+      error = Say(chinese, "cannot read " + Quoted(path, false) + ": " + ErrnoText(err, false),
+                  "无法读取" + Quoted(path, true) + "：" + ErrnoText(err, true));
       return false;
     }
     if (n == 0) break;

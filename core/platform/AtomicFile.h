@@ -1,4 +1,10 @@
-// Whole-file reads and crash-safe whole-file writes.
+// Whole-file reads and crash-safe whole-file writes. Every file the programs
+// save goes through AtomicWriteFile and every file they open through
+// ReadFileHead, so the rules below hold for documents, CSV exports, the
+// settings file and the registry store alike.
+//
+// Error texts are one line, naming the file, in English or (with `chinese`)
+// in Chinese.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -7,16 +13,47 @@
 
 namespace vl614 {
 
-// Writes `data` to a temporary file in the same folder as `path`, flushes it
-// and renames it over `path`. On any failure the previous file is left
-// exactly as it was, the temporary file is removed and `error` says why.
+// Writes `data` as the whole content of `path`:
+//  - a symbolic link is followed: the file it names is replaced, the link stays;
+//  - a folder, a device, a FIFO or a socket is refused, never replaced;
+//  - a read-only file is refused (whoever runs the program, root included);
+//  - the data goes to a temporary file in the target's folder, flushed and
+//    renamed over the target, which keeps the target's mode, owner and group;
+//  - when the folder takes no temporary file but the target itself may be
+//    written (or its owner or group could not be kept), the target is
+//    rewritten in place instead;
+//  - temporaries of earlier saves into the same folder whose writer is gone
+//    (killed in the middle of a save) are removed.
+// On any failure the previous file is left exactly as it was and `error`
+// says why.
 bool AtomicWriteFile(const std::filesystem::path& path, const void* data, std::size_t size,
-                     std::string& error);
+                     std::string& error, bool chinese = false);
 
-// Reads at most `maxBytes` bytes from the start of a regular file.
-// Fails (with a plain-words reason in `error`) for a missing file, a
-// directory or a file that cannot be read.
+// Checks, without writing anything, that AtomicWriteFile could write `path`
+// now (the folder exists and takes a new file, or the file may be rewritten).
+bool CheckWritable(const std::filesystem::path& path, std::string& error, bool chinese = false);
+
+// Reads at most `maxBytes` bytes from the start of a regular file. The open
+// never blocks: a FIFO, a device, a socket or a folder is refused at once.
+// Fails (with a plain-words reason in `error`) for a missing file and a file
+// that cannot be read.
 bool ReadFileHead(const std::filesystem::path& path, std::size_t maxBytes,
-                  std::vector<std::uint8_t>& out, std::string& error);
+                  std::vector<std::uint8_t>& out, std::string& error, bool chinese = false);
+
+// Opens an existing file for reading without blocking and only when it is a
+// regular file; returns the descriptor (blocking mode restored) or -1 with
+// errno set (EISDIR for a folder, EINVAL for any other kind of file).
+int OpenRegularForReading(const std::filesystem::path& path);
+
+// Follows symbolic links from `path` to the path of the file they name (which
+// need not exist). Returns false on a loop or a link that cannot be read.
+bool ResolveLinks(const std::filesystem::path& path, std::filesystem::path& target, int& err);
+
+// The name prefix shared by this program's temporary files in a folder,
+// for the file `name`: ".<name>.vl614-tmp-".
+std::string TemporaryPrefix(const std::string& name);
+
+// A reason for an errno value, lower case, in the chosen language.
+std::string ErrnoText(int err, bool chinese);
 
 }  // namespace vl614

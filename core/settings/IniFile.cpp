@@ -160,13 +160,16 @@ bool CIniFile::LoadFile(const std::string& fullPath, bool writeBackOnClose, bool
 
   // O_CREAT without O_TRUNC: a missing file is created empty, an existing one
   // is left as it is.
-  int fd = ::open(fullPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+  // O_NONBLOCK: a FIFO in the file's place must not hold the program up
+  // waiting for a writer; anything but a regular file is not a settings file.
+  int fd = ::open(fullPath.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return false;
   }
+  if (int flags = ::fcntl(fd, F_GETFL); flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
 
   m_filePath = fullPath;
   m_sectionNames.assign(1, std::string());
@@ -181,6 +184,10 @@ bool CIniFile::LoadFile(const std::string& fullPath, bool writeBackOnClose, bool
   std::string content;
   const bool readOk = ReadAll(fd, content);
   ::close(fd);
+  // One encoding for the whole file: a GBK value may happen to be valid
+  // UTF-8 on its own (GBK "路" is C2 B7, UTF-8 "·"), so values are never
+  // guessed one by one.
+  m_utf8 = IsValidUtf8(content);
 
   std::string current;
   std::size_t start = 0;
@@ -285,7 +292,10 @@ bool CIniFile::WriteBack() {
   if (!m_changed || !IsAttached()) return true;
   std::string out;
   for (std::size_t i = 0; i < m_sectionNames.size(); ++i) {
-    if (!m_sectionNames[i].empty()) out += "[" + m_sectionNames[i] + "]\r\n";
+    // A section named "[]" in the file keeps its header: without it, its
+    // keys would join the section above at the next load and could override
+    // its values there. Only the unnamed part at the top has no header.
+    if (i > 0 || !m_sectionNames[i].empty()) out += "[" + m_sectionNames[i] + "]\r\n";
     if (i >= m_keys.size() || !m_keys[i]) continue;
     const auto& keys = *m_keys[i];
     const auto& values = *m_values[i];
@@ -296,17 +306,14 @@ bool CIniFile::WriteBack() {
       out += "\r\n";
     }
   }
-  // Write through a symbolic link to the file it names, so the link stays.
-  std::filesystem::path target(m_filePath);
-  std::error_code ec;
-  if (std::filesystem::is_symlink(target, ec)) {
-    std::filesystem::path resolved = std::filesystem::canonical(target, ec);
-    if (!ec) target = resolved;
-  }
+  // The platform's file rules apply: a symbolic link is written through, a
+  // read-only file (or anything that is not a regular file) is not written,
+  // the file keeps its mode and owner, and a folder that takes no temporary
+  // file gets the file rewritten in place. A failure is not reported.
   std::string error;
   // The changed flag stays on after a successful write as well: the table was
   // changed since it was loaded, and a later write-back writes the same text.
-  return AtomicWriteFile(target, out.data(), out.size(), error);
+  return AtomicWriteFile(m_filePath, out.data(), out.size(), error);
 }
 
 void CIniFile::Clear() {
@@ -316,11 +323,16 @@ void CIniFile::Clear() {
   m_lastSection = 0;
   m_filePath.clear();
   m_changed = false;
+  m_utf8 = true;
 }
 
-std::string IniText(const std::string& bytes) {
+std::string CIniFile::Text(const std::string& bytes) const { return IniText(bytes, m_utf8); }
+
+std::string IniText(const std::string& bytes) { return IniText(bytes, IsValidUtf8(bytes)); }
+
+std::string IniText(const std::string& bytes, bool fileIsUtf8) {
   try {
-    if (IsValidUtf8(bytes)) return bytes;
+    if (fileIsUtf8) return bytes;
 
     static const char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
     std::string out;

@@ -1,7 +1,8 @@
 // The program's settings file ("Program.ini"): sections of key lines, read
 // and written with the program's own rules for comments, repeats, case and
 // trimming. Values are byte strings exactly as the file holds them (GBK from
-// a Windows machine, or UTF-8); IniText() turns one into displayable UTF-8.
+// a Windows machine, or UTF-8); CIniFile::Text() turns one into displayable
+// UTF-8 in the encoding of the whole file.
 #pragma once
 #include <memory>
 #include <string>
@@ -35,6 +36,12 @@ class CIniFile {
   bool IsAttached() const { return !m_filePath.empty(); }
   bool IsChanged() const { return m_changed; }
   const std::string& FilePath() const { return m_filePath; }
+  // True when the whole loaded file is valid UTF-8; otherwise its values are
+  // GBK bytes. Decided once per file, when it is loaded.
+  bool IsUtf8() const { return m_utf8; }
+  // A value of this file (as GetString returns it) as displayable UTF-8,
+  // read in the file's encoding.
+  std::string Text(const std::string& bytes) const;
 
   int FindSection(const std::string& section) const;
   int FindKey(int slot, const std::string& key) const;
@@ -51,11 +58,15 @@ class CIniFile {
   bool m_ignoreCase = true;
   bool m_writeBackOnClose = false;
   bool m_changed = false;
+  bool m_utf8 = true;
   std::string m_filePath;
 };
 
-// A settings value as UTF-8 text: valid UTF-8 stays as it is, anything else
-// is read as GBK (the code page of Chinese Windows machines).
+// Settings bytes as UTF-8 text. With `fileIsUtf8` they are taken as they
+// are, else read as GBK (the code page of Chinese Windows machines). Prefer
+// CIniFile::Text, which knows the encoding of the whole file; the one-argument
+// form decides by the bytes given alone (for text that comes from no file).
+std::string IniText(const std::string& bytes, bool fileIsUtf8);
 std::string IniText(const std::string& bytes);
 
 }  // namespace vl614

@@ -19,6 +19,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -191,6 +194,28 @@ bool Load(const fs::path& file, std::vector<Key>& keys) {
   return true;
 }
 
+// An exclusive lock on "<store>.lock" beside the store, held for the life of
+// the object. A lock file that cannot be made (a folder we cannot write)
+// leaves the store unlocked; its write then fails on its own.
+class StoreLock {
+ public:
+  explicit StoreLock(const fs::path& store) {
+    const std::string path = store.string() + ".lock";
+    m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    if (m_fd < 0) return;
+    while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~StoreLock() {
+    if (m_fd >= 0) ::close(m_fd);  // closing releases the lock
+  }
+  StoreLock(const StoreLock&) = delete;
+  StoreLock& operator=(const StoreLock&) = delete;
+
+ private:
+  int m_fd = -1;
+};
+
 }  // namespace
 
 RegistryStore::RegistryStore() : m_file(DefaultPath()) {}
@@ -222,27 +247,29 @@ std::optional<std::uint32_t> RegistryStore::GetDword(const std::string& keyPath,
 bool RegistryStore::SetDword(const std::string& keyPath, const std::string& name,
                              std::uint32_t value) {
   try {
+    if (m_file.empty()) return false;
+    fs::path target;
+    int err = 0;
+    if (!ResolveLinks(m_file, target, err)) return false;
+    std::error_code ec;
+    if (target.has_parent_path()) {
+      fs::create_directories(target.parent_path(), ec);
+      if (ec) return false;
+    }
+    // Other programs (the desktop program, other runs of the tool) update
+    // the same store: the read, the change and the write happen under the
+    // lock, so no update is lost between another one's read and write.
+    StoreLock lock(target);
     std::vector<Key> keys;
     // A store that is there but cannot be read is not replaced: that would
     // lose every other value in it.
-    if (!Load(m_file, keys)) return false;
+    if (!Load(target, keys)) return false;
     Key* key = FindKey(keys, keyPath);
     if (!key) {
       keys.push_back(Key{keyPath, {}});
       key = &keys.back();
     }
     Store(*key, name, value);
-
-    fs::path target = m_file;
-    std::error_code ec;
-    if (fs::is_symlink(target, ec)) {
-      fs::path resolved = fs::canonical(target, ec);
-      if (!ec) target = resolved;
-    }
-    if (target.has_parent_path()) {
-      fs::create_directories(target.parent_path(), ec);
-      if (ec) return false;
-    }
     std::string text = Serialize(keys);
     std::string error;
     return AtomicWriteFile(target, text.data(), text.size(), error);

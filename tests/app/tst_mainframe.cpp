@@ -312,6 +312,24 @@ class TestMainFrame : public QObject {
     QCOMPARE(m_frame->ActiveChild(), second);
   }
 
+  // Open and Save failures say why, in the display language.
+  void openAndSaveErrorsSayWhy() {
+    m_saveName = Dir() + "empty.dat";
+    QFile(m_saveName).open(QIODevice::WriteOnly);
+    m_frame->Action(cmd::kOpen)->trigger();
+    QCOMPARE(m_questions.size(), 1);
+    QVERIFY2(m_questions.last().contains("it holds 0 bytes, an image has 1024"), qPrintable(m_questions.last()));
+    QDir(Dir()).mkdir("folder.dat");
+    m_saveName = Dir() + "folder.dat";
+    m_frame->Action(cmd::kSaveAs)->trigger();
+    QVERIFY2(m_questions.last().contains("is a folder"), qPrintable(m_questions.last()));
+    g_bChinese = true;
+    m_saveName = Dir() + "empty.dat";
+    m_frame->Action(cmd::kOpen)->trigger();
+    QVERIFY2(m_questions.last().contains(QStringLiteral("它有 0 字节")), qPrintable(m_questions.last()));
+    g_bChinese = false;
+  }
+
   void saveProposesAppNameAndClearsModified() {
     CProgramDoc* doc = m_frame->ActiveDocument();
     doc->SetModified(true);

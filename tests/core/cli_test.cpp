@@ -8,6 +8,7 @@
 
 #include "cli_support.h"
 #include "model/ChannelCodec.h"
+#include "model/CellEdit.h"
 #include "model/MemoryMap.h"
 #include "typed_frequencies.h"
 #include "model/RadioImage.h"
@@ -167,6 +168,13 @@ TEST_F(Cli, BadImportLinesNameLineAndColumnAndWriteNothing) {
       {"17,146.525,,,,,,,\n", "line 2, column CH"},
       {"1,146.525,,,,,,,\n1,150,,,,,,,\n", "line 3, column CH"},
       {"1,146.525\n", "line 2"},
+      // A whole cell must be the number: no decimal comma, no trailing text,
+      // no count beyond 32 bits wrapping into the band.
+      {"1,\"146,52500\",,,,,,,\n", "line 2, column Rx Frequency: '146,52500' is not a frequency"},
+      {"1,146.525abc,,,,,,,\n", "line 2, column Rx Frequency: '146.525abc'"},
+      {"1,146.525,146.525 MHz,,,,,,\n", "line 2, column Tx Frequency"},
+      {"1,146,52500,,,,,,,\n", "decimal separator is a dot"},
+      {"1,43085.67296,,,,,,,\n", "line 2, column Rx Frequency: '43085.67296': Out of range,please input again."},
   };
   ASSERT_EQ(Run("new a.dat").code, 0);
   const std::string before = Slurp(dir / "a.dat");
@@ -180,13 +188,15 @@ TEST_F(Cli, BadImportLinesNameLineAndColumnAndWriteNothing) {
   }
 }
 
-// A frequency in a CSV file goes through the rules of a typed one.
+// A frequency in a CSV file goes through the rules of a typed one, and must
+// be a plain number besides (a batch import shows nothing to look at).
 TEST_F(Cli, ImportedFrequenciesFollowTheTypingRules) {
   ASSERT_EQ(Run("new a.dat").code, 0);
   for (const auto& c : test::kTypedFrequencies) {
     Spit(dir / "in.csv", CsvHeader() + "\n1," + c.typed + ",,,,,,,\n");
     Result r = Run("import a.dat in.csv");
-    if (c.result == test::Typed::Ok) {
+    const bool plain = std::string(c.typed).find_first_not_of("0123456789.") == std::string::npos;
+    if (c.result == test::Typed::Ok && plain) {
       ASSERT_EQ(r.code, 0) << c.typed << ": " << r.err;
       EXPECT_NE(Run("show a.dat --json").out.find(std::string("[\"") + c.text + "\",\"" + c.text + "\""),
                 std::string::npos)
@@ -208,4 +218,74 @@ TEST_F(Cli, ErrorsAreOneLineAndNonZero) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
   }
   EXPECT_FALSE(fs::exists(dir / "x.dat"));
+}
+
+// A CSV exported in either display language imports in either.
+TEST_F(Cli, ImportAcceptsListTextsOfEitherLanguage) {
+  WriteImage(dir / "plan.dat", SamplePlan());
+  ASSERT_EQ(Run("--lang zh export plan.dat --csv zh.csv").code, 0);
+  ASSERT_NE(Slurp(dir / "zh.csv").find("低"), std::string::npos);  // the case needs Chinese list texts
+  ASSERT_EQ(Run("export plan.dat --csv en.csv").code, 0);
+  WriteImage(dir / "a.dat", SamplePlan());
+  WriteImage(dir / "b.dat", SamplePlan());
+  Result r = Run("import a.dat zh.csv");
+  ASSERT_EQ(r.code, 0) << r.err;
+  r = Run("--lang zh import b.dat en.csv");
+  ASSERT_EQ(r.code, 0) << r.err;
+  ASSERT_EQ(Run("export a.dat --csv a.csv").code, 0);
+  ASSERT_EQ(Run("export b.dat --csv b.csv").code, 0);
+  EXPECT_EQ(Slurp(dir / "a.csv"), Slurp(dir / "b.csv"));
+  EXPECT_NE(Slurp(dir / "a.csv").find("Low"), std::string::npos);
+}
+
+// A CSV over 16 MiB is refused whole; nothing of it is imported.
+TEST_F(Cli, OversizedCsvIsRefusedWhole) {
+  ASSERT_EQ(Run("new a.dat").code, 0);
+  const std::string before = Slurp(dir / "a.dat");
+  std::string csv = "CH,Rx Frequency,Tx Frequency,QT/DQT Dec,QT/DQT Enc,Power,Scan Add,Busy Lock,W/N\n"
+                    "1,146.525,,,,,,,\n";
+  csv.resize((16u << 20) + 10, '\n');  // blank lines beyond the limit
+  Spit(dir / "big.csv", csv);
+  Result r = Run("import a.dat big.csv");
+  EXPECT_NE(r.code, 0);
+  EXPECT_NE(r.err.find("larger than 16 MiB"), std::string::npos) << r.err;
+  EXPECT_EQ(Slurp(dir / "a.dat"), before);
+}
+
+// Error messages and shown texts never carry raw control bytes, NUL or
+// bytes that are not UTF-8: they are escaped.
+TEST_F(Cli, MessagesAndShownTextsEscapeRawBytes) {
+  ASSERT_EQ(Run("new a.dat").code, 0);
+  const std::string header = "CH,Rx Frequency,Tx Frequency,QT/DQT Dec,QT/DQT Enc,Power,Scan Add,Busy Lock,W/N\n";
+  static const char kLine[] = "1,146.525,,None,None,Hi\0gh\x1b[2J\xB8\xDF,No,Off,Wide\n";
+  Spit(dir / "bad.csv", header + std::string(kLine, sizeof kLine - 1));
+  Result r = Run("import a.dat bad.csv");
+  EXPECT_NE(r.code, 0);
+  EXPECT_NE(r.err.find("Hi\\x00gh\\x1B[2J\\xB8\\xDF"), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+
+  RadioImage img = NewRadioImage({0xFF, 0xFF, 0xFF});
+  const std::uint8_t id[] = {0x1B, 'c', 0x07, 'A', 0x7F, 0x9B};
+  std::copy(std::begin(id), std::end(id), img.begin() + 0x3B0);
+  WriteImage(dir / "esc.dat", img);
+  for (const char* args : {"show esc.dat", "show esc.dat --json"}) {
+    r = Run(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (char c : r.out)
+      EXPECT_FALSE((static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7F) << args << ": " << int(c);
+  }
+  EXPECT_NE(Run("show esc.dat").out.find("\\x1Bc\\x07A\\x7F"), std::string::npos);
+}
+
+// A typed frequency whose count does not fit 32 bits is out of range; it
+// does not wrap into the band.
+TEST(CellEditRange, CountsBeyond32BitsAreOutOfRange) {
+  BandState band;  // 136-174
+  for (const char* typed : {"43085.67296", "42949.67296", "85899.3459", "1e10"}) {
+    EXPECT_EQ(ParseFrequency(typed, band).check, FreqCheck::OutOfRange) << typed;
+  }
+  EXPECT_EQ(ParseFrequency("42949.67295", band).check, FreqCheck::OutOfRange);  // largest count: above the band
+  ChannelTable table;
+  EXPECT_EQ(CommitCell(table, 1, kColRx, "43085.67296", band, false), kMsgOutOfRange);
+  EXPECT_TRUE(table.at(1, kColRx).empty());
 }

@@ -13,6 +13,7 @@
 
 #include "cli_support.h"
 #include "link_test_support.h"
+#include "model/ChannelCodec.h"
 #include "model/Password.h"
 
 namespace vl614::link {
@@ -52,6 +53,16 @@ class LinkCli : public ::testing::Test {
 
 bool SameRows(const RadioImage& a, const RadioImage& b, std::size_t from, std::size_t to) {
   return std::equal(a.begin() + from, a.begin() + to, b.begin() + from);
+}
+
+// The image a document file becomes before the desktop program's Write
+// sends it: decoded into the channel table, the table encoded back.
+RadioImage AsTheDesktopSends(RadioImage image) {
+  ChannelTable table;
+  BandState band;
+  DecodeImage(image, false, table, band);
+  EncodeImage(table, band, image);
+  return image;
 }
 
 TEST_F(LinkCli, ReadTakesRows62And63FromTheExistingFileElseFromANewDocument) {
@@ -112,7 +123,20 @@ TEST_F(LinkCli, WriteAndVerify) {
 
   r = Run("write " + Port(*sim) + " --admin --password 9999 --verify" + file);
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_TRUE(SameRows(sim->Image(), doc, 0, kRadioBytes));
+  EXPECT_TRUE(SameRows(sim->Image(), AsTheDesktopSends(doc), 0, kRadioBytes));
+}
+
+// The tool sends what the desktop program's Write sends: the channel table
+// encoded into the image, not the file's raw bytes.
+TEST_F(LinkCli, WriteSendsTheImageAsTheDesktopWould) {
+  auto sim = StartSim(SimOptions{});
+  const RadioImage raw = PatternImage(5);  // channel bytes no table shows as they are
+  const RadioImage sent = AsTheDesktopSends(raw);
+  ASSERT_FALSE(SameRows(raw, sent, 0, kRadioBytes));  // the case needs a file that differs
+  Store(dir / "odd.dat", raw);
+  auto r = Run("write " + Port(*sim) + " --admin '" + (dir / "odd.dat").string() + "'");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(SameRows(sim->Image(), sent, 0, kRadioBytes));
 }
 
 // --verify reads the image back and names every differing address; the
