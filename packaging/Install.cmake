@@ -1,7 +1,8 @@
 # Installation: the programs as a folder of their own, commands on PATH,
 # desktop integration, the cable rule, and the Debian package (CPack).
 #
-#   <prefix>/lib/vl614/          VARNO, vl614, vl614-sim, English.qm, Chinese.qm,
+#   <prefix>/lib/vl614/          VARNO, vl614, vl614-sim, vl614-pdf.so (the PDF
+#                                writer `vl614 print` loads), English.qm, Chinese.qm,
 #                                enHelp/, chHelp/, title.ico, Program.ini
 #   <prefix>/bin/VARNO, vl614, vl614-sim   symbolic links into that folder
 #   <sysconfdir>/vl614/Program.ini          the default settings (the copy in
@@ -29,6 +30,9 @@ if(TARGET VARNO)
   list(APPEND _programs VARNO)
 endif()
 install(TARGETS ${_programs} RUNTIME DESTINATION ${VL614_INSTALL_APPDIR})
+if(TARGET vl614-pdf)
+  install(TARGETS vl614-pdf LIBRARY DESTINATION ${VL614_INSTALL_APPDIR})
+endif()
 
 # Default settings: a configuration file in <sysconfdir>, linked from the
 # program folder with a relative link (so a staged or unpacked tree works too).

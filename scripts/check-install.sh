@@ -19,7 +19,7 @@ app="$base/lib/vl614"
 id=com.vlradio.VARNO
 fail() { echo "check-install: $*" >&2; exit 1; }
 
-for f in VARNO vl614 vl614-sim English.qm Chinese.qm title.ico enHelp/index.html chHelp/index.html enHelp/map.txt; do
+for f in VARNO vl614 vl614-sim vl614-pdf.so English.qm Chinese.qm title.ico enHelp/index.html chHelp/index.html enHelp/map.txt; do
   [ -e "$app/$f" ] || fail "missing $app/$f"
 done
 [ -L "$app/Program.ini" ] || fail "$app/Program.ini is not a link to the configuration file"
@@ -47,4 +47,11 @@ version=$(cd / && "$base/bin/vl614" --version)
 [ "$(cd / && "$base/bin/VARNO" --version)" = "VARNO ${version#vl614 }" ] || fail "VARNO and vl614 disagree on the version"
 out=$(cd / && XDG_CONFIG_HOME="$(mktemp -d)" "$base/bin/vl614" port 2>&1) || fail "vl614 port failed: $out"
 case "$out" in *warning*) fail "vl614 found no settings file: $out" ;; esac
+# vl614 print loads its PDF writer from the program folder.
+scratch=$(mktemp -d)
+(cd "$scratch" && XDG_CONFIG_HOME="$scratch" "$base/bin/vl614" new doc.dat >/dev/null &&
+  XDG_CONFIG_HOME="$scratch" "$base/bin/vl614" print doc.dat --pdf doc.pdf >/dev/null 2>"$scratch/err") ||
+  fail "vl614 print failed: $(cat "$scratch/err" 2>/dev/null)"
+head -c 4 "$scratch/doc.pdf" | grep -q '%PDF' || fail "vl614 print wrote no PDF"
+rm -rf "$scratch"
 echo "check-install: $base is complete ($version)" >&2

@@ -13,7 +13,7 @@ want=(cmake g++ make libgtest-dev libgmock-dev)
 groups=("$@")
 [ ${#groups[@]} -eq 0 ] && groups=(app)
 qt=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev qt6-qpa-plugins fonts-wqy-microhei
-    fonts-liberation qt6-translations-l10n)
+    fonts-liberation poppler-utils qt6-translations-l10n)
 for g in "${groups[@]}"; do
   case "$g" in
     app) want+=("${qt[@]}") ;;

@@ -12,6 +12,7 @@ bool g_newDocument = false;
 int g_bandLowMHz = 136, g_bandHighMHz = 174;
 std::uint32_t g_freqLowLimit = 13600000, g_freqHighLimit = 17400000;
 QString g_strTitle;
+QPrinter* g_printer = nullptr;
 
 vl614::RegistryStore& RegistryStoreInstance() {
   static vl614::RegistryStore store;

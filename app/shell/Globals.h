@@ -10,6 +10,8 @@
 #include "settings/IniFile.h"
 #include "settings/RegistryStore.h"
 
+class QPrinter;
+
 extern vl614::CIniFile g_iniFile;         // "Program.ini" beside the program
 extern std::string g_strLanguage;         // "Setup"/"Language" (bytes as in the file)
 extern bool g_bChinese;                   // g_strLanguage == "Chinese", exactly
@@ -22,6 +24,7 @@ extern bool g_newDocument;                // last New (true) / Open or radio rea
 extern int g_bandLowMHz, g_bandHighMHz;   // band edges
 extern std::uint32_t g_freqLowLimit, g_freqHighLimit;  // edges * 100000
 extern QString g_strTitle;                // main window title
+extern QPrinter* g_printer;               // printer set-up of every print command (made at first use)
 
 // The per-user registry store (tests point it at a temporary folder).
 vl614::RegistryStore& RegistryStoreInstance();

@@ -9,8 +9,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QStatusBar>
 #include <QToolBar>
@@ -22,6 +20,7 @@
 #include "dialogs/OptionalFeaturesDlg.h"
 #include "dialogs/ScanInfoDlg.h"
 #include "editor/ProgramView.h"
+#include "print/PrintCommands.h"
 #include "radio/FleetDlg.h"
 #include "radio/PasswordDlg.h"
 #include "radio/PortSettingDlg.h"
@@ -206,11 +205,9 @@ void CMainFrame::BuildActions() {
   m_handlers.insert(cmd::kClose, [this] { OnFileClose(); });
   m_handlers.insert(cmd::kSave, [this] { OnFileSave(); });
   m_handlers.insert(cmd::kSaveAs, [this] { OnFileSaveAs(); });
-  m_handlers.insert(cmd::kPrintSetup, [this] {
-    static QPrinter printer;
-    QPageSetupDialog dlg(&printer, this);
-    dlg.exec();
-  });
+  m_handlers.insert(cmd::kPrint, [this] { report::OnFilePrint(*this); });
+  m_handlers.insert(cmd::kPrintPreview, [this] { report::OnFilePrintPreview(*this); });
+  m_handlers.insert(cmd::kPrintSetup, [this] { report::OnFilePrintSetup(this); });
   m_handlers.insert(cmd::kExit, [this] { close(); });
   m_handlers.insert(cmd::kProductInfo, [this] { OnProductInformation(); });
   m_handlers.insert(cmd::kChannelInfo, [this] { OnChannelInformation(); });
@@ -432,6 +429,8 @@ void CMainFrame::UpdateCommandStates() {
   // once they are installed.
   for (int id : {cmd::kRead, cmd::kWrite, cmd::kPassword, cmd::kComSetup, cmd::kPrint, cmd::kPrintPreview})
     Action(id)->setEnabled(m_handlers.contains(id));
+  // Print and Print Preview print the active document.
+  for (int id : {cmd::kPrint, cmd::kPrintPreview}) Action(id)->setEnabled(haveChild && m_handlers.contains(id));
   // The radio commands work on the active document window.
   for (int id : {cmd::kRead, cmd::kWrite, cmd::kPassword, cmd::kComSetup, cmd::kWriteFleet})
     Action(id)->setEnabled(haveChild && m_handlers.contains(id));

@@ -14,6 +14,7 @@
 #include "platform/ProgramDir.h"
 
 #include "dialogs/LoginDlg.h"
+#include "print/PrintCommands.h"
 #include "shell/AppServices.h"
 #include "shell/Globals.h"
 #include "shell/MainFrame.h"
@@ -27,8 +28,8 @@ void CProgramApp::SetLoginHook(LoginHook hook) { g_loginHook = std::move(hook); 
 CProgramApp::CProgramApp() = default;
 
 CProgramApp::~CProgramApp() {
-  if (m_qtTranslatorInstalled) QCoreApplication::removeTranslator(&m_qtTranslator);
   if (m_translatorInstalled) QCoreApplication::removeTranslator(&m_translator);
+  if (m_qtTranslatorInstalled) QCoreApplication::removeTranslator(&m_qtTranslator);
 }
 
 QString CProgramApp::FindLanguageFile(const QString& folder, const QString& language) {
@@ -48,13 +49,9 @@ QString CProgramApp::QtChineseFile(const QString& folder) {
 bool CProgramApp::InitInstance(const QStringList& args, const QString& appDir) {
   app::SetApplicationTitle(QStringLiteral("Program"));
 
-  // 1. The command line: a document file to open.
-  QString fileToOpen;
-  for (const QString& arg : args)
-    if (!arg.startsWith(QLatin1Char('-'))) {
-      fileToOpen = arg;
-      break;
-    }
+  // 1. The command line: a document file to open, or one to print.
+  const CommandLine commandLine = ParseCommandLine(args);
+  const QString& fileToOpen = commandLine.file;
 
   // 7 (needed first). The folder of the running program: the settings file,
   // the language files and the help live there.
@@ -82,11 +79,10 @@ bool CProgramApp::InitInstance(const QStringList& args, const QString& appDir) {
                     QStringLiteral("Program"), QMessageBox::Ok, QMessageBox::Warning);
     return false;
   }
-  QCoreApplication::installTranslator(&m_translator);
-  m_translatorInstalled = true;
   // Qt's own dialogs and buttons (file dialogs, page setup, printing, the
   // buttons Qt supplies) speak the display language too. Without Qt's
-  // translations installed they stay English; nothing is reported.
+  // translations installed they stay English; nothing is reported. Installed
+  // first, so the program's own texts win.
   if (g_bChinese) {
     const QString qtQm = QtChineseFile(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (!qtQm.isEmpty() && m_qtTranslator.load(qtQm)) {
@@ -94,6 +90,8 @@ bool CProgramApp::InitInstance(const QStringList& args, const QString& appDir) {
       m_qtTranslatorInstalled = true;
     }
   }
+  QCoreApplication::installTranslator(&m_translator);
+  m_translatorInstalled = true;
 
   // 8, 9. The login type of the last run.
   g_loginType = static_cast<int>(RegistryStoreInstance().GetDword(vl614::kProfileDataKey, "Power").value_or(0));
@@ -110,10 +108,21 @@ bool CProgramApp::InitInstance(const QStringList& args, const QString& appDir) {
   m_mainFrame = std::make_unique<CMainFrame>();
 
   // 13. The first document: the file named on the command line, else New.
+  // A print switch prints that document and ends start-up.
+  const bool print = commandLine.command == CommandLine::FilePrint || commandLine.command == CommandLine::FilePrintTo;
+  if (print && fileToOpen.isEmpty()) {
+    app::MessageBox(nullptr, QCoreApplication::translate("CProgramApp", "Name the document to print: VARNO /p FILE.dat"),
+                    app::ApplicationTitle(), QMessageBox::Ok, QMessageBox::Warning);
+    return false;
+  }
   if (!fileToOpen.isEmpty()) {
     if (!m_mainFrame->OpenDocumentFile(fileToOpen)) return false;
   } else {
     m_mainFrame->OnFileNew();
+  }
+  if (print) {
+    if (report::PrintDirect(*m_mainFrame, commandLine.printer)) m_startupExitCode = 0;
+    return false;
   }
 
   // 14. Shown maximised.
@@ -135,6 +144,35 @@ bool CProgramApp::InitInstance(const QStringList& args, const QString& appDir) {
   return true;
 }
 
+CProgramApp::CommandLine CProgramApp::ParseCommandLine(const QStringList& args) {
+  CommandLine line;
+  bool printTo = false;
+  int extras = 0;  // printer, driver, port after /pt
+  for (const QString& arg : args) {
+    const bool dash = arg.startsWith(QLatin1Char('-')) && arg.size() > 1;
+    const bool slashSwitch = arg.compare(QStringLiteral("/p"), Qt::CaseInsensitive) == 0 ||
+                             arg.compare(QStringLiteral("/pt"), Qt::CaseInsensitive) == 0;
+    if (dash || slashSwitch) {
+      const QString name = arg.mid(1).toLower();
+      if (name == QStringLiteral("p")) {
+        line.command = CommandLine::FilePrint;
+      } else if (name == QStringLiteral("pt")) {
+        line.command = CommandLine::FilePrintTo;
+        printTo = true;
+      }
+      continue;
+    }
+    if (line.file.isEmpty()) {
+      line.file = arg;
+    } else if (printTo && extras < 3) {
+      if (extras == 0) line.printer = arg;
+      ++extras;
+    }
+  }
+  if (line.command == CommandLine::FileNew && !line.file.isEmpty()) line.command = CommandLine::FileOpen;
+  return line;
+}
+
 int CProgramApp::Run() {
   const int code = QApplication::exec();
   ExitInstance();
@@ -150,9 +188,14 @@ int CProgramApp::ExitInstance() {
     QCoreApplication::removeTranslator(&m_qtTranslator);
     m_qtTranslatorInstalled = false;
   }
+  report::ReleaseSharedPrinter();
   if (m_translatorInstalled) {
     QCoreApplication::removeTranslator(&m_translator);
     m_translatorInstalled = false;
+  }
+  if (m_qtTranslatorInstalled) {
+    QCoreApplication::removeTranslator(&m_qtTranslator);
+    m_qtTranslatorInstalled = false;
   }
   g_iniFile.WriteBack();
   g_iniFile.Clear();

@@ -34,6 +34,21 @@ class CProgramApp {
   using LoginHook = std::function<int(CLoginDlg& dlg)>;
   static void SetLoginHook(LoginHook hook);
 
+  // The command line as the program reads it: a document file to open and
+  // the print switches "/p FILE" (also "-p") and "/pt FILE PRINTER" (the
+  // driver and port that may follow are taken and ignored). Other switches
+  // (starting with '-') are ignored; a path starting with '/' is a file.
+  struct CommandLine {
+    enum Command { FileNew, FileOpen, FilePrint, FilePrintTo } command = FileNew;
+    QString file;
+    QString printer;
+  };
+  static CommandLine ParseCommandLine(const QStringList& args);
+
+  // The exit code when start-up ended early: 0 after a print switch printed
+  // its document, else 1.
+  int StartupExitCode() const { return m_startupExitCode; }
+
   // The language file of a language name in `folder` ("<name>.qm", any letter
   // case); empty when there is none.
   static QString FindLanguageFile(const QString& folder, const QString& language);
@@ -50,5 +65,6 @@ class CProgramApp {
   QTranslator m_qtTranslator;
   bool m_qtTranslatorInstalled = false;
   bool m_profileRead = false;
+  int m_startupExitCode = 1;
   std::unique_ptr<CMainFrame> m_mainFrame;
 };

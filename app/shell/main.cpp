@@ -17,8 +17,11 @@ int main(int argc, char** argv) {
     }
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       std::printf("usage: VARNO [FILE.dat]\n"
+                  "       VARNO /p FILE.dat\n"
+                  "       VARNO /pt FILE.dat PRINTER\n"
                   "       VARNO --version\n"
-                  "Starts the VL_614 channel programmer, opening FILE.dat when given.\n");
+                  "Starts the VL_614 channel programmer, opening FILE.dat when given.\n"
+                  "/p (or -p) prints FILE.dat on the default printer, /pt on PRINTER, and ends.\n");
       return 0;
     }
   }
@@ -28,7 +31,7 @@ int main(int argc, char** argv) {
   const QStringList args = QApplication::arguments().mid(1);
   if (!theApp.InitInstance(args)) {
     theApp.ExitInstance();
-    return 1;
+    return theApp.StartupExitCode();
   }
   return theApp.Run();
 }

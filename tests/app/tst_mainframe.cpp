@@ -156,11 +156,8 @@ class TestMainFrame : public QObject {
     if (child->systemMenu()) childActions += child->systemMenu()->actions();
     for (QAction* a : childActions)
       for (const auto& k : keys) QVERIFY2(!a->shortcuts().contains(k.second), qPrintable(a->text()));
-    // Commands whose handlers have not been installed stay disabled; the
-    // radio commands are there with a document window.
-    for (int id : {kPrint})
-      QVERIFY2(!m_frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
-    for (int id : {kRead, kWrite, kPassword, kComSetup})
+    // The commands of a document are there with a document window.
+    for (int id : {kRead, kWrite, kPassword, kComSetup, kPrint, kPrintPreview})
       QVERIFY2(m_frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
     bool ran = false;
     m_frame->SetCommandHandler(kPrint, [&] { ran = true; });

@@ -68,14 +68,6 @@
       <translation>与文件比较</translation>
     </message>
     <message>
-      <source>(empty)</source>
-      <translation>（空）</translation>
-    </message>
-    <message>
-      <source>Close</source>
-      <translation>关闭</translation>
-    </message>
-    <message>
       <source>Open document: %1</source>
       <translation>打开的文档：%1</translation>
     </message>
@@ -94,6 +86,14 @@
     <message>
       <source>Setting</source>
       <translation>设置项</translation>
+    </message>
+    <message>
+      <source>(empty)</source>
+      <translation>（空）</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>关闭</translation>
     </message>
   </context>
   <context>
@@ -682,74 +682,6 @@
       <translation>正在与电台传输数据：请等待它结束或先取消。</translation>
     </message>
     <message>
-      <source>&amp;Undo</source>
-      <translation>撤销(&amp;U)</translation>
-    </message>
-    <message>
-      <source>Undo the last change of the active document</source>
-      <translation>撤销当前文档的上一次改动</translation>
-    </message>
-    <message>
-      <source>Undo</source>
-      <translation>撤销</translation>
-    </message>
-    <message>
-      <source>Ctrl+Z</source>
-      <translation>Ctrl+Z</translation>
-    </message>
-    <message>
-      <source>&amp;Redo</source>
-      <translation>重做(&amp;R)</translation>
-    </message>
-    <message>
-      <source>Redo the change undone last</source>
-      <translation>重做上一次撤销的改动</translation>
-    </message>
-    <message>
-      <source>Redo</source>
-      <translation>重做</translation>
-    </message>
-    <message>
-      <source>Ctrl+Y</source>
-      <translation>Ctrl+Y</translation>
-    </message>
-    <message>
-      <source>&amp;Import Channels...</source>
-      <translation>导入信道(&amp;I)...</translation>
-    </message>
-    <message>
-      <source>Read a channel list (this program's or the multi-radio CSV layout) into the channel table</source>
-      <translation>把信道列表（本程序的或多机型 CSV 格式）读入信道表</translation>
-    </message>
-    <message>
-      <source>Import Channels</source>
-      <translation>导入信道</translation>
-    </message>
-    <message>
-      <source>&amp;Export Channels...</source>
-      <translation>导出信道(&amp;E)...</translation>
-    </message>
-    <message>
-      <source>Write the channel table as a CSV channel list</source>
-      <translation>把信道表写成 CSV 信道列表</translation>
-    </message>
-    <message>
-      <source>Export Channels</source>
-      <translation>导出信道</translation>
-    </message>
-    <message>
-      <source>Co&amp;mpare With File...</source>
-      <translation>与文件比较(&amp;M)...</translation>
-    </message>
-    <message>
-      <source>List every difference between the active document and a file</source>
-      <translation>列出当前文档与一个文件之间的每一处不同</translation>
-    </message>
-    <message>
-      <source>Compare With File</source>
-      <translation>与文件比较</translation>
-    </message>
-    <message>
       <source>Write to Several &amp;Radios...</source>
       <translation>写入多台电台(&amp;R)...</translation>
     </message>
@@ -852,6 +784,74 @@
     <message>
       <source>Previous Window</source>
       <translation>上一个窗口</translation>
+    </message>
+    <message>
+      <source>&amp;Undo</source>
+      <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+      <source>Undo the last change of the active document</source>
+      <translation>撤销当前文档的上一次改动</translation>
+    </message>
+    <message>
+      <source>Undo</source>
+      <translation>撤销</translation>
+    </message>
+    <message>
+      <source>Ctrl+Z</source>
+      <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+      <source>&amp;Redo</source>
+      <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+      <source>Redo the change undone last</source>
+      <translation>重做上一次撤销的改动</translation>
+    </message>
+    <message>
+      <source>Redo</source>
+      <translation>重做</translation>
+    </message>
+    <message>
+      <source>Ctrl+Y</source>
+      <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+      <source>&amp;Import Channels...</source>
+      <translation>导入信道(&amp;I)...</translation>
+    </message>
+    <message>
+      <source>Read a channel list (this program's or the multi-radio CSV layout) into the channel table</source>
+      <translation>把信道列表（本程序的或多机型 CSV 格式）读入信道表</translation>
+    </message>
+    <message>
+      <source>Import Channels</source>
+      <translation>导入信道</translation>
+    </message>
+    <message>
+      <source>&amp;Export Channels...</source>
+      <translation>导出信道(&amp;E)...</translation>
+    </message>
+    <message>
+      <source>Write the channel table as a CSV channel list</source>
+      <translation>把信道表写成 CSV 信道列表</translation>
+    </message>
+    <message>
+      <source>Export Channels</source>
+      <translation>导出信道</translation>
+    </message>
+    <message>
+      <source>Co&amp;mpare With File...</source>
+      <translation>与文件比较(&amp;M)...</translation>
+    </message>
+    <message>
+      <source>List every difference between the active document and a file</source>
+      <translation>列出当前文档与一个文件之间的每一处不同</translation>
+    </message>
+    <message>
+      <source>Compare With File</source>
+      <translation>与文件比较</translation>
     </message>
     <message>
       <source>&amp;Window</source>
@@ -1038,6 +1038,13 @@
     </message>
   </context>
   <context>
+    <name>CProgramApp</name>
+    <message>
+      <source>Name the document to print: VARNO /p FILE.dat</source>
+      <translation>请指定要打印的文档: VARNO /p FILE.dat</translation>
+    </message>
+  </context>
+  <context>
     <name>CProgramDialog</name>
     <message>
       <source>OK</source>
@@ -1174,6 +1181,51 @@
     <message>
       <source>This document</source>
       <translation>本文档</translation>
+    </message>
+  </context>
+  <context>
+    <name>Print</name>
+    <message>
+      <source>Save as PDF</source>
+      <translation>另存为 PDF</translation>
+    </message>
+    <message>
+      <source>PDF files (*.pdf)</source>
+      <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+      <source>Cannot save %1:
+%2</source>
+      <translation>无法保存 %1:
+%2</translation>
+    </message>
+    <message>
+      <source>Print</source>
+      <translation>打印</translation>
+    </message>
+    <message>
+      <source>The printer could not be started. Choose another printer or print to a file.</source>
+      <translation>无法启动打印机。请选择其他打印机或打印到文件。</translation>
+    </message>
+    <message>
+      <source>Print Preview</source>
+      <translation>打印预览</translation>
+    </message>
+    <message>
+      <source>Save the pages as a PDF file (Ctrl+S)</source>
+      <translation>将各页保存为 PDF 文件 (Ctrl+S)</translation>
+    </message>
+    <message>
+      <source>Print Setup</source>
+      <translation>打印设置</translation>
+    </message>
+    <message>
+      <source>There is no printer to print to. Install a printer, or print to a PDF file from the File menu.</source>
+      <translation>没有可用的打印机。请安装打印机，或从文件菜单打印到 PDF 文件。</translation>
+    </message>
+    <message>
+      <source>There is no printer named "%1".</source>
+      <translation>找不到名为“%1”的打印机。</translation>
     </message>
   </context>
   <context>

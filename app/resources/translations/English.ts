@@ -68,14 +68,6 @@
       <translation>Compare With File</translation>
     </message>
     <message>
-      <source>(empty)</source>
-      <translation>(empty)</translation>
-    </message>
-    <message>
-      <source>Close</source>
-      <translation>Close</translation>
-    </message>
-    <message>
       <source>Open document: %1</source>
       <translation>Open document: %1</translation>
     </message>
@@ -94,6 +86,14 @@
     <message>
       <source>Setting</source>
       <translation>Setting</translation>
+    </message>
+    <message>
+      <source>(empty)</source>
+      <translation>(empty)</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>Close</translation>
     </message>
   </context>
   <context>
@@ -682,74 +682,6 @@
       <translation>A radio transfer is running: wait for it or cancel it first.</translation>
     </message>
     <message>
-      <source>&amp;Undo</source>
-      <translation>&amp;Undo</translation>
-    </message>
-    <message>
-      <source>Undo the last change of the active document</source>
-      <translation>Undo the last change of the active document</translation>
-    </message>
-    <message>
-      <source>Undo</source>
-      <translation>Undo</translation>
-    </message>
-    <message>
-      <source>Ctrl+Z</source>
-      <translation>Ctrl+Z</translation>
-    </message>
-    <message>
-      <source>&amp;Redo</source>
-      <translation>&amp;Redo</translation>
-    </message>
-    <message>
-      <source>Redo the change undone last</source>
-      <translation>Redo the change undone last</translation>
-    </message>
-    <message>
-      <source>Redo</source>
-      <translation>Redo</translation>
-    </message>
-    <message>
-      <source>Ctrl+Y</source>
-      <translation>Ctrl+Y</translation>
-    </message>
-    <message>
-      <source>&amp;Import Channels...</source>
-      <translation>&amp;Import Channels...</translation>
-    </message>
-    <message>
-      <source>Read a channel list (this program's or the multi-radio CSV layout) into the channel table</source>
-      <translation>Read a channel list (this program's or the multi-radio CSV layout) into the channel table</translation>
-    </message>
-    <message>
-      <source>Import Channels</source>
-      <translation>Import Channels</translation>
-    </message>
-    <message>
-      <source>&amp;Export Channels...</source>
-      <translation>&amp;Export Channels...</translation>
-    </message>
-    <message>
-      <source>Write the channel table as a CSV channel list</source>
-      <translation>Write the channel table as a CSV channel list</translation>
-    </message>
-    <message>
-      <source>Export Channels</source>
-      <translation>Export Channels</translation>
-    </message>
-    <message>
-      <source>Co&amp;mpare With File...</source>
-      <translation>Co&amp;mpare With File...</translation>
-    </message>
-    <message>
-      <source>List every difference between the active document and a file</source>
-      <translation>List every difference between the active document and a file</translation>
-    </message>
-    <message>
-      <source>Compare With File</source>
-      <translation>Compare With File</translation>
-    </message>
-    <message>
       <source>Write to Several &amp;Radios...</source>
       <translation>Write to Several &amp;Radios...</translation>
     </message>
@@ -852,6 +784,74 @@
     <message>
       <source>Previous Window</source>
       <translation>Previous Window</translation>
+    </message>
+    <message>
+      <source>&amp;Undo</source>
+      <translation>&amp;Undo</translation>
+    </message>
+    <message>
+      <source>Undo the last change of the active document</source>
+      <translation>Undo the last change of the active document</translation>
+    </message>
+    <message>
+      <source>Undo</source>
+      <translation>Undo</translation>
+    </message>
+    <message>
+      <source>Ctrl+Z</source>
+      <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+      <source>&amp;Redo</source>
+      <translation>&amp;Redo</translation>
+    </message>
+    <message>
+      <source>Redo the change undone last</source>
+      <translation>Redo the change undone last</translation>
+    </message>
+    <message>
+      <source>Redo</source>
+      <translation>Redo</translation>
+    </message>
+    <message>
+      <source>Ctrl+Y</source>
+      <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+      <source>&amp;Import Channels...</source>
+      <translation>&amp;Import Channels...</translation>
+    </message>
+    <message>
+      <source>Read a channel list (this program's or the multi-radio CSV layout) into the channel table</source>
+      <translation>Read a channel list (this program's or the multi-radio CSV layout) into the channel table</translation>
+    </message>
+    <message>
+      <source>Import Channels</source>
+      <translation>Import Channels</translation>
+    </message>
+    <message>
+      <source>&amp;Export Channels...</source>
+      <translation>&amp;Export Channels...</translation>
+    </message>
+    <message>
+      <source>Write the channel table as a CSV channel list</source>
+      <translation>Write the channel table as a CSV channel list</translation>
+    </message>
+    <message>
+      <source>Export Channels</source>
+      <translation>Export Channels</translation>
+    </message>
+    <message>
+      <source>Co&amp;mpare With File...</source>
+      <translation>Co&amp;mpare With File...</translation>
+    </message>
+    <message>
+      <source>List every difference between the active document and a file</source>
+      <translation>List every difference between the active document and a file</translation>
+    </message>
+    <message>
+      <source>Compare With File</source>
+      <translation>Compare With File</translation>
     </message>
     <message>
       <source>&amp;Window</source>
@@ -1038,6 +1038,13 @@
     </message>
   </context>
   <context>
+    <name>CProgramApp</name>
+    <message>
+      <source>Name the document to print: VARNO /p FILE.dat</source>
+      <translation>Name the document to print: VARNO /p FILE.dat</translation>
+    </message>
+  </context>
+  <context>
     <name>CProgramDialog</name>
     <message>
       <source>OK</source>
@@ -1174,6 +1181,51 @@
     <message>
       <source>This document</source>
       <translation>This document</translation>
+    </message>
+  </context>
+  <context>
+    <name>Print</name>
+    <message>
+      <source>Save as PDF</source>
+      <translation>Save as PDF</translation>
+    </message>
+    <message>
+      <source>PDF files (*.pdf)</source>
+      <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+      <source>Cannot save %1:
+%2</source>
+      <translation>Cannot save %1:
+%2</translation>
+    </message>
+    <message>
+      <source>Print</source>
+      <translation>Print</translation>
+    </message>
+    <message>
+      <source>The printer could not be started. Choose another printer or print to a file.</source>
+      <translation>The printer could not be started. Choose another printer or print to a file.</translation>
+    </message>
+    <message>
+      <source>Print Preview</source>
+      <translation>Print Preview</translation>
+    </message>
+    <message>
+      <source>Save the pages as a PDF file (Ctrl+S)</source>
+      <translation>Save the pages as a PDF file (Ctrl+S)</translation>
+    </message>
+    <message>
+      <source>Print Setup</source>
+      <translation>Print Setup</translation>
+    </message>
+    <message>
+      <source>There is no printer to print to. Install a printer, or print to a PDF file from the File menu.</source>
+      <translation>There is no printer to print to. Install a printer, or print to a PDF file from the File menu.</translation>
+    </message>
+    <message>
+      <source>There is no printer named "%1".</source>
+      <translation>There is no printer named "%1".</translation>
     </message>
   </context>
   <context>

@@ -97,6 +97,15 @@ ZH = {
     # Qt standard buttons
     "&OK": "确定(&O)", "&Cancel": "取消(&C)", "Yes": "是", "&Yes": "是(&Y)", "No": "否", "&No": "否(&N)",
     "&Close": "关闭(&C)", "&Save": "保存(&S)", "Apply": "应用",
+    # printing
+    "Save as PDF": "另存为 PDF", "PDF files (*.pdf)": "PDF 文件 (*.pdf)", "Cannot save %1:\n%2": "无法保存 %1:\n%2",
+    "Save the pages as a PDF file (Ctrl+S)": "将各页保存为 PDF 文件 (Ctrl+S)",
+    "The printer could not be started. Choose another printer or print to a file.":
+        "无法启动打印机。请选择其他打印机或打印到文件。",
+    "There is no printer to print to. Install a printer, or print to a PDF file from the File menu.":
+        "没有可用的打印机。请安装打印机，或从文件菜单打印到 PDF 文件。",
+    "There is no printer named \"%1\".": "找不到名为“%1”的打印机。",
+    "Name the document to print: VARNO /p FILE.dat": "请指定要打印的文档: VARNO /p FILE.dat",
     # connection check
     "&Connection Check...": "连接检查(&C)...", "Connection Check": "连接检查",
     "Check the programming cable: serial devices, permissions, busy ports": "检查写频线：串口设备、权限、被占用的端口",

@@ -1,0 +1,70 @@
+// File > Print, Print Preview and Print Setup of the desktop program, and
+// the start-up print switches. One printer set-up (g_printer) serves all of
+// them for the whole run.
+#pragma once
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "model/ChannelCodec.h"
+#include "model/RadioImage.h"
+#include "print/Report.h"
+
+class CMainFrame;
+class QDialog;
+class QPaintDevice;
+class QPrinter;
+class QWidget;
+
+namespace report {
+
+// What a print run prints, taken from the active document when the run
+// starts: its image, the table as the grid shows it, the language and the
+// footer text.
+struct DocumentReport {
+  vl614::RadioImage image{};
+  vl614::ChannelTable table;
+  bool chinese = false;
+  std::string copyrightsOwner;
+  QString title;     // document name (print job and PDF title)
+  QString pdfPath;   // where a PDF of it is proposed: beside the document
+  vl614::print::ReportSource Source() const { return {&image, &table, chinese, copyrightsOwner}; }
+  // The pages for a device (its printable area and its fonts).
+  vl614::print::Report LayoutFor(const QPaintDevice& device) const;
+};
+
+// The report of the active document; the open cell edit is committed first,
+// as a save does, so the pages never disagree with the grid. Empty when no
+// document window is active.
+std::optional<DocumentReport> ActiveDocumentReport(CMainFrame& frame);
+
+// The printer set-up shared by every print command of the run.
+QPrinter& SharedPrinter();
+void ReleaseSharedPrinter();
+
+// Draws the report on the printer, within the printer's page range. False
+// when the printer cannot be started.
+bool PrintReport(QPrinter& printer, const DocumentReport& report);
+
+// The menu commands.
+void OnFilePrint(CMainFrame& frame);
+void OnFilePrintPreview(CMainFrame& frame);
+void OnFilePrintSetup(QWidget* parent);
+
+// The start-up switches /p (empty printer name: the default printer) and
+// /pt (the named printer): prints the active document without a dialog.
+// False, after a message, when it could not be printed.
+bool PrintDirect(CMainFrame& frame, const QString& printerName);
+
+// Tests stand in for the user and the printers:
+// - the dialog hook gets each print, preview or set-up dialog instead of
+//   its exec() and returns the result code;
+// - the printer chooser picks the printer of PrintDirect (true: chosen) in
+//   place of the system's printers.
+using DialogHook = std::function<int(QDialog& dialog)>;
+void SetDialogHook(DialogHook hook);
+using PrinterChooser = std::function<bool(QPrinter& printer, const QString& printerName)>;
+void SetPrinterChooser(PrinterChooser chooser);
+
+}  // namespace report

@@ -1,0 +1,130 @@
+#include "print/Report.h"
+
+#include <cstdio>
+
+#include "model/Features.h"
+
+namespace vl614::print {
+namespace {
+
+constexpr int kChannelsPerPage = 7;
+
+const char* Pick(bool chinese, const char* en, const char* zh) { return chinese ? zh : en; }
+
+std::string Format(const char* format, int a) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format, a);
+  return buf;
+}
+
+std::string Format(const char* format, int a, int b) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format, a, b);
+  return buf;
+}
+
+void AddText(Page& page, Font font, int x, int y, std::string text) {
+  page.texts.push_back({font, x, y, std::move(text)});
+}
+
+void OptionsPage(Page& out, const ReportSource& src, int u, const LineHeights& lines) {
+  const int L = lines.header, L2 = lines.body;
+  AddText(out, Font::Header, 6 * u, -L, Pick(src.chinese, "Option", "可选功能"));
+  AddText(out, Font::Body, 6 * u, -4 * L2, Pick(src.chinese, "Function", "功能"));
+  if (!src.image) return;
+  int k = 5;
+  for (const PrintedFeature& line : PrintedFeatures(*src.image, src.chinese)) {
+    AddText(out, Font::Body, 9 * u, -k * L2, line.label);
+    AddText(out, Font::Body, 35 * u, -k * L2, line.value);
+    ++k;
+  }
+}
+
+void ChannelPage(Page& out, const ReportSource& src, int u, const LineHeights& lines, int page) {
+  const int L = lines.header, L2 = lines.body;
+  const bool zh = src.chinese;
+  AddText(out, Font::Header, 6 * u, -L, Pick(zh, "Channel", "信道"));
+  if (!src.table) return;
+  const ChannelTable& table = *src.table;
+  const std::vector<int> rows = RowsInUse(table);
+  const std::size_t first = static_cast<std::size_t>(kChannelsPerPage) * static_cast<std::size_t>(page - 2);
+  for (int j = 0; j < kChannelsPerPage; ++j) {
+    const std::size_t index = first + static_cast<std::size_t>(j);
+    if (index >= rows.size()) break;
+    const int row = rows[index];
+    // Blocks are 5.7 body lines apart; the product is truncated.
+    const int s = j * 57 * L2 / 10;
+    auto y = [&](int line) { return -(3 + line) * L2 - s; };
+    AddText(out, Font::Body, 4 * u, y(1), Format(Pick(zh, "Channel %d:", "信道%d:"), row));
+    const struct {
+      const char* en;
+      const char* zh;
+      int col;
+      const char* en2;
+      const char* zh2;
+      int col2;
+    } lineTexts[] = {
+        {"Receive Frequency:", "接收频率:", kColRx, "Transceive Frequency:", "发射频率:", kColTx},
+        {"QT/DQT Decode:", "QT/DQT解码:", kColDecode, "QT/DQT Encode:", "QT/DQT编码:", kColEncode},
+        {"Power:", "功率:", kColPower, "Scan:", "扫描开关:", kColScanAdd},
+        {"Channel Lock:", "信道锁定:", kColBusyLock, "W/N:", "宽/窄:", kColWidth},
+    };
+    int line = 2;
+    for (const auto& t : lineTexts) {
+      AddText(out, Font::Body, 5 * u, y(line), Pick(zh, t.en, t.zh));
+      AddText(out, Font::Body, 22 * u, y(line), table.at(row, t.col));
+      AddText(out, Font::Body, 36 * u, y(line), Pick(zh, t.en2, t.zh2));
+      AddText(out, Font::Body, 55 * u, y(line), table.at(row, t.col2));
+      ++line;
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<int> RowsInUse(const ChannelTable& table) {
+  std::vector<int> rows;
+  for (int row = 1; row <= kTableRows; ++row)
+    if (!table.at(row, kColRx).empty()) rows.push_back(row);
+  return rows;
+}
+
+int CountChannelPages(const ChannelTable& table) {
+  const int n = static_cast<int>(RowsInUse(table).size());
+  return (n + kChannelsPerPage - 1) / kChannelsPerPage;
+}
+
+int PageCount(const ChannelTable& table) { return CountChannelPages(table) + 1; }
+
+Page BuildPage(const ReportSource& source, const PageArea& area, const LineHeights& lines, int page,
+               int pageCount) {
+  Page out;
+  const int u = area.width / 66;
+  const int L = lines.header;
+  // The frame: two rules under the heading and one above the footer.
+  for (int y : {-2 * L - 50, -2 * L - 120, -(36 * L) + L / 2}) out.rules.push_back({5 * u, y, 60 * u, y});
+
+  if (page == 1)
+    OptionsPage(out, source, u, lines);
+  else
+    ChannelPage(out, source, u, lines, page);
+
+  // The footer, in the body font.
+  const int footerY = -36 * L;
+  AddText(out, Font::Body, 10 * u, footerY, source.copyrightsOwner);
+  AddText(out, Font::Body, 45 * u, footerY, Format("Page %d of %d", page, pageCount));
+  return out;
+}
+
+Report BuildReport(const ReportSource& source, const PageArea& area, const LineHeights& lines) {
+  Report report;
+  report.area = area;
+  report.headerFont = HeaderFont(area);
+  report.bodyFont = BodyFont(area);
+  report.lines = lines;
+  const int count = source.table ? PageCount(*source.table) : 1;
+  for (int p = 1; p <= count; ++p) report.pages.push_back(BuildPage(source, area, lines, p, count));
+  return report;
+}
+
+}  // namespace vl614::print
