@@ -3,13 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "model/ChannelList.h"
+
 namespace vl614::cli {
 
 // The header line: the English column titles.
 std::string CsvHeader();
 
 // One field, quoted when it holds a comma, a quote or a line break.
-std::string CsvField(const std::string& value);
+using vl614::CsvField;
 
 // Splits CSV text into records of fields (RFC 4180 quoting; CR LF or LF line
 // ends; a UTF-8 byte-order mark is skipped). `lineOf[i]` is the line number

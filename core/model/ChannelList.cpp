@@ -444,16 +444,6 @@ bool ImportChirp(const CsvRecords& csv, const BandState& band, bool chinese, Cha
   return true;
 }
 
-std::string CsvField(const std::string& value) {
-  if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
-  std::string out = "\"";
-  for (char c : value) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
-}
-
 // A tone cell as the other layout writes it.
 struct ToneCell {
   enum Kind { None, Ctcss, Dcs } kind = None;
@@ -518,6 +508,16 @@ std::vector<std::string> ChirpRowOf(const ChannelTable& table, int row, int loca
 }
 
 }  // namespace
+
+std::string CsvField(const std::string& value) {
+  if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
+  std::string out = "\"";
+  for (char c : value) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
 
 bool SplitCsv(const std::string& input, CsvRecords& out, std::string& error, bool chinese) {
   std::string_view text = input;

@@ -25,6 +25,9 @@ struct CsvRecords {
   std::vector<std::vector<std::string>> rows;
   std::vector<int> lines;
 };
+// One field, quoted when it holds a comma, a quote or a line break.
+std::string CsvField(const std::string& value);
+
 // False with `error` on a quoted field that is never closed.
 bool SplitCsv(const std::string& text, CsvRecords& out, std::string& error, bool chinese);
 
