@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include "editor/ChannelListDlg.h"
@@ -177,6 +178,55 @@ class TestUndo : public QObject {
     Doc()->Undo();
     QCOMPARE(Cell(6, 1), QString());
     Q_UNUSED(label);
+  }
+
+  // Optional Features and Scan Information: an OK that changes the image is
+  // one step; Cancel and an unchanged OK are none.
+  void featureAndScanDialogs() {
+    auto answerNext = [](std::function<void(QDialog*)> answer) {
+      QTimer::singleShot(0, [answer] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dlg);
+        answer(dlg);
+      });
+    };
+    auto control = [](QDialog* dlg, int id) {
+      for (QWidget* w : dlg->findChildren<QWidget*>())
+        if (w->property("controlId").toInt() == id) return w;
+      return static_cast<QWidget*>(nullptr);
+    };
+    const vl614::RadioImage start = Doc()->Image();
+    answerNext([](QDialog* dlg) { dlg->reject(); });
+    m_frame->Action(cmd::kOptionalFeatures)->trigger();
+    answerNext([](QDialog* dlg) { dlg->accept(); });
+    m_frame->Action(cmd::kOptionalFeatures)->trigger();  // OK writes Vox 0 on a new image: a change
+    const bool firstOkChanged = Doc()->Image() != start;
+    answerNext([&](QDialog* dlg) {
+      auto* squelch = qobject_cast<QComboBox*>(control(dlg, 1116));
+      QVERIFY(squelch);
+      squelch->setCurrentIndex(7);
+      dlg->accept();
+    });
+    m_frame->Action(cmd::kOptionalFeatures)->trigger();
+    QCOMPARE(Doc()->Image()[0x134] & 0x0F, 7);
+    QCOMPARE(Doc()->UndoLabel(), QString("Optional Features"));
+    answerNext([&](QDialog* dlg) {
+      auto* dropout = qobject_cast<QLineEdit*>(control(dlg, 1006));
+      QVERIFY(dropout);
+      dropout->setText("100");
+      dlg->accept();
+    });
+    m_frame->Action(cmd::kScanInfo)->trigger();
+    QCOMPARE(int(Doc()->Image()[0x165]), 100);
+    QCOMPARE(Doc()->UndoLabel(), QString("Scan Information"));
+    m_frame->Action(cmd::kUndo)->trigger();
+    QCOMPARE(int(Doc()->Image()[0x165]), 48);
+    m_frame->Action(cmd::kUndo)->trigger();
+    QCOMPARE(Doc()->Image()[0x134] & 0x0F, 4);
+    if (firstOkChanged) m_frame->Action(cmd::kUndo)->trigger();
+    QVERIFY(Doc()->Image() == start);
+    QVERIFY(!Doc()->IsModified());
+    QVERIFY(!Doc()->CanUndo());
   }
 
   void productInformationReadAndPassword() {
