@@ -67,6 +67,10 @@ class CIniFile {
 // CIniFile::Text, which knows the encoding of the whole file; the one-argument
 // form decides by the bytes given alone (for text that comes from no file).
 std::string IniText(const std::string& bytes, bool fileIsUtf8);
+
+// Length of the UTF-8 sequence starting at s[i], or 0 when it is not valid
+// (overlong forms, surrogates and code points above U+10FFFF are not valid).
+std::size_t Utf8SequenceLength(const std::string& s, std::size_t i);
 std::string IniText(const std::string& bytes);
 
 }  // namespace vl614
