@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -10,11 +9,12 @@
 
 #include "link/SafeWrite.h"
 #include "model/RadioImage.h"
-#include "shell/AppServices.h"
 #include "shell/Commands.h"
 
 CProcessDlg::CProcessDlg(vl614::link::Direction direction, QWidget* parent)
-    : QDialog(parent), m_direction(direction) {
+    // F1 asks for the topic of the command that opened the dialog.
+    : CProgramDialog(parent, direction == vl614::link::Direction::Read ? cmd::kRead : cmd::kWrite),
+      m_direction(direction) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setObjectName(QStringLiteral("ProcessDlg"));
   setWindowTitle(direction == vl614::link::Direction::Read ? tr("Read Data") : tr("Write Data"));
@@ -102,14 +102,6 @@ void CProcessDlg::End() {
   m_ended = true;
   QDialog::done(QDialog::Accepted);
   deleteLater();
-}
-
-void CProcessDlg::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    app::ShowHelp(m_direction == vl614::link::Direction::Read ? cmd::kRead : cmd::kWrite);
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 void CProcessDlg::closeEvent(QCloseEvent* event) {

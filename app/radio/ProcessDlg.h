@@ -3,7 +3,7 @@
 // it and Cancel during the transfer stops it after the row in progress. It
 // is modeless; its direction is fixed when it is opened.
 #pragma once
-#include <QDialog>
+#include "dialogs/ProgramDialog.h"
 
 #include "link/TransferEngine.h"
 
@@ -11,7 +11,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-class CProcessDlg : public QDialog {
+class CProcessDlg : public CProgramDialog {
   Q_OBJECT
  public:
   static constexpr int kIdProgress = 1001;
@@ -48,7 +48,6 @@ class CProcessDlg : public QDialog {
   void reject() override;
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

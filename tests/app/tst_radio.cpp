@@ -213,6 +213,13 @@ class TestRadio : public QObject {
     QCOMPARE(Process(), dlg);
     QCOMPARE(dlg->windowTitle(), QStringLiteral("Read Data"));
     QCOMPARE(dlg->Direction(), vl614::link::Direction::Read);
+    // F1 in the dialog asks for the topic of the command that opened it.
+    QList<int> helped;
+    app::SetHelpObserver([&helped](int id) { helped << id; });
+    dlg->CancelButton()->setFocus();
+    QTest::keyClick(dlg->CancelButton(), Qt::Key_F1);
+    app::SetHelpObserver({});
+    QCOMPARE(helped, QList<int>{cmd::kRead});
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(),
                            [](QWidget* w) { return qobject_cast<CProcessDlg*>(w) && w->isVisible(); }),
