@@ -6,9 +6,11 @@
 #   scripts/check-install.sh --stage BUILD PREFIX   (installs BUILD into a
 #                                                 scratch folder and checks that)
 set -euo pipefail
+# Every scratch folder of the check lives in this one, removed on any exit.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 if [ "${1:-}" = --stage ]; then
-  stage=$(mktemp -d)
-  trap 'rm -rf "$stage"' EXIT
+  stage="$work/stage"
   DESTDIR="$stage" cmake --install "${2:?BUILD}" >/dev/null
   set -- "$stage" "${3:?PREFIX}"
 fi
@@ -45,13 +47,13 @@ if command -v appstreamcli >/dev/null 2>&1; then appstreamcli validate --no-net 
 version=$(cd / && "$base/bin/vl614" --version)
 [ "$(cd / && "$base/bin/vl614-sim" --version)" = "vl614-sim ${version#vl614 }" ] || fail "vl614-sim disagrees on the version"
 [ "$(cd / && "$base/bin/VARNO" --version)" = "VARNO ${version#vl614 }" ] || fail "VARNO and vl614 disagree on the version"
-out=$(cd / && XDG_CONFIG_HOME="$(mktemp -d)" "$base/bin/vl614" port 2>&1) || fail "vl614 port failed: $out"
+mkdir "$work/config" "$work/print"
+out=$(cd / && XDG_CONFIG_HOME="$work/config" "$base/bin/vl614" port 2>&1) || fail "vl614 port failed: $out"
 case "$out" in *warning*) fail "vl614 found no settings file: $out" ;; esac
 # vl614 print loads its PDF writer from the program folder.
-scratch=$(mktemp -d)
+scratch="$work/print"
 (cd "$scratch" && XDG_CONFIG_HOME="$scratch" "$base/bin/vl614" new doc.dat >/dev/null &&
   XDG_CONFIG_HOME="$scratch" "$base/bin/vl614" print doc.dat --pdf doc.pdf >/dev/null 2>"$scratch/err") ||
   fail "vl614 print failed: $(cat "$scratch/err" 2>/dev/null)"
 head -c 4 "$scratch/doc.pdf" | grep -q '%PDF' || fail "vl614 print wrote no PDF"
-rm -rf "$scratch"
 echo "check-install: $base is complete ($version)" >&2

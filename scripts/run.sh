@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh app
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target VARNO varno_resources vl614 vl614-sim
+cmake --build build -j"${JOBS:-$(nproc)}" --target VARNO varno_resources vl614 vl614-sim
 
 app="$PWD/build"
 ini="$app/Program.ini"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the full build (core, CLI, simulator,
 # desktop application) with its core and widget tests, warnings as errors;
-# then the core tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the radio-link tests (a simulated radio runs a
-# thread in the test process) under ThreadSanitizer, and every fuzz target
-# for a few seconds (FUZZ_SECONDS, default 5).
+# a staged installation of that build, checked by check-install.sh; then the
+# core tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the
+# radio-link tests (a simulated radio runs a thread in the test process) under
+# ThreadSanitizer, and every fuzz target for a few seconds (FUZZ_SECONDS,
+# default 5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh app fuzz || scripts/deps.sh app
@@ -13,6 +14,8 @@ jobs=${JOBS:-2}
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVL614_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
+# The installed layout: stage an installation of the build and run its commands.
+scripts/check-install.sh --stage build "$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' build/CMakeCache.txt)"
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVL614_CORE_ONLY=ON -DVL614_SANITIZE=ON -DVL614_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
