@@ -49,8 +49,11 @@ std::vector<RadioTarget> Targets(const GlobalOptions& opts, const Args& args) {
   }
   for (const auto& p : ports) {
     RadioTarget t{p, link::ResolvePortDevice(p, Settings(opts))};
-    for (const auto& other : targets)
+    for (const auto& other : targets) {
       if (other.device == t.device) throw CliError{"the port " + p + " is named twice (" + t.device + ")", 2};
+      if (link::SameDevice(other.device, t.device))
+        throw CliError{"the ports " + other.port + " and " + p + " are the same device (" + t.device + ")", 2};
+    }
     targets.push_back(t);
   }
   return targets;

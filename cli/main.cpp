@@ -187,28 +187,10 @@ static void Usage(std::FILE* out) {
 }
 
 // Ctrl+C outside a transfer, kill and a closed terminal end the tool at
-// once; an open serial port first gets its line settings, exclusive mode and
-// lock file back. The signal is then raised again, so the exit status says
-// how the tool ended. (During a transfer Ctrl+C cancels it instead.)
-static void OnEndingSignal(int sig) {
-  vl614::link::RestoreOpenPortsForSignal();
-  ::signal(sig, SIG_DFL);
-  ::raise(sig);
-}
-
-static void InstallSignalHandlers() {
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
-    struct sigaction old {};
-    if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;  // ignored by our parent
-    struct sigaction sa {};
-    sa.sa_handler = OnEndingSignal;
-    sigemptyset(&sa.sa_mask);
-    ::sigaction(sig, &sa, nullptr);
-  }
-}
-
+// once, after the open serial ports are put back. (During a transfer Ctrl+C
+// cancels it instead.)
 int main(int argc, char** argv) {
-  InstallSignalHandlers();
+  vl614::link::InstallPortRestoringSignalHandlers();
   std::vector<std::string> args(argv + 1, argv + argc);
   GlobalOptions opts;
   std::vector<std::string> rest;

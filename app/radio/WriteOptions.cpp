@@ -1,5 +1,6 @@
 #include "radio/WriteOptions.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
@@ -7,6 +8,7 @@
 #include "link/SafeWrite.h"
 #include "model/Document.h"
 #include "settings/RegistryStore.h"
+#include "shell/AppServices.h"
 #include "shell/Globals.h"
 
 namespace {
@@ -27,7 +29,16 @@ void SetVerifyAfterWrite(bool on) { Set("VerifyAfterWrite", on); }
 
 QString BackupsFolder() { return QString::fromStdString(vl614::link::DefaultBackupFolder().string()); }
 
-void OpenBackupsFolder() {
-  QDir().mkpath(BackupsFolder());
-  QDesktopServices::openUrl(QUrl::fromLocalFile(BackupsFolder()));
+void OpenBackupsFolder(QWidget* parent) {
+  const QString folder = BackupsFolder();
+  const bool made = QDir().mkpath(folder);
+  if (made && QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) return;
+  // No file manager to show it (or the folder cannot be made): the user
+  // still learns where the backups are.
+  const QString text =
+      made ? QCoreApplication::translate("CMainFrame", "No file manager could show the folder. The radio backups are kept in:\n%1")
+                 .arg(folder)
+           : QCoreApplication::translate("CMainFrame", "The backups folder cannot be created:\n%1").arg(folder);
+  app::MessageBox(parent, text, app::ApplicationTitle(), QMessageBox::Ok,
+                  made ? QMessageBox::Information : QMessageBox::Warning);
 }

@@ -10,6 +10,8 @@ bool VerifyAfterWrite();
 void SetVerifyAfterWrite(bool on);
 
 // Where the backups go ($XDG_DATA_HOME/vl614/backups), and showing it in the
-// desktop's file manager.
+// desktop's file manager (or, when none can show it, its path in a message
+// box over `parent`).
+class QWidget;
 QString BackupsFolder();
-void OpenBackupsFolder();
+void OpenBackupsFolder(QWidget* parent = nullptr);

@@ -229,7 +229,7 @@ void CMainFrame::BuildActions() {
                     [this] { SetBackupBeforeWrite(Action(cmd::kBackupBeforeWrite)->isChecked()); });
   m_handlers.insert(cmd::kVerifyAfterWrite,
                     [this] { SetVerifyAfterWrite(Action(cmd::kVerifyAfterWrite)->isChecked()); });
-  m_handlers.insert(cmd::kBackupsFolder, [] { OpenBackupsFolder(); });
+  m_handlers.insert(cmd::kBackupsFolder, [this] { OpenBackupsFolder(this); });
   m_handlers.insert(cmd::kWriteFleet, [this] {
     if (!ActiveDocument()) return;
     if (CProgramView* view = ActiveView()) view->CommitCellEdit();

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "link/SerialPort.h"
 #include "platform/ProgramDir.h"
 
 #include "dialogs/LoginDlg.h"
@@ -48,6 +49,10 @@ QString CProgramApp::QtChineseFile(const QString& folder) {
 
 bool CProgramApp::InitInstance(const QStringList& args, const QString& appDir) {
   app::SetApplicationTitle(QStringLiteral("Program"));
+
+  // 0. Killed or hung up in the middle of a transfer, the program still
+  // gives the serial port its line settings back and removes its lock file.
+  vl614::link::InstallPortRestoringSignalHandlers();
 
   // 1. The command line: a document file to open, or one to print.
   const CommandLine commandLine = ParseCommandLine(args);

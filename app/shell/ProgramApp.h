@@ -19,7 +19,9 @@ class CProgramApp {
   // Runs start-up. `args` are the command-line arguments after the program
   // name; `appDir` the folder of the running program (empty: the folder of
   // the executable). The settings file is found from that folder. False
-  // when start-up ended early; ExitInstance() must still run.
+  // when start-up ended early; ExitInstance() must still run. A signal that
+  // ends the program (SIGTERM, SIGHUP, SIGINT) first puts back every open
+  // serial port, from the first step on.
   bool InitInstance(const QStringList& args, const QString& appDir = QString());
   // The steps at exit: login type into the profile, windows gone, settings
   // written back when changed.

@@ -5,11 +5,14 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "link/SerialPort.h"
+#include "platform/AtomicFile.h"
 
 namespace vl614::link {
 
@@ -17,11 +20,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// First line of a small text file, trimmed; empty when it cannot be read.
+// First line of a small text file, trimmed; empty when it cannot be read
+// (or is no regular file: the folders may be fakes, and a FIFO must not
+// block).
 std::string ReadLine(const fs::path& p) {
-  std::ifstream in(p);
-  std::string line;
-  if (!in || !std::getline(in, line)) return {};
+  std::vector<std::uint8_t> head;
+  std::string error;
+  if (!ReadFileHead(p, 4096, head, error)) return {};
+  std::string line(head.begin(), head.end());
+  line.erase(std::min(line.find('\n'), line.size()));
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ' || line.back() == '\0'))
     line.pop_back();
   return line;
@@ -171,21 +178,12 @@ std::vector<Holder> FindHolders(const SystemRoots& roots, const std::string& pat
   }
 
   // Programs that follow the lock-file convention hold "LCK..<name>" with
-  // their pid (ten characters, or a binary int from old programs).
-  const std::string lockName = "LCK.." + (ec ? fs::path(path) : resolved).filename().string();
+  // their pid; the name is the one the serial port itself takes.
+  const std::string lockName = LockFileName(path);
   for (const std::string& dir : roots.lockDirs) {
-    std::ifstream in(fs::path(dir) / lockName, std::ios::binary);
-    if (!in) continue;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    pid_t pid = 0;
-    if (text.size() == 4 && !std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= '0' && c <= '9'); })) {
-      int raw = 0;
-      std::copy(text.begin(), text.end(), reinterpret_cast<char*>(&raw));
-      pid = static_cast<pid_t>(raw);
-    } else {
-      pid = static_cast<pid_t>(std::atol(text.c_str()));
-    }
-    if (ProcessAlive(pid)) add(pid);
+    const long pid = ReadLockFilePid((fs::path(dir) / lockName).string());
+    if (pid > 0 && pid <= std::numeric_limits<pid_t>::max() && ProcessAlive(static_cast<pid_t>(pid)))
+      add(static_cast<pid_t>(pid));
   }
   return out;
 }

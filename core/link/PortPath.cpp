@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <sys/stat.h>
 #include <thread>
 
 namespace vl614::link {
@@ -44,6 +45,14 @@ std::string ResolvePortDevice(const std::string& pathOrName, const CIniFile& set
   return pathOrName;
 }
 
+bool SameDevice(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  struct stat sa {}, sb {};
+  if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
+  if (S_ISCHR(sa.st_mode) && S_ISCHR(sb.st_mode)) return sa.st_rdev == sb.st_rdev;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 std::string LoadPortPath(const RegistryStore& store, const std::string& appName) {
   int n = 1;
   if (auto v = store.GetDword(AppKeyPath(appName), "COM")) n = static_cast<int>(*v & 0xFF);
@@ -70,13 +79,13 @@ std::vector<PortProbe> ProbePorts(const CIniFile& settings, int budgetMs) {
     p.device = ResolvePortDevice(FormatPortPath(n), settings);
     shared->probes.push_back(p);
   }
-  // Each device once: two port numbers that stand for one device would
-  // otherwise keep each other out of it.
+  // Each device once, under whichever name: two port numbers that stand for
+  // one device would otherwise keep each other out of it.
   std::vector<std::size_t> first(shared->probes.size());
   for (std::size_t i = 0; i < shared->probes.size(); ++i) {
     first[i] = i;
     for (std::size_t j = 0; j < i; ++j)
-      if (shared->probes[j].device == shared->probes[i].device) {
+      if (SameDevice(shared->probes[j].device, shared->probes[i].device)) {
         first[i] = j;
         break;
       }

@@ -28,6 +28,11 @@ std::optional<int> PortNumberFromPath(const std::string& path);
 // is returned unchanged (and fails to open with a plain reason).
 std::string ResolvePortDevice(const std::string& pathOrName, const CIniFile& settings);
 
+// Whether two device paths name the same device (a link and its target,
+// two mapped names of one node). Paths that cannot be looked at are equal
+// only when they are spelled alike.
+bool SameDevice(const std::string& a, const std::string& b);
+
 // Whether each of ports 1-16 can be opened now: every port's device is
 // opened exclusively and closed again at once, all at the same time, so a
 // device that hangs in open() costs at most `budgetMs`. A port not done by

@@ -18,6 +18,9 @@
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
+#include <vector>
+
+#include "platform/AtomicFile.h"
 
 #if defined(__linux__)
 #include <linux/serial.h>
@@ -71,39 +74,57 @@ SerialPort::~SerialPort() { Close(); }
 namespace {
 
 // The ports open in this process, with what a signal handler needs to put
-// them back: the saved line settings and the lock file. An entry is filled
-// before its descriptor is published and the descriptor withdrawn before the
-// entry is reused.
+// them back: the saved line settings and the lock file. The entries form a
+// list that only grows (one entry per port open at the same time, however
+// many that is) and whose entries are never freed, so a signal handler can
+// walk it without locks and without allocating. An entry is filled before
+// its descriptor is published and the descriptor withdrawn before the entry
+// is reused.
 struct OpenPortEntry {
   std::atomic<int> fd{-1};
   bool used = false;
   termios saved{};
   char lockFile[PATH_MAX] = {};
+  OpenPortEntry* next = nullptr;
 };
-constexpr int kMaxOpenPorts = 8;
-OpenPortEntry g_openPorts[kMaxOpenPorts];
+std::atomic<OpenPortEntry*> g_openPorts{nullptr};
 std::mutex g_openPortsMutex;
 
-int RegisterOpenPort(int fd, const termios& saved, const std::string& lockFile) {
+OpenPortEntry* RegisterOpenPort(int fd, const termios& saved, const std::string& lockFile) {
   std::lock_guard<std::mutex> lock(g_openPortsMutex);
-  for (int i = 0; i < kMaxOpenPorts; ++i) {
-    OpenPortEntry& e = g_openPorts[i];
-    if (e.used) continue;
-    e.used = true;
-    e.saved = saved;
-    std::snprintf(e.lockFile, sizeof e.lockFile, "%s", lockFile.c_str());
-    e.fd.store(fd);
-    return i;
+  OpenPortEntry* e = g_openPorts.load();
+  while (e && e->used) e = e->next;
+  if (!e) {
+    e = new OpenPortEntry;  // kept for the life of the process
+    e->next = g_openPorts.load();
+    g_openPorts.store(e);
   }
-  return -1;  // more ports than the table holds: no restore from a signal
+  e->used = true;
+  e->saved = saved;
+  std::snprintf(e->lockFile, sizeof e->lockFile, "%s", lockFile.c_str());
+  e->fd.store(fd);
+  return e;
 }
 
-void UnregisterOpenPort(int slot) {
-  if (slot < 0) return;
+void UnregisterOpenPort(OpenPortEntry* e) {
+  if (!e) return;
   std::lock_guard<std::mutex> lock(g_openPortsMutex);
-  g_openPorts[slot].fd.store(-1);
-  g_openPorts[slot].used = false;
-  g_openPorts[slot].lockFile[0] = '\0';
+  e->fd.store(-1);
+  e->used = false;
+  e->lockFile[0] = '\0';
+}
+
+// Whether a port object of this process has the device `st` describes open.
+bool OpenInThisProgram(const struct stat& st) {
+  std::lock_guard<std::mutex> lock(g_openPortsMutex);
+  for (OpenPortEntry* e = g_openPorts.load(); e; e = e->next) {
+    const int fd = e->fd.load();
+    struct stat other {};
+    if (fd >= 0 && ::fstat(fd, &other) == 0 && other.st_rdev == st.st_rdev && other.st_ino == st.st_ino &&
+        other.st_dev == st.st_dev)
+      return true;
+  }
+  return false;
 }
 
 bool IsDigits(const char* s) {
@@ -130,26 +151,6 @@ std::string ProcessName(long pid) {
 
 std::string Holder(long pid) { return ProcessName(pid) + " (pid " + std::to_string(pid) + ")"; }
 
-// The process id in a lock file: ASCII (the usual ten characters and a
-// newline, any spacing) or the old four-byte binary form. -1 when none.
-long ReadLockPid(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return -1;
-  char buf[64] = {};
-  ssize_t n = ::read(fd, buf, sizeof buf - 1);
-  ::close(fd);
-  if (n == 4 && (buf[0] < ' ' || static_cast<unsigned char>(buf[0]) > '9')) {
-    std::int32_t pid = 0;
-    std::memcpy(&pid, buf, sizeof pid);
-    return pid > 0 ? pid : -1;
-  }
-  if (n <= 0) return -1;
-  char* end = nullptr;
-  long pid = std::strtol(buf, &end, 10);
-  if (end == buf || pid <= 0) return -1;
-  return pid;
-}
-
 bool ProcessAlive(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
 
 enum class LockResult { Locked, NoLock, Held };
@@ -169,7 +170,7 @@ LockResult AcquireLockFile(const std::string& path, std::string& holder) {
       return LockResult::NoLock;
     }
     if (errno != EEXIST) return LockResult::NoLock;  // no lock folder, or not ours to write
-    const long pid = ReadLockPid(path);
+    const long pid = ReadLockFilePid(path);
     if (pid == self) {
       holder.clear();  // another port object of this program
       return LockResult::Held;
@@ -186,7 +187,7 @@ LockResult AcquireLockFile(const std::string& path, std::string& holder) {
 
 void ReleaseLockFile(const std::string& path) {
   if (path.empty()) return;
-  if (ReadLockPid(path) == static_cast<long>(::getpid())) ::unlink(path.c_str());
+  if (ReadLockFilePid(path) == static_cast<long>(::getpid())) ::unlink(path.c_str());
 }
 
 // The pseudo-terminal index of a master descriptor of process `pid`, or -1.
@@ -230,6 +231,27 @@ std::string LockFileName(const std::string& device) {
   return "LCK.." + name;
 }
 
+long ReadLockFilePid(const std::string& path) {
+  // Lock folders are writable by every user: whatever sits under a lock
+  // file's name (a FIFO, a device, a huge file) must neither block nor cost
+  // more than the few bytes a lock holds.
+  std::vector<std::uint8_t> head;
+  std::string error;
+  if (!ReadFileHead(path, 64, head, error)) return -1;
+  const std::size_t n = head.size();
+  if (n == 4 && (head[0] < ' ' || head[0] > '9')) {
+    std::int32_t pid = 0;
+    std::memcpy(&pid, head.data(), sizeof pid);
+    return pid > 0 ? pid : -1;
+  }
+  if (n == 0) return -1;
+  const std::string text(head.begin(), head.end());
+  char* end = nullptr;
+  const long pid = std::strtol(text.c_str(), &end, 10);
+  if (end == text.c_str() || pid <= 0) return -1;
+  return pid;
+}
+
 std::string OtherOpener(const std::string& device) {
   struct stat dev {};
   if (::stat(device.c_str(), &dev) != 0 || !S_ISCHR(dev.st_mode)) return "";
@@ -270,12 +292,37 @@ std::string OtherOpener(const std::string& device) {
 }
 
 void RestoreOpenPortsForSignal() {
-  for (auto& e : g_openPorts) {
-    const int fd = e.fd.load();
+  for (OpenPortEntry* e = g_openPorts.load(); e; e = e->next) {
+    const int fd = e->fd.load();
     if (fd < 0) continue;
-    ::tcsetattr(fd, TCSANOW, &e.saved);
+    ::tcsetattr(fd, TCSANOW, &e->saved);
     ::ioctl(fd, TIOCNXCL);
-    if (e.lockFile[0]) ::unlink(e.lockFile);
+    if (e->lockFile[0]) ::unlink(e->lockFile);
+  }
+}
+
+namespace {
+
+// Ctrl+C, kill and a closed terminal end the program at once; every open
+// serial port first gets its line settings, exclusive mode and lock file
+// back. The signal is then raised again, so the exit status says how the
+// program ended.
+void OnEndingSignal(int sig) {
+  RestoreOpenPortsForSignal();
+  ::signal(sig, SIG_DFL);
+  ::raise(sig);
+}
+
+}  // namespace
+
+void InstallPortRestoringSignalHandlers() {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction old {};
+    if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;  // ignored by our parent
+    struct sigaction sa {};
+    sa.sa_handler = OnEndingSignal;
+    sigemptyset(&sa.sa_mask);
+    ::sigaction(sig, &sa, nullptr);
   }
 }
 
@@ -285,7 +332,8 @@ PortError ErrorFromErrno(int err) {
   switch (err) {
     case ENOENT:
     case ENODEV:
-    case ENXIO: return PortError::Missing;
+    case ENXIO:
+    case EIO: return PortError::Missing;
     case EBUSY:
     case EWOULDBLOCK: return PortError::Busy;
     case EACCES:
@@ -311,6 +359,10 @@ short WaitFor(int fd, short events, Clock::time_point deadline) {
   }
 }
 
+// A step on an open descriptor failed with `err` because the device went
+// away under us (a cable pulled, the other end of a pseudo-terminal closed).
+bool DeviceWentAway(int err) { return err == EIO || err == ENXIO || err == ENODEV; }
+
 }  // namespace
 
 PortError SerialPort::Open(const std::string& device, const TimeoutProfile& profile) {
@@ -329,9 +381,21 @@ PortError SerialPort::Open(const std::string& device, const TimeoutProfile& prof
     m_error = DescribePortError(e, device);
     return e;
   };
+  auto failText = [&](PortError e, const std::string& text) {
+    ::close(fd);
+    m_error = device + ": " + text;
+    return e;
+  };
+  const std::string wentAway = "went away while it was being opened (was the cable unplugged?)";
+  const std::string ownUse = "already in use by this program (the same device is named twice)";
   termios tio{};
-  if (::tcgetattr(fd, &tio) != 0) return fail(PortError::NotSerial);
+  if (::tcgetattr(fd, &tio) != 0)
+    return DeviceWentAway(errno) ? failText(PortError::Missing, wentAway) : fail(PortError::NotSerial);
   const termios saved = tio;
+  // The same device under a second name (a link, a mapped port) is not a
+  // second program.
+  struct stat node {};
+  if (::fstat(fd, &node) == 0 && OpenInThisProgram(node)) return failText(PortError::Busy, ownUse);
   // No second program may use the port. Exclusive mode and the advisory lock
   // only keep out those who come later, so a program that opened it first is
   // looked for as well, through the lock file convention and through /proc.
@@ -343,19 +407,25 @@ PortError SerialPort::Open(const std::string& device, const TimeoutProfile& prof
   const std::string lockFile = LockFolder() + "/" + LockFileName(device);
   std::string holder;
   const LockResult lock = AcquireLockFile(lockFile, holder);
-  if (lock == LockResult::Held) return busy(holder);
+  if (lock == LockResult::Held) return holder.empty() ? failText(PortError::Busy, ownUse) : busy(holder);
   const std::string ownLock = lock == LockResult::Locked ? lockFile : std::string();
-  auto failLocked = [&](PortError e) {
+  auto failLocked = [&](PortError e, const std::string& text) {
     ReleaseLockFile(ownLock);
-    return fail(e);
+    return text.empty() ? fail(e) : failText(e, text);
   };
   holder = OtherOpener(device);
   if (!holder.empty()) {
     ReleaseLockFile(ownLock);
     return busy(holder);
   }
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return failLocked(PortError::Busy);
-  if (::ioctl(fd, TIOCEXCL) != 0 && errno != ENOTTY) return failLocked(PortError::Busy);
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) return failLocked(PortError::Busy, "");
+    return failLocked(PortError::Other, std::strerror(errno));
+  }
+  if (::ioctl(fd, TIOCEXCL) != 0 && errno != ENOTTY) {
+    if (DeviceWentAway(errno)) return failLocked(PortError::Missing, wentAway);
+    return failLocked(PortError::Other, std::strerror(errno));
+  }
 
   // Raw bytes at 9600 8N1: no parity, no input or output translation, no
   // line editing, echo or signal characters. Software flow control goes in
@@ -383,7 +453,13 @@ PortError SerialPort::Open(const std::string& device, const TimeoutProfile& prof
   tio.c_cc[VTIME] = 0;
   ::cfsetispeed(&tio, B9600);
   ::cfsetospeed(&tio, B9600);
-  ::tcsetattr(fd, TCSANOW, &tio);
+  if (::tcsetattr(fd, TCSANOW, &tio) != 0) {
+    const int err = errno;
+    ::ioctl(fd, TIOCNXCL);
+    ::flock(fd, LOCK_UN);
+    return failLocked(DeviceWentAway(err) ? PortError::Missing : PortError::Other,
+                      DeviceWentAway(err) ? wentAway : std::strerror(err));
+  }
 
 #if defined(__linux__) && defined(ASYNC_LOW_LATENCY)
   // USB serial adapters otherwise hold received bytes for up to 16 ms; a
@@ -398,19 +474,17 @@ PortError SerialPort::Open(const std::string& device, const TimeoutProfile& prof
   m_locked = true;
   m_lockFile = ownLock;
   m_waitingAtWrite = 0;
-  m_slot = RegisterOpenPort(fd, saved, ownLock);
+  m_saved = saved;
+  m_entry = RegisterOpenPort(fd, saved, ownLock);
   return PortError::None;
 }
 
 void SerialPort::Close() {
   if (m_fd < 0) return;
-  termios saved{};
-  const bool restore = m_slot >= 0;
-  if (restore) saved = g_openPorts[m_slot].saved;
-  UnregisterOpenPort(m_slot);
-  m_slot = -1;
+  UnregisterOpenPort(static_cast<OpenPortEntry*>(m_entry));
+  m_entry = nullptr;
   // The line goes back to the settings it had before we opened it.
-  if (restore) ::tcsetattr(m_fd, TCSANOW, &saved);
+  ::tcsetattr(m_fd, TCSANOW, &m_saved);
   ::ioctl(m_fd, TIOCNXCL);
   if (m_locked) ::flock(m_fd, LOCK_UN);
   ::close(m_fd);

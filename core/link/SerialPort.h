@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <termios.h>
 
 namespace vl614::link {
 
@@ -80,7 +81,9 @@ class SerialPort : public PortIo {
   // holding the owner's process id as ten characters and a newline. A lock
   // of a process that is gone is removed; a lock folder we may not write in
   // is no error (the port is used without a lock file, as other serial
-  // programs do). The line settings the port had are saved and put back by
+  // programs do). A device this program has open already (under any name)
+  // is refused as in use by this program; one that goes away while it is
+  // being opened is Missing. The line settings the port had are saved and put back by
   // Close(), as is exclusive mode; RestoreOpenPortsForSignal() does the
   // same from a signal handler.
   PortError Open(const std::string& device, const TimeoutProfile& profile);
@@ -117,7 +120,8 @@ class SerialPort : public PortIo {
   void DrainOutput();
   void DiscardInput(std::size_t count);
   int m_fd = -1;
-  int m_slot = -1;  // entry in the table of open ports a signal handler restores
+  void* m_entry = nullptr;  // this port in the list of open ports a signal handler restores
+  termios m_saved{};        // the line settings before Open
   bool m_locked = false;
   std::string m_lockFile;
   TimeoutProfile m_profile = kTransferProfile;
@@ -134,10 +138,21 @@ std::string DescribePortError(PortError error, const std::string& device);
 // a handler of SIGINT, SIGTERM or SIGHUP that then ends the program.
 void RestoreOpenPortsForSignal();
 
+// Installs, for SIGINT, SIGTERM and SIGHUP (unless the parent had them
+// ignored), a handler that calls RestoreOpenPortsForSignal() and then ends
+// the program by the same signal. Every program that opens ports calls it
+// at start.
+void InstallPortRestoringSignalHandlers();
+
 // The lock folder and the lock file name for a device ("LCK..ttyUSB0" for
 // /dev/ttyUSB0, "LCK..pts_3" for /dev/pts/3; links are followed first).
 std::string LockFolder();
 std::string LockFileName(const std::string& device);
+
+// The process id a lock file names: ASCII (the usual ten characters and a
+// newline, any spacing) or the old four-byte binary form; -1 when none.
+// Only a regular file is read, without blocking and only its first bytes.
+long ReadLockFilePid(const std::string& path);
 
 // Another process that has `device` open, as "NAME (pid N)"; "" when none is
 // found. This process and the holder of a pseudo-terminal's master side do

@@ -13,6 +13,7 @@
 #include <QTextBrowser>
 #include <QToolTip>
 #include <QToolBar>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -646,6 +647,29 @@ class TestMainFrame : public QObject {
     QVERIFY(CHelpViewer::Current());
     QCOMPARE(CHelpViewer::Current()->CurrentTopic(), QStringLiteral("index.html"));
     CHelpViewer::Current()->close();
+  }
+
+  // With nothing that could show a folder, Open Backups Folder says where
+  // the backups are kept, in the display language.
+  void backupsFolderWithoutAFileManagerNamesItsPath() {
+    QTemporaryDir data;
+    const QByteArray path = qgetenv("PATH"), dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("PATH", data.path().toUtf8());  // no xdg-open, no file manager
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    const QString folder = data.path() + "/vl614/backups";
+    m_frame->Action(cmd::kBackupsFolder)->trigger();
+    QTranslator chinese;
+    QVERIFY(chinese.load(qEnvironmentVariable("VL614_APP_DIR") + "/Chinese.qm"));
+    QCoreApplication::installTranslator(&chinese);
+    m_frame->Action(cmd::kBackupsFolder)->trigger();
+    QCoreApplication::removeTranslator(&chinese);
+    qputenv("PATH", path);
+    qputenv("XDG_DATA_HOME", dataHome);
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(m_questions.size(), 2);
+    QVERIFY2(m_questions[0].contains("No file manager") && m_questions[0].contains(folder), qPrintable(m_questions[0]));
+    QVERIFY2(m_questions[1].contains(QStringLiteral("文件管理器")) && m_questions[1].contains(folder),
+             qPrintable(m_questions[1]));
   }
 
   void backgroundTile() {

@@ -1,6 +1,7 @@
 // `vl614 doctor` as a user runs it, against fake system folders, pseudo-
 // terminals and the simulated radio; and where the tool finds its settings.
 #include <pty.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "cli_support.h"
+#include "link/SerialPort.h"
 #include "link_test_support.h"
 
 namespace vl614 {
@@ -84,6 +86,37 @@ TEST_F(Doctor, APortHeldByAnotherProgramNamesItAndItsPid) {
   EXPECT_NE(r.out.find("busy, held by minicom (pid 4242): close that program first"), std::string::npos) << r.out;
   r = Run(Ini() + "doctor --json --port " + name);
   EXPECT_NE(r.out.find("\"heldBy\":[{\"program\":\"minicom\",\"pid\":4242}]"), std::string::npos) << r.out;
+  ::close(master);
+  ::close(slave);
+}
+
+// A FIFO under a lock file's name (the lock folder is writable by every
+// user) neither freezes the check nor counts as a holder, under the port's
+// own lock name or the bare device name; a live lock under the name the
+// port itself takes makes the port busy, as the radio commands find it.
+TEST_F(Doctor, LockFilesAreReadWithoutBlockingAndUnderThePortsOwnName) {
+  int master = -1, slave = -1;
+  char name[256] = {};
+  ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+  const std::string bare = "LCK.." + fs::path(name).filename().string();
+  const std::string own = link::LockFileName(name);
+  // A hang shows as the kill of `timeout` instead of a test that never ends.
+  const std::string bounded = "timeout -s KILL 60";
+  for (const std::string& lockName : {bare, own}) {
+    SCOPED_TRACE(lockName);
+    ASSERT_EQ(::mkfifo((dir / "lock" / lockName).c_str(), 0644), 0);
+    Output r = Run(Ini() + "doctor --port " + name, bounded);
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("  usable\n"), std::string::npos) << r.out;
+    fs::remove(dir / "lock" / lockName);
+  }
+  char text[16];
+  std::snprintf(text, sizeof text, "%10d\n", static_cast<int>(::getpid()));
+  Write(dir / "lock" / own, text);
+  Output r = Run(Ini() + "doctor --port " + name, bounded);
+  EXPECT_EQ(r.code, 3) << r.out << r.err;
+  EXPECT_NE(r.out.find("busy, held by"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("(pid " + std::to_string(::getpid()) + ")"), std::string::npos) << r.out;
   ::close(master);
   ::close(slave);
 }

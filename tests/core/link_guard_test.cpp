@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include "link/DeviceScan.h"
 #include "link/PasswordEngine.h"
 #include "link/SerialPort.h"
 #include "link/TransferEngine.h"
@@ -248,6 +250,111 @@ TEST_F(LockFolder, SignalsDuringATransferRestoreThePort) {
   }
 }
 
+// More ports than a handful at once: each gets its line settings back on
+// Close, and after a signal that ends the tool in the middle of a run of
+// several radios every port is put back and every lock file is gone.
+TEST_F(LockFolder, EveryOneOfManyPortsIsRestoredOnCloseAndAfterASignal) {
+  constexpr int kPorts = 12;
+  std::vector<std::unique_ptr<Pty>> ptys;
+  std::vector<termios> before;
+  for (int i = 0; i < kPorts; ++i) {
+    ptys.push_back(std::make_unique<Pty>());
+    before.push_back(Cooked(ptys.back()->slave, B4800));
+  }
+  auto expectRestored = [&] {
+    for (int i = 0; i < kPorts; ++i) {
+      SCOPED_TRACE(ptys[static_cast<std::size_t>(i)]->device);
+      termios after{};
+      ::tcgetattr(ptys[static_cast<std::size_t>(i)]->slave, &after);
+      ExpectSameLine(after, before[static_cast<std::size_t>(i)]);
+      EXPECT_FALSE(fs::exists(LockOf(ptys[static_cast<std::size_t>(i)]->device)));
+    }
+  };
+  {
+    std::vector<SerialPort> ports(kPorts);
+    for (int i = 0; i < kPorts; ++i)
+      ASSERT_EQ(ports[static_cast<std::size_t>(i)].Open(ptys[static_cast<std::size_t>(i)]->device, kTransferProfile),
+                PortError::None)
+          << ports[static_cast<std::size_t>(i)].ErrorText();
+  }
+  expectRestored();
+
+  std::vector<std::string> args{vl614::test::CliPath(), "--ini", "/nonexistent", "read", "--retries", "1000"};
+  for (const auto& pty : ptys) {
+    args.push_back("--port");
+    args.push_back(pty->device);
+  }
+  args.push_back(dir.string());
+  const pid_t tool = Spawn(args);
+  ASSERT_TRUE(WaitFor([&] {
+    for (const auto& pty : ptys) {
+      termios now{};
+      if (::tcgetattr(pty->slave, &now) != 0 || (now.c_lflag & ICANON) != 0 || !fs::exists(LockOf(pty->device)))
+        return false;
+    }
+    return true;
+  }));
+  ::kill(tool, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(::waitpid(tool, &status, 0), tool);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  expectRestored();
+}
+
+// Something that is no lock file under a lock file's name (a FIFO, which a
+// blocking open would wait on for ever; a device without end) is no holder
+// and costs nothing to look at.
+TEST_F(LockFolder, WhatIsNoLockFileNeitherBlocksNorHoldsThePort) {
+  Pty pty;
+  const fs::path lock = LockOf(pty.device);
+  struct Case {
+    const char* what;
+    bool fifo;  // else a link to /dev/zero
+  } cases[] = {{"FIFO", true}, {"link to /dev/zero", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.fifo)
+      ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0);
+    else
+      fs::create_symlink("/dev/zero", lock);
+    SystemRoots roots;
+    roots.lockDirs = {dir.string()};
+    EXPECT_TRUE(FindHolders(roots, pty.device).empty());
+    SerialPort port;
+    EXPECT_EQ(port.Open(pty.device, kTransferProfile), PortError::None) << port.ErrorText();
+    port.Close();
+    fs::remove(lock);
+  }
+}
+
+// The same device opened a second time by this program (under a link's
+// name, with or without a lock folder) is said to be that, not "another
+// program"; a device that is gone when it is opened is missing.
+TEST_F(LockFolder, TheSameDeviceTwiceAndAVanishedDeviceAreSaidToBeWhatTheyAre) {
+  Pty pty;
+  const fs::path link = dir / "radio-link";
+  fs::create_symlink(pty.device, link);
+  for (bool lockFolder : {true, false}) {
+    SCOPED_TRACE(lockFolder ? "lock folder" : "no lock folder");
+    if (!lockFolder) ::setenv("VL614_LOCK_DIR", (dir / "no-such-folder").c_str(), 1);
+    SerialPort first, second;
+    ASSERT_EQ(first.Open(pty.device, kTransferProfile), PortError::None) << first.ErrorText();
+    EXPECT_EQ(second.Open(link.string(), kTransferProfile), PortError::Busy);
+    EXPECT_NE(second.ErrorText().find("already in use by this program"), std::string::npos) << second.ErrorText();
+    EXPECT_EQ(second.ErrorText().find("another program"), std::string::npos) << second.ErrorText();
+  }
+
+  // A pseudo-terminal whose other end has closed, reached through a
+  // descriptor that still names it.
+  Pty gone;
+  const std::string path = "/proc/self/fd/" + std::to_string(gone.slave);
+  ::close(gone.master);
+  gone.master = -1;
+  SerialPort port;
+  EXPECT_EQ(port.Open(path, kTransferProfile), PortError::Missing) << port.ErrorText();
+  EXPECT_EQ(port.ErrorText().find("busy"), std::string::npos) << port.ErrorText();
+}
+
 // An identity reply cut short is a failed attempt (Communication Error,
 // with Retry), never "Password Error"; the password exchange reports it as
 // a missing answer.
@@ -351,6 +458,16 @@ TEST_F(ToolChecks, PortNamesAndRetriesAreChecked) {
     EXPECT_EQ(r.code, 2) << c.args << ": " << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
   }
+}
+
+// A device and a link to it are one radio: refused before any port opens.
+TEST_F(ToolChecks, TheSameDeviceUnderTwoNamesIsRefusedAsSuch) {
+  Pty pty;
+  fs::create_symlink(pty.device, dir / "radio-link");
+  Output r = Run("read --port " + pty.device + " --port " + (dir / "radio-link").string() + " outdir");
+  EXPECT_EQ(r.code, 2) << r.err;
+  EXPECT_NE(r.err.find("are the same device"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("busy"), std::string::npos) << r.err;
 }
 
 // A NUL inside a [Ports] value ends the device name, for showing as for

@@ -129,7 +129,7 @@ TEST(LinkSerialPort, OpenFailuresSayWhy) {
   SerialPort first, second;
   ASSERT_EQ(first.Open(pty.device, kTransferProfile), PortError::None);
   EXPECT_EQ(second.Open(pty.device, kTransferProfile), PortError::Busy);
-  EXPECT_NE(second.ErrorText().find("another program"), std::string::npos);
+  EXPECT_NE(second.ErrorText().find("already in use by this program"), std::string::npos) << second.ErrorText();
   first.Close();
   EXPECT_EQ(second.Open(pty.device, kTransferProfile), PortError::None);
 }

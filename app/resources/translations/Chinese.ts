@@ -726,6 +726,18 @@
       <translation>显示电台备份所在的文件夹</translation>
     </message>
     <message>
+      <source>No file manager could show the folder. The radio backups are kept in:
+%1</source>
+      <translation>没有可以显示该文件夹的文件管理器。电台备份保存在：
+%1</translation>
+    </message>
+    <message>
+      <source>The backups folder cannot be created:
+%1</source>
+      <translation>无法创建备份文件夹：
+%1</translation>
+    </message>
+    <message>
       <source>Open Backups Folder</source>
       <translation>打开备份文件夹</translation>
     </message>

@@ -726,6 +726,18 @@
       <translation>Show the folder of the radio backups</translation>
     </message>
     <message>
+      <source>No file manager could show the folder. The radio backups are kept in:
+%1</source>
+      <translation>No file manager could show the folder. The radio backups are kept in:
+%1</translation>
+    </message>
+    <message>
+      <source>The backups folder cannot be created:
+%1</source>
+      <translation>The backups folder cannot be created:
+%1</translation>
+    </message>
+    <message>
       <source>Open Backups Folder</source>
       <translation>Open Backups Folder</translation>
     </message>

@@ -128,6 +128,9 @@ ZH = {
     "Read the radio back after every write and compare it with the document": "每次写入后回读电台并与文档比较",
     "Open Bac&kups Folder": "打开备份文件夹(&K)", "Open Backups Folder": "打开备份文件夹",
     "Show the folder of the radio backups": "显示电台备份所在的文件夹",
+    "No file manager could show the folder. The radio backups are kept in:\n%1":
+        "没有可以显示该文件夹的文件管理器。电台备份保存在：\n%1",
+    "The backups folder cannot be created:\n%1": "无法创建备份文件夹：\n%1",
     "The radio now holds the document. What it held before is kept in\n%1": "电台已写入文档。电台原有的数据保存在\n%1",
     "The read-back matches the document.": "回读与文档一致。",
     "What the radio held before the write is kept in\n%1": "写入前电台中的数据保存在\n%1",
