@@ -17,9 +17,6 @@ constexpr const char* kUsage =
 // Several radios: each into OUT-DIR/<port>.dat.
 int ReadSeveral(const GlobalOptions& opts, const RadioSession& session, const std::vector<RadioTarget>& targets,
                 const std::filesystem::path& folder) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) throw CliError{folder.string() + ": " + ec.message(), 1};
   std::vector<std::filesystem::path> files;
   std::vector<RadioImage> images;
   // Every radio has a file of its own, known before any radio is woken: two
@@ -32,12 +29,17 @@ int ReadSeveral(const GlobalOptions& opts, const RadioSession& session, const st
         throw CliError{"the ports " + targets[j].port + " and " + targets[i].port + " would both be saved as " +
                            files[i].string() + "; read them one at a time",
                        2};
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) throw CliError{folder.string() + ": " + ec.message(), 1};
+  for (std::size_t i = 0; i < targets.size(); ++i) {
     CheckOutput(opts, files[i].string());
     std::string error;
-    if (!CheckWritable(files.back(), error, opts.chinese)) throw CliError{error, 1};
+    if (!CheckWritable(files[i], error, opts.chinese)) throw CliError{error, 1};
     RadioImage image = NewRadioImage(session.loginPassword);
     struct stat st {};
-    if (::stat(files.back().c_str(), &st) == 0 && !LoadDatFile(files.back(), image, error, opts.chinese))
+    if (::stat(files[i].c_str(), &st) == 0 && !LoadDatFile(files[i], image, error, opts.chinese))
       throw CliError{error, 1};
     images.push_back(image);
   }

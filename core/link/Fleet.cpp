@@ -83,6 +83,7 @@ bool ReadIdCodeList(const std::filesystem::path& file, std::size_t count, std::v
     std::string bytes;
     const CodeCheck check = CodeForField(line, bytes);
     if (check != CodeCheck::Fits) {
+      if (line.size() > 24) line = line.substr(0, 24) + "...";  // a line of a file that is no list
       error = name + (chinese ? "，第 " + std::to_string(number) + " 行：ID 码“" : ", line " + std::to_string(number) +
                                                                                    ": the ID code '") +
               line + (chinese ? "”" : "' ") + CodeRefusal(check, bytes, chinese);
