@@ -1,6 +1,9 @@
 #include "DocumentIo.h"
 
+#include <cstdlib>
+
 #include "model/Password.h"
+#include "platform/AtomicFile.h"
 
 namespace vl614::cli {
 
@@ -31,6 +34,14 @@ Document NewDocument(const GlobalOptions& opts, const PasswordBytes& password) {
 void SaveDocument(Document& doc, const std::string& path) {
   std::string error;
   if (!doc.Save(path, error)) throw CliError{error};
+}
+
+void CheckOutput(const GlobalOptions& opts, const std::string& output, std::vector<std::string> inputs) {
+  if (!opts.iniPath.empty()) inputs.push_back(opts.iniPath);
+  if (const char* env = std::getenv("VL614_INI")) inputs.push_back(env);
+  inputs.push_back(RegistryStore::DefaultPath().string());
+  std::string error;
+  if (!CheckNotInput(output, {inputs.begin(), inputs.end()}, error, opts.chinese)) throw CliError{error, 2};
 }
 
 PasswordBytes PasswordOption(const std::string& digits) {

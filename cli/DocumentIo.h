@@ -2,6 +2,7 @@
 // settings and the registry store the tool uses.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "Cli.h"
 #include "model/Document.h"
@@ -19,6 +20,11 @@ Document NewDocument(const GlobalOptions& opts, const PasswordBytes& password);
 
 // Encodes the table and band into the image and writes the file atomically.
 void SaveDocument(Document& doc, const std::string& path);
+
+// Before a command writes `output`: it must not be any of `inputs` (the
+// files the command reads) nor the settings file or the registry store the
+// tool reads. A usage error (exit 2) naming both otherwise.
+void CheckOutput(const GlobalOptions& opts, const std::string& output, std::vector<std::string> inputs = {});
 
 // The "AppName" setting of section "Setup" (the registry key name).
 std::string AppName(const GlobalOptions& opts);

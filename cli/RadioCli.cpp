@@ -127,27 +127,38 @@ link::TransferResult RunWithUi(const RadioSession& session, link::Direction dire
   return result;
 }
 
+namespace {
+int ExitCode(link::TransferOutcome outcome) {
+  using link::TransferOutcome;
+  switch (outcome) {
+    case TransferOutcome::PortError: return kExitPort;
+    case TransferOutcome::CommErrorCancelled:
+    case TransferOutcome::ProgramInterrupt: return kExitComm;
+    case TransferOutcome::PasswordError: return kExitPassword;
+    case TransferOutcome::BrokenExchange: return kExitBroken;
+    case TransferOutcome::Cancelled: return kExitCancelled;
+    case TransferOutcome::Success: return 0;
+  }
+  return 1;
+}
+}  // namespace
+
 void FailTransfer(const GlobalOptions& opts, const link::TransferResult& r, link::Direction direction) {
   using link::TransferOutcome;
   std::string message = link::TransferMessage(r, direction, opts.chinese);
-  int code = 1;
-  switch (r.outcome) {
-    case TransferOutcome::PortError: code = kExitPort; break;
-    case TransferOutcome::CommErrorCancelled:
-      code = kExitComm;
-      if (g_commErrorShown) message.clear();  // shown with its question already
-      break;
-    case TransferOutcome::ProgramInterrupt: code = kExitComm; break;
-    case TransferOutcome::PasswordError: code = kExitPassword; break;
-    case TransferOutcome::BrokenExchange: code = kExitBroken; break;
-    case TransferOutcome::Cancelled:
-      code = kExitCancelled;
-      message = direction == link::Direction::Write ? "cancelled; the radio may hold a partial image"
-                                                    : "cancelled";
-      break;
-    case TransferOutcome::Success: code = 0; break;
-  }
-  throw CliError{message, code};
+  if (r.outcome == TransferOutcome::CommErrorCancelled && g_commErrorShown)
+    message.clear();  // shown with its question already
+  if (r.outcome == TransferOutcome::Cancelled)
+    message = direction == link::Direction::Write ? "cancelled; the radio may hold a partial image" : "cancelled";
+  throw CliError{message, ExitCode(r.outcome)};
+}
+
+void FailJobStep(const GlobalOptions& opts, const link::JobResult& r, const link::JobOptions& o) {
+  if (r.step == link::JobStep::Transfer) FailTransfer(opts, r.transfer, o.direction);
+  std::string message = link::JobMessage(r, o);
+  if (!message.empty() && !o.chinese)
+    message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(message[0])));
+  throw CliError{message, r.step == link::JobStep::Verify ? kExitReadBack : ExitCode(r.transfer.outcome)};
 }
 
 }  // namespace vl614::cli

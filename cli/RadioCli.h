@@ -21,6 +21,7 @@ inline constexpr int kExitBroken = 6;      // a block exchange broke off
 inline constexpr int kExitCancelled = 7;   // interrupted by the user
 inline constexpr int kExitVerify = 8;      // write --verify found differences
 inline constexpr int kExitSomeRadios = 9;  // several radios: not every one took the whole image
+inline constexpr int kExitReadBack = 10;   // write --verify: written, but the read-back failed
 
 // Flags every radio command takes.
 inline const std::vector<std::string> kRadioValuedFlags{"--port", "--ports", "--password", "--retries",
@@ -69,5 +70,10 @@ int RunFleetWithUi(const GlobalOptions& opts, const RadioSession& session, const
 // Throws the CliError that reports a failed transfer.
 [[noreturn]] void FailTransfer(const GlobalOptions& opts, const link::TransferResult& result,
                                link::Direction direction);
+// The same for a failed step of a job (`result.step`): a backup read that
+// failed says nothing was written, a read-back that failed says the image
+// was written (exit kExitReadBack).
+[[noreturn]] void FailJobStep(const GlobalOptions& opts, const link::JobResult& result,
+                              const link::JobOptions& options);
 
 }  // namespace vl614::cli

@@ -18,6 +18,7 @@ int RunExport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
                        "'",
                    2};
   const Document doc = OpenDocument(opts, args.Positionals()[0], /*touchRegistry=*/false);
+  if (auto path = args.Value("--csv")) CheckOutput(opts, *path, {args.Positionals()[0]});
   const std::string out = ExportChannelList(
       doc.Table(), format == "chirp" ? ChannelListLayout::Chirp : ChannelListLayout::Own);
   if (auto path = args.Value("--csv")) {

@@ -7,6 +7,7 @@ namespace {
 int RunNew(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   Args args(raw, {"--password"}, {});
   args.ExpectPositionals(1, "new FILE [--password DIGITS]");
+  CheckOutput(opts, args.Positionals()[0]);
   Document doc = NewDocument(opts, PasswordOption(args.Value("--password").value_or("")));
   SaveDocument(doc, args.Positionals()[0]);
   return 0;

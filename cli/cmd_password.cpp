@@ -68,8 +68,10 @@ int RunPassword(const GlobalOptions& opts, const std::vector<std::string>& raw) 
   const RadioImage before = image;
   auto r = link::ChangePassword(session.device, image, *newPassword, session.loginPassword, session.passwordProfile,
                                 doc.empty() ? link::ChangeBase::RadioBlock : link::ChangeBase::Document);
-  if (image != before) save();  // the document keeps what was stored
+  // The document takes the new password only when the radio took it: a
+  // failed exchange leaves the file as it was.
   Check(opts, r, true);
+  if (image != before) save();
   std::printf("%s\n", link::PasswordMessage(r, true, opts.chinese).c_str());
   return 0;
 }

@@ -59,9 +59,7 @@ int RunPrint(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   const std::string& in = args.Positionals()[0];
   const Document doc = OpenDocument(opts, in, /*touchRegistry=*/false);
   // A slip of the fingers must not turn the document into a PDF.
-  std::error_code ec;
-  if (std::filesystem::equivalent(in, *out, ec))
-    throw CliError{"the PDF would replace the document " + in + "; name another file", 2};
+  CheckOutput(opts, *out, {in});
   print::WritePdfFunction* write = LoadWriter();
 
   print::ReportSource source;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 
+#include "DocumentIo.h"
 #include "RadioCli.h"
 #include "link/SafeWrite.h"
 #include "platform/AtomicFile.h"
@@ -13,29 +14,32 @@ namespace {
 constexpr const char* kUsage =
     "read [--port P]... [--ports COM1-COM8] [--admin] [--password DIGITS] [--retries N] OUT.dat|OUT-DIR";
 
-// "COM3" -> "COM3.dat", "/dev/ttyUSB0" -> "dev_ttyUSB0.dat".
-std::string PortFileName(const std::string& port) {
-  std::string name;
-  for (char c : port) name += (c == '/' || c == '\\' || c == ':' || c == ' ') ? '_' : c;
-  while (!name.empty() && (name.front() == '_' || name.front() == '.')) name.erase(name.begin());
-  return (name.empty() ? std::string("port") : name) + ".dat";
-}
-
 // Several radios: each into OUT-DIR/<port>.dat.
 int ReadSeveral(const GlobalOptions& opts, const RadioSession& session, const std::vector<RadioTarget>& targets,
                 const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  std::vector<RadioImage> images;
+  // Every radio has a file of its own, known before any radio is woken: two
+  // ports that give one name ("/tmp/a_b", "/tmp/a/b"), or files that are
+  // one (a link), would keep only one of the images.
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    files.push_back(folder / (link::PortFilePart(targets[i].port) + ".dat"));
+    for (std::size_t j = 0; j < i; ++j)
+      if (files[j] == files[i] || SameFile(files[j], files[i]))
+        throw CliError{"the ports " + targets[j].port + " and " + targets[i].port + " would both be saved as " +
+                           files[i].string() + "; read them one at a time",
+                       2};
+  }
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) throw CliError{folder.string() + ": " + ec.message(), 1};
-  std::vector<std::filesystem::path> files;
-  std::vector<RadioImage> images;
-  for (const auto& t : targets) {
-    files.push_back(folder / PortFileName(t.port));
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    CheckOutput(opts, files[i].string());
     std::string error;
-    if (!CheckWritable(files.back(), error, opts.chinese)) throw CliError{error, 1};
+    if (!CheckWritable(files[i], error, opts.chinese)) throw CliError{error, 1};
     RadioImage image = NewRadioImage(session.loginPassword);
     struct stat st {};
-    if (::stat(files.back().c_str(), &st) == 0 && !LoadDatFile(files.back(), image, error, opts.chinese))
+    if (::stat(files[i].c_str(), &st) == 0 && !LoadDatFile(files[i], image, error, opts.chinese))
       throw CliError{error, 1};
     images.push_back(image);
   }
@@ -68,6 +72,7 @@ int RunRead(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   std::string error;
   // Whether the result can be stored is known before the radio is woken:
   // a transfer into a folder that is not there must not run first.
+  CheckOutput(opts, out.string());
   if (!CheckWritable(out, error, opts.chinese)) throw CliError{error, 1};
   struct stat st {};
   if (::stat(out.c_str(), &st) == 0) {

@@ -7,6 +7,8 @@ namespace {
 int RunResave(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   Args args(raw, {}, {});
   args.ExpectPositionals(2, "resave IN.dat OUT.dat");
+  // OUT may be IN itself: the document saved over itself, as File > Save does.
+  CheckOutput(opts, args.Positionals()[1]);
   Document doc = OpenDocument(opts, args.Positionals()[0], /*touchRegistry=*/true);
   SaveDocument(doc, args.Positionals()[1]);
   return 0;

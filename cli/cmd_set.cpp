@@ -70,13 +70,8 @@ void SetFeatures(RadioImage& image, const std::vector<std::pair<const FieldDef*,
       case FieldCodec::StunCheck: v.checked = OnOff(*f, value); break;
       case FieldCodec::Code: {
         std::string bytes;
-        if (!CodeBytes(value, bytes))
-          BadValue(*f, value, "holds a character the radio cannot store (codes are stored as GBK)");
-        if (bytes.size() > CodeWidth())
-          BadValue(*f, value,
-                   "is too long: a code holds " + std::to_string(CodeWidth()) +
-                       " bytes (an ASCII character takes one, a Chinese character two); this text takes " +
-                       std::to_string(bytes.size()));
+        const CodeCheck check = CodeForField(value, bytes);
+        if (check != CodeCheck::Fits) BadValue(*f, value, CodeRefusal(check, bytes));
         v.text = bytes;
         break;
       }

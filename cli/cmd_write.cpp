@@ -1,7 +1,8 @@
 // vl614 write: a document file into the radio (or several radios at once),
 // optionally with a backup of the radio's memory first and a read-back after.
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstdlib>
 #include <string>
 
 #include "DocumentIo.h"
@@ -17,34 +18,22 @@ constexpr const char* kUsage =
     "[--backup DIR] [--id-code-from N | --id-codes FILE] IN.dat";
 
 // The ID codes the radios get, in port order (empty: the document's own).
-std::vector<std::string> IdCodes(const Args& args, std::size_t count) {
+std::vector<std::string> IdCodes(const GlobalOptions& opts, const Args& args, std::size_t count) {
   const auto from = args.Value("--id-code-from");
   const auto file = args.Value("--id-codes");
   if (from && file) throw CliError{"--id-code-from and --id-codes cannot be given together", 2};
   std::vector<std::string> codes;
   if (from) {
     char* end = nullptr;
+    errno = 0;
     const long first = std::strtol(from->c_str(), &end, 10);
-    if (from->empty() || *end || first < 0 || std::to_string(first + static_cast<long>(count) - 1).size() > 6)
+    if (from->empty() || *end || errno == ERANGE || first < 0 || first > 999999 ||
+        std::to_string(first + static_cast<long>(count) - 1).size() > 6)
       throw CliError{"--id-code-from takes a number whose last code has at most 6 digits, not '" + *from + "'", 2};
     codes = link::ConsecutiveIdCodes(first, count);
   } else if (file) {
-    std::ifstream in(*file);
-    if (!in) throw CliError{*file + ": cannot be read"};
-    std::string line;
-    int number = 0;
-    while (codes.size() < count && std::getline(in, line)) {
-      ++number;
-      while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-      if (line.empty()) continue;
-      if (line.size() > 6)
-        throw CliError{*file + ", line " + std::to_string(number) + ": an ID code has at most 6 bytes, not '" +
-                       line + "'"};
-      codes.push_back(line);
-    }
-    if (codes.size() < count)
-      throw CliError{*file + " has " + std::to_string(codes.size()) + " ID codes for " + std::to_string(count) +
-                     " radios"};
+    std::string error;
+    if (!link::ReadIdCodeList(*file, count, codes, error, opts.chinese)) throw CliError{error};
   }
   return codes;
 }
@@ -63,9 +52,10 @@ int RunWrite(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   // bits) go out as the table has them. The file itself is not changed.
   Document doc = OpenDocument(opts, in, /*touchRegistry=*/false);
   doc.Encode();
-  const std::vector<std::string> codes = IdCodes(args, targets.size());
+  const std::vector<std::string> codes = IdCodes(opts, args, targets.size());
   std::vector<RadioImage> images(targets.size(), doc.Image());
-  for (std::size_t i = 0; i < codes.size(); ++i) link::SetIdCode(images[i], codes[i]);
+  for (std::size_t i = 0; i < codes.size(); ++i)
+    if (!link::SetIdCode(images[i], codes[i])) throw CliError{"the ID code '" + codes[i] + "' cannot be stored"};
 
   link::JobOptions o;
   o.direction = link::Direction::Write;
@@ -77,6 +67,7 @@ int RunWrite(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   if (auto dir = args.Value("--backup")) {
     o.backup = true;
     o.backupFolder = *dir;
+    o.documentFile = in;
   }
 
   if (targets.size() > 1 || args.Has("--ports"))
@@ -84,12 +75,15 @@ int RunWrite(const GlobalOptions& opts, const std::vector<std::string>& raw) {
 
   session.device = targets[0].device;
   RadioImage& image = images[0];
+  link::JobResult step;  // the step that failed, for its message
   if (o.backup) {
     RadioImage backup = image;
-    auto r = RunWithUi(session, link::Direction::Read, backup, "backup");
-    if (!r.ok()) FailTransfer(opts, r, link::Direction::Read);
+    step.step = link::JobStep::Backup;
+    step.transfer = RunWithUi(session, link::Direction::Read, backup, "backup");
+    if (!step.transfer.ok()) FailJobStep(opts, step, o);
     std::string error;
-    const auto file = link::SaveBackup(o.backupFolder, targets[0].port, backup, image, error);
+    const auto file =
+        link::SaveBackup(o.backupFolder, targets[0].port, backup, image, error, link::kBackupsKept, in);
     if (file.empty()) throw CliError{"the backup could not be saved; nothing was written: " + error};
     std::fprintf(stderr, "vl614: backup of the radio's memory: %s\n", file.string().c_str());
   }
@@ -98,8 +92,9 @@ int RunWrite(const GlobalOptions& opts, const std::vector<std::string>& raw) {
 
   if (o.verify) {
     RadioImage back = image;
-    auto check = RunWithUi(session, link::Direction::Read, back, "verify");
-    if (!check.ok()) FailTransfer(opts, check, link::Direction::Read);
+    step.step = link::JobStep::Verify;
+    step.transfer = RunWithUi(session, link::Direction::Read, back, "verify");
+    if (!step.transfer.ok()) FailJobStep(opts, step, o);
     const auto differences = link::ReadBackDifferences(image, back, session.loginType, opts.chinese);
     for (const auto& d : differences)
       std::fprintf(stderr, "vl614: verify: %s\n", link::DescribeReadBack(d, opts.chinese).c_str());

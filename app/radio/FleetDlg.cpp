@@ -118,25 +118,9 @@ bool CFleetDlg::CollectCodes(std::size_t count, std::vector<std::string>& codes)
     }
     codes = vl614::link::ConsecutiveIdCodes(first, count);
   } else if (m_fromFile->isChecked()) {
-    QFile file(m_file->text());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-      app::MessageBox(this, tr("Cannot read the ID Codes file %1.").arg(m_file->text()), windowTitle(),
-                      QMessageBox::Ok, QMessageBox::Warning);
-      return false;
-    }
-    while (!file.atEnd() && codes.size() < count) {
-      const QString line = QString::fromUtf8(file.readLine()).trimmed();
-      if (line.isEmpty()) continue;
-      if (line.toUtf8().size() > 6) {
-        app::MessageBox(this, tr("The ID Code \"%1\" is longer than 6 characters.").arg(line), windowTitle(),
-                        QMessageBox::Ok, QMessageBox::Warning);
-        return false;
-      }
-      codes.push_back(line.toStdString());
-    }
-    if (codes.size() < count) {
-      app::MessageBox(this, tr("The file has %1 ID Codes for %2 radios.").arg(codes.size()).arg(count), windowTitle(),
-                      QMessageBox::Ok, QMessageBox::Warning);
+    std::string error;
+    if (!vl614::link::ReadIdCodeList(QFile::encodeName(m_file->text()).toStdString(), count, codes, error, g_bChinese)) {
+      app::MessageBox(this, FromUtf8(error), windowTitle(), QMessageBox::Ok, QMessageBox::Warning);
       return false;
     }
   }

@@ -4,7 +4,9 @@
 #include <thread>
 
 #include "link/PortPath.h"
+#include "model/Features.h"
 #include "model/FieldTable.h"
+#include "platform/AtomicFile.h"
 
 namespace vl614::link {
 
@@ -46,10 +48,55 @@ std::vector<std::string> ConsecutiveIdCodes(long first, std::size_t count) {
 }
 
 bool SetIdCode(RadioImage& image, const std::string& code) {
-  if (code.size() > Field(FieldId::IdCode).width) return false;
   FieldValue v;
-  v.text = code;
+  if (CodeForField(code, v.text) != CodeCheck::Fits) return false;
   WriteField(image, FieldId::IdCode, v);
+  return true;
+}
+
+bool ReadIdCodeList(const std::filesystem::path& file, std::size_t count, std::vector<std::string>& codes,
+                    std::string& error, bool chinese) {
+  codes.clear();
+  std::vector<std::uint8_t> data;
+  if (!ReadFileHead(file, kIdCodeListMaxBytes + 1, data, error, chinese)) return false;
+  const std::string name = file.string();
+  if (data.size() > kIdCodeListMaxBytes) {
+    const std::string kib = std::to_string(kIdCodeListMaxBytes / 1024);
+    error = chinese ? name + " 超过 " + kib + " KiB，不是 ID 码列表"
+                    : name + " is larger than " + kib + " KiB; it is not a list of ID codes";
+    return false;
+  }
+  std::string text(data.begin(), data.end());
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // a byte order mark
+  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; };
+  std::size_t at = 0;
+  for (int number = 1; at < text.size() && codes.size() < count; ++number) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    at = end + 1;
+    while (!line.empty() && space(line.back())) line.pop_back();
+    std::size_t lead = 0;
+    while (lead < line.size() && space(line[lead])) ++lead;
+    line.erase(0, lead);
+    if (line.empty()) continue;
+    std::string bytes;
+    const CodeCheck check = CodeForField(line, bytes);
+    if (check != CodeCheck::Fits) {
+      if (line.size() > 24) line = line.substr(0, 24) + "...";  // a line of a file that is no list
+      error = name + (chinese ? "，第 " + std::to_string(number) + " 行：ID 码“" : ", line " + std::to_string(number) +
+                                                                                   ": the ID code '") +
+              line + (chinese ? "”" : "' ") + CodeRefusal(check, bytes, chinese);
+      return false;
+    }
+    codes.push_back(line);
+  }
+  if (codes.size() < count) {
+    error = chinese ? name + " 只有 " + std::to_string(codes.size()) + " 个 ID 码，电台有 " + std::to_string(count) + " 台"
+                    : name + " has " + std::to_string(codes.size()) + " ID codes for " + std::to_string(count) +
+                          " radios";
+    return false;
+  }
   return true;
 }
 

@@ -33,8 +33,21 @@ std::vector<std::string> ExpandPortRange(const std::string& range);
 
 // ID codes: `first`, first + 1, ... for `count` radios ("1001", "1002").
 std::vector<std::string> ConsecutiveIdCodes(long first, std::size_t count);
-// The ID Code of the optional features set to `code` (at most six bytes;
-// false when it is longer).
+// The ID Code of the optional features set to `code` (UTF-8, stored as
+// GBK like every code: six ASCII characters or three Chinese ones); false,
+// with the image unchanged, when it does not fit or cannot be stored.
 bool SetIdCode(RadioImage& image, const std::string& code);
+
+// The largest ID code list file read (a few thousand codes).
+inline constexpr std::size_t kIdCodeListMaxBytes = 64 * 1024;
+
+// An ID code list: one code per line (UTF-8; blank lines and spaces around
+// a code are ignored), the first `count` for `count` radios. Only a regular
+// file is read, never blocking on a FIFO or a device, and only up to
+// kIdCodeListMaxBytes. Each code is checked as SetIdCode stores it. False
+// with `error` (naming the file and line) when the file cannot be read, is
+// too large, holds a code that cannot be stored or too few codes.
+bool ReadIdCodeList(const std::filesystem::path& file, std::size_t count, std::vector<std::string>& codes,
+                    std::string& error, bool chinese = false);
 
 }  // namespace vl614::link

@@ -1,11 +1,18 @@
 #include "link/SafeWrite.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <mutex>
+#include <string_view>
 
 #include "link/TransferEngine.h"
 #include "model/MemoryMap.h"
+#include "platform/AtomicFile.h"
 
 namespace vl614::link {
 
@@ -23,6 +30,26 @@ fs::path DefaultBackupFolder() {
   return base / "vl614" / "backups";
 }
 
+std::string PortFilePart(const std::string& port) {
+  std::string part;
+  for (char c : port) part += (c == '/' || c == '\\' || c == ':' || c == ' ' || c == '.') ? '_' : c;
+  while (!part.empty() && part.front() == '_') part.erase(part.begin());
+  return part.empty() ? "port" : part;
+}
+
+namespace {
+
+constexpr std::string_view kBackupPrefix = "radio-";
+constexpr std::string_view kBackupSuffix = ".dat";
+// The date and time part: '9' stands for a digit.
+constexpr std::string_view kStampLayout = "9999-99-99-999999.999";
+
+int Digits(const std::string& s, std::size_t at, std::size_t count) {
+  return std::stoi(s.substr(at, count));
+}
+
+}  // namespace
+
 std::string BackupFileName(std::chrono::system_clock::time_point when, const std::string& port) {
   const std::time_t t = std::chrono::system_clock::to_time_t(when);
   std::tm local{};
@@ -31,14 +58,33 @@ std::string BackupFileName(std::chrono::system_clock::time_point when, const std
   std::strftime(date, sizeof date, "%Y-%m-%d-%H%M%S", &local);
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(when.time_since_epoch()).count() % 1000;
   std::snprintf(stamp, sizeof stamp, "%s.%03d", date, static_cast<int>(ms));
-  std::string name;
-  for (char c : port) name += (c == '/' || c == '\\' || c == ':' || c == ' ' || c == '.') ? '_' : c;
-  while (!name.empty() && name.front() == '_') name.erase(name.begin());
-  return std::string("radio-") + stamp + "-" + (name.empty() ? "port" : name) + ".dat";
+  return std::string(kBackupPrefix) + stamp + "-" + PortFilePart(port) + std::string(kBackupSuffix);
+}
+
+bool IsBackupFileName(const std::string& name, std::string* stamp) {
+  const std::size_t fixed = kBackupPrefix.size() + kStampLayout.size() + 1 + kBackupSuffix.size();
+  if (name.size() <= fixed || name.compare(0, kBackupPrefix.size(), kBackupPrefix) != 0 ||
+      name.compare(name.size() - kBackupSuffix.size(), kBackupSuffix.size(), kBackupSuffix) != 0)
+    return false;
+  const std::string when = name.substr(kBackupPrefix.size(), kStampLayout.size());
+  for (std::size_t i = 0; i < kStampLayout.size(); ++i) {
+    const bool digit = when[i] >= '0' && when[i] <= '9';
+    if (kStampLayout[i] == '9' ? !digit : when[i] != kStampLayout[i]) return false;
+  }
+  const int month = Digits(when, 5, 2), day = Digits(when, 8, 2);
+  if (month < 1 || month > 12 || day < 1 || day > 31 || Digits(when, 11, 2) > 23 || Digits(when, 13, 2) > 59 ||
+      Digits(when, 15, 2) > 60)
+    return false;
+  const std::size_t dash = kBackupPrefix.size() + kStampLayout.size();
+  if (name[dash] != '-') return false;
+  const std::string port = name.substr(dash + 1, name.size() - dash - 1 - kBackupSuffix.size());
+  if (PortFilePart(port) != port) return false;
+  if (stamp) *stamp = when;
+  return true;
 }
 
 fs::path SaveBackup(const fs::path& folder, const std::string& port, const RadioImage& radio,
-                    const RadioImage& document, std::string& error, std::size_t keep) {
+                    const RadioImage& document, std::string& error, std::size_t keep, const fs::path& spare) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) {
@@ -47,27 +93,39 @@ fs::path SaveBackup(const fs::path& folder, const std::string& port, const Radio
   }
   RadioImage image = radio;
   std::copy(document.begin() + kRadioBytes, document.end(), image.begin() + kRadioBytes);
-  // Names sort by time; a name already there moves on by a millisecond.
+  // Radios written at once save their backups at once, and two ports may
+  // give the same name part: one at a time, so that no backup replaces
+  // another. A name already there moves on by a millisecond.
+  static std::mutex naming;
+  const std::lock_guard<std::mutex> lock(naming);
   auto when = std::chrono::system_clock::now();
   fs::path file = folder / BackupFileName(when, port);
-  for (int n = 0; fs::exists(file, ec) && n < 1000; ++n) {
+  struct stat st {};
+  int moves = 0;
+  for (; ::lstat(file.c_str(), &st) == 0 && moves < 1000; ++moves) {
     when += std::chrono::milliseconds(1);
     file = folder / BackupFileName(when, port);
   }
+  if (moves == 1000) {
+    error = file.string() + ": " + std::strerror(EEXIST);
+    return {};
+  }
   if (!SaveDatFile(file, image, error)) return {};
-  // The newest `keep` backups stay; the names sort by time.
-  std::vector<fs::path> backups;
+  // The newest `keep` backups stay, by the time in their names. Only files
+  // this program named are candidates: a user's "radio-001.dat" is not one.
+  std::vector<std::pair<std::string, fs::path>> backups;
   for (const auto& entry : fs::directory_iterator(folder, ec)) {
-    const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file(ec) && name.rfind("radio-", 0) == 0 && entry.path().extension() == ".dat")
-      backups.push_back(entry.path());
+    std::string stamp;
+    if (IsBackupFileName(entry.path().filename().string(), &stamp) && entry.is_regular_file(ec) &&
+        !entry.is_symlink(ec))
+      backups.emplace_back(stamp, entry.path());
   }
   if (backups.size() > keep) {
-    // Oldest first: the names begin with the date and time.
-    std::sort(backups.begin(), backups.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
-    for (std::size_t i = 0; i + keep < backups.size(); ++i)
-      if (backups[i] != file) fs::remove(backups[i], ec);
+    std::sort(backups.begin(), backups.end());  // oldest first
+    for (std::size_t i = 0; i + keep < backups.size(); ++i) {
+      const fs::path& old = backups[i].second;
+      if (old != file && (spare.empty() || !SameFile(old, spare))) fs::remove(old, ec);
+    }
   }
   return file;
 }
@@ -108,7 +166,7 @@ JobResult RunRadioJob(const std::string& device, const std::string& port, const 
     RadioImage backup = image;
     if (!run(JobStep::Backup, Direction::Read, backup)) return r;
     r.backupFile = SaveBackup(o.backupFolder.empty() ? DefaultBackupFolder() : o.backupFolder, port, backup, image,
-                              r.backupError);
+                              r.backupError, kBackupsKept, o.documentFile);
     if (r.backupFile.empty()) return r;  // nothing is written without its backup
   }
   RadioImage target = image;

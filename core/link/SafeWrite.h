@@ -17,17 +17,33 @@ namespace vl614::link {
 // $XDG_DATA_HOME/vl614/backups (~/.local/share/vl614/backups).
 std::filesystem::path DefaultBackupFolder();
 
+// A port as part of a file name: "COM3" -> "COM3", "/dev/ttyUSB0" ->
+// "dev_ttyUSB0". Characters a file name cannot hold (and dots) become "_";
+// leading ones are dropped; "port" when nothing is left. Different ports may
+// give the same part ("/tmp/a_b", "/tmp/a/b"): callers that name one file
+// per port check that.
+std::string PortFilePart(const std::string& port);
+
 // "radio-2026-12-12-183005.250-COM3.dat": date, time (to the millisecond)
-// and port, so the names sort by time; characters a file name cannot hold
-// are replaced.
+// and port, so the names sort by time.
 std::string BackupFileName(std::chrono::system_clock::time_point when, const std::string& port);
+// True when `name` is exactly a name BackupFileName writes; `stamp` then
+// gets its date and time part ("2026-12-12-183005.250"), which sorts by time.
+// Only such files are ever pruned from a backup folder.
+bool IsBackupFileName(const std::string& name, std::string* stamp = nullptr);
+
+// How many backups a folder keeps.
+inline constexpr std::size_t kBackupsKept = 100;
 
 // Writes `image` (read from the radio; rows 62-63 from `document`) into
-// `folder`, creating it, and keeps only the newest `keep` backups there.
+// `folder`, creating it, and keeps only the newest `keep` backups there:
+// older files named by BackupFileName (by the time in the name) are
+// removed; no other file is touched, nor `spare` (the document being
+// written, when it is one of them). A name already taken is never replaced.
 // Returns the file written; empty with `error` on failure.
 std::filesystem::path SaveBackup(const std::filesystem::path& folder, const std::string& port,
                                  const RadioImage& radio, const RadioImage& document, std::string& error,
-                                 std::size_t keep = 100);
+                                 std::size_t keep = kBackupsKept, const std::filesystem::path& spare = {});
 
 // What a read-back after a write found: the radio's rows 0-61 against the
 // document's, the password block left out when the login did not write it.
@@ -50,6 +66,7 @@ struct JobOptions {
   TimeoutProfile profile = kTransferProfile;
   bool backup = false;                   // writes only
   std::filesystem::path backupFolder;    // empty: DefaultBackupFolder()
+  std::filesystem::path documentFile;    // the file being written, never pruned as a backup
   bool verify = false;                   // writes only
   bool chinese = false;                  // language of the differences
 };

@@ -88,7 +88,29 @@ std::size_t CodeWidth() { return Field(FieldId::IdCode).width; }
 
 bool CodeFits(const std::string& utf8) {
   std::string bytes;
-  return CodeBytes(utf8, bytes) && bytes.size() <= CodeWidth();
+  return CodeForField(utf8, bytes) == CodeCheck::Fits;
+}
+
+CodeCheck CodeForField(const std::string& utf8, std::string& bytes) {
+  if (!CodeBytes(utf8, bytes)) return CodeCheck::NotGbk;
+  return bytes.size() <= CodeWidth() ? CodeCheck::Fits : CodeCheck::TooLong;
+}
+
+std::string CodeRefusal(CodeCheck check, const std::string& bytes, bool chinese) {
+  const std::string width = std::to_string(CodeWidth());
+  switch (check) {
+    case CodeCheck::Fits: return "";
+    case CodeCheck::NotGbk:
+      return chinese ? "含有电台无法保存的字符（代码以 GBK 保存）"
+                     : "holds a character the radio cannot store (codes are stored as GBK)";
+    case CodeCheck::TooLong:
+      return chinese ? "太长：代码最多 " + width + " 个字节（ASCII 字符一个，汉字两个），此文本需 " +
+                           std::to_string(bytes.size()) + " 个"
+                     : "is too long: a code holds " + width +
+                           " bytes (an ASCII character takes one, a Chinese character two); this text takes " +
+                           std::to_string(bytes.size());
+  }
+  return "";
 }
 
 std::vector<PrintedFeature> PrintedFeatures(const RadioImage& image, bool chinese) {

@@ -42,6 +42,14 @@ std::string CodeText(const std::string& bytes);
 bool CodeBytes(const std::string& utf8, std::string& bytes);
 // True when the text can be stored whole in a code field.
 bool CodeFits(const std::string& utf8);
+// A code as it enters the image, whichever way it comes (`vl614 set`, an
+// ID code list, consecutive codes, the several-radios dialog): the text
+// (UTF-8) as the bytes to store (GBK), checked to fit whole.
+enum class CodeCheck { Fits, NotGbk, TooLong };
+CodeCheck CodeForField(const std::string& utf8, std::string& bytes);
+// Why a code was refused, to follow the code in a message: "holds a
+// character the radio cannot store ..." or "is too long: ...".
+std::string CodeRefusal(CodeCheck check, const std::string& bytes, bool chinese = false);
 // Bytes a code field holds.
 std::size_t CodeWidth();
 

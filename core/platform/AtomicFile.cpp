@@ -212,6 +212,24 @@ bool ResolveLinks(const fs::path& path, fs::path& target, int& err) {
   return false;
 }
 
+bool SameFile(const fs::path& a, const fs::path& b) {
+  struct stat sa {}, sb {};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+bool CheckNotInput(const fs::path& output, const std::vector<fs::path>& inputs, std::string& error, bool chinese) {
+  for (const auto& in : inputs) {
+    if (!SameFile(output, in)) continue;
+    error = Say(chinese,
+                Quoted(output, false) + " would replace " + in.string() +
+                    ", which this command reads; name another file",
+                Quoted(output, true) + "会覆盖本命令读取的文件 " + in.string() + "，请换一个文件名");
+    return false;
+  }
+  return true;
+}
+
 bool CheckWritable(const fs::path& path, std::string& error, bool chinese) {
   fs::path target;
   int err = 0;

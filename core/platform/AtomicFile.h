@@ -45,6 +45,16 @@ bool ReadFileHead(const std::filesystem::path& path, std::size_t maxBytes,
 // errno set (EISDIR for a folder, EINVAL for any other kind of file).
 int OpenRegularForReading(const std::filesystem::path& path);
 
+// True when `a` and `b` name the same existing file, links followed: the
+// same device and inode ("x.dat", "./x.dat", a symbolic or a hard link).
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// The check every command makes before it writes a file: `output` must not
+// be any of `inputs`, the files the command reads (a document exported over
+// itself would be lost). False with `error` naming both when it is.
+bool CheckNotInput(const std::filesystem::path& output, const std::vector<std::filesystem::path>& inputs,
+                   std::string& error, bool chinese = false);
+
 // Follows symbolic links from `path` to the path of the file they name (which
 // need not exist). Returns false on a loop or a link that cannot be read.
 bool ResolveLinks(const std::filesystem::path& path, std::filesystem::path& target, int& err);

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 #include <memory>
 
 #include "EditorTestSettings.h"
@@ -433,6 +434,42 @@ class TestRadio : public QObject {
     QCOMPARE(vl614::ReadField(sims[0]->Image(), vl614::FieldId::IdCode).text, std::string("1001"));
     QCOMPARE(vl614::ReadField(sims[2]->Image(), vl614::FieldId::IdCode).text, std::string("1003"));
     QVERIFY(Doc()->Image() == before);
+  }
+
+  // ID codes from a file: read by the core's list reader (a FIFO is refused
+  // at once) and stored as GBK, as every other way a code enters the image.
+  void writeToSeveralRadiosCodesFromAFile() {
+    SimOptions o;
+    o.identity = SimIdentity::Value;
+    auto sim = StartSim(o);
+    g_iniFile.SetString("Ports", "COM1", sim->DevicePath());
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QFile codes(dir.filePath(QStringLiteral("codes.txt")));
+    QVERIFY(codes.open(QIODevice::WriteOnly));
+    codes.write("\xE4\xB8\xAD\xE6\x96\x87\xE5\xAD\x97\n");  // three Chinese characters
+    codes.close();
+    m_answers = {QMessageBox::Ok};
+    CFleetDlg dlg(Doc(), m_frame.get());
+    dlg.show();
+    dlg.PortBox(1)->setChecked(true);
+    dlg.CodesFromFile()->setChecked(true);
+    dlg.CodesFile()->setText(fifo);
+    QTest::mouseClick(dlg.StartButton(), Qt::LeftButton);  // returns: the FIFO is not waited for
+    QVERIFY(!dlg.Running());
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY2(m_boxes[0].text.contains(QStringLiteral("fifo")), qPrintable(m_boxes[0].text));
+    QCOMPARE(sim->WakeCount(), 0);
+    dlg.CodesFile()->setText(codes.fileName());
+    QSignalSpy ended(&dlg, &CFleetDlg::fleetEnded);
+    QTest::mouseClick(dlg.StartButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(ended.size() == 1, 60000);
+    QCOMPARE(dlg.Outcomes(), QStringList{QStringLiteral("Done")});
+    const vl614::RadioImage image = sim->Image();
+    const vl614::FieldDef& f = vl614::Field(vl614::FieldId::IdCode);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(image.data()) + f.offset, int(f.width)),
+             QByteArray("\xD6\xD0\xCE\xC4\xD7\xD6"));
   }
 
   // Password: each button is one exchange; the messages are the dialog's own.

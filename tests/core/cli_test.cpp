@@ -277,6 +277,30 @@ TEST_F(Cli, MessagesAndShownTextsEscapeRawBytes) {
   EXPECT_NE(Run("show esc.dat").out.find("\\x1Bc\\x07A\\x7F"), std::string::npos);
 }
 
+// No command writes its output over a file it reads, however the file is
+// named: itself, another spelling, a symbolic or a hard link, or the
+// settings file.
+TEST_F(Cli, OutputThatIsAnInputIsRefused) {
+  WriteImage(dir / "plan.dat", SamplePlan());
+  fs::create_symlink("plan.dat", dir / "link.dat");
+  fs::create_hard_link(dir / "plan.dat", dir / "hard.dat");
+  const std::string plan = Slurp(dir / "plan.dat");
+  const std::string ini = Slurp(dir / "Program.ini");
+  for (const char* args : {"export plan.dat --csv plan.dat", "export plan.dat --csv ./plan.dat",
+                           "export plan.dat --csv link.dat", "export link.dat --csv hard.dat",
+                           "export plan.dat --csv Program.ini", "print plan.dat --pdf hard.dat",
+                           "resave plan.dat Program.ini", "new Program.ini"}) {
+    const Result r = Run(args);
+    EXPECT_EQ(r.code, 2) << args << ": " << r.err;
+    EXPECT_NE(r.err.find("would replace"), std::string::npos) << args << ": " << r.err;
+  }
+  EXPECT_EQ(Slurp(dir / "plan.dat"), plan);
+  EXPECT_EQ(Slurp(dir / "Program.ini"), ini);
+  EXPECT_TRUE(fs::is_symlink(dir / "link.dat"));
+  // A document saved over itself is File > Save.
+  EXPECT_EQ(Run("resave plan.dat plan.dat").code, 0);
+}
+
 // A typed frequency whose count does not fit 32 bits is out of range; it
 // does not wrap into the band.
 TEST(CellEditRange, CountsBeyond32BitsAreOutOfRange) {

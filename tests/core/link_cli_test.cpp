@@ -1,10 +1,13 @@
 // The radio commands of the vl614 tool against the simulated radio.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -209,6 +212,127 @@ TEST_F(LinkCli, PasswordQueryAndChange) {
   r = Run("password query " + Port(*sim) + " --password 1358");
   EXPECT_EQ(r.code, 5);
   EXPECT_NE(r.err.find("Password error"), std::string::npos) << r.err;
+}
+
+// A step around the write that fails says what became of the radio: a
+// backup read that fails wrote nothing; a read-back that fails follows a
+// complete write and has an exit code of its own.
+TEST_F(LinkCli, FailedBackupOrReadBackSaysWhatWasWritten) {
+  struct Case {
+    const char* name;
+    int address;
+    const char* flags;
+    int code;
+    const char* message;
+    bool written;
+  } cases[] = {
+      {"backup read breaks", 160, " --backup bk", 6, "the backup read failed; nothing was written", false},
+      // A User write skips the password block; the read-back reads it.
+      {"read-back breaks", 440, " --verify", 10, "written, but the read-back failed", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimOptions o;
+    o.identity = SimIdentity::Value;
+    o.image = test::FilledImage(0x00);
+    o.fault = SimFault::ShortReply;
+    o.faultAddress = c.address;
+    auto sim = StartSim(o);
+    Store(dir / "in.dat", PatternImage(33));
+    auto r = Run("write " + Port(*sim) + c.flags + " '" + (dir / "in.dat").string() + "'");
+    EXPECT_EQ(r.code, c.code) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Not received enough byte"), std::string::npos) << r.err;
+    EXPECT_EQ(sim->WriteAddresses().empty(), !c.written);
+  }
+}
+
+// A password change the radio did not acknowledge leaves the document file
+// as it was.
+TEST_F(LinkCli, FailedPasswordChangeLeavesTheDocument) {
+  SimOptions o;
+  o.adminPassword = "1357";
+  o.fault = SimFault::NoAck;
+  o.faultAddress = 440;
+  auto sim = StartSim(o);
+  ASSERT_EQ(Run("new '" + (dir / "doc.dat").string() + "'").code, 0);
+  const RadioImage before = Load(dir / "doc.dat");
+  auto r = Run("password change " + Port(*sim) + " --password 1357 --new 8642 '" + (dir / "doc.dat").string() + "'");
+  EXPECT_EQ(r.code, 4) << r.err;
+  EXPECT_NE(r.err.find("No Receive ACK"), std::string::npos) << r.err;
+  EXPECT_EQ(Load(dir / "doc.dat"), before);
+}
+
+// Several ports whose files would have one name are refused before any
+// radio is woken; no image is kept in place of another.
+TEST_F(LinkCli, PortsThatShareAFileNameAreRefused) {
+  std::vector<std::unique_ptr<SimRadio>> sims;
+  fs::create_directories(dir / "c" / "a");
+  for (const char* name : {"c/a_b", "c/a/b"}) {
+    SimOptions o;
+    o.identity = SimIdentity::Value;
+    sims.push_back(StartSim(o));
+    fs::create_symlink(sims.back()->DevicePath(), dir / name);
+  }
+  auto r = Run("read --timeout-scale 10 --port '" + (dir / "c/a_b").string() + "' --port '" +
+               (dir / "c/a/b").string() + "' '" + (dir / "out").string() + "'");
+  EXPECT_EQ(r.code, 2) << r.out << r.err;
+  EXPECT_NE(r.err.find("would both be saved as"), std::string::npos) << r.err;
+  for (const auto& sim : sims) EXPECT_EQ(sim->WakeCount(), 0);
+  EXPECT_TRUE(!fs::exists(dir / "out") || fs::is_empty(dir / "out"));
+}
+
+// An ID code list is read as the other ways codes enter the image: stored
+// as GBK (three Chinese characters fit); a FIFO or a folder is refused
+// without waiting and before any radio is woken.
+TEST_F(LinkCli, IdCodeListsAreStoredAsGbkAndOnlyFromRegularFiles) {
+  std::vector<std::unique_ptr<SimRadio>> sims;
+  std::string ports;
+  for (int i = 0; i < 2; ++i) {
+    SimOptions o;
+    o.identity = SimIdentity::Value;
+    sims.push_back(StartSim(o));
+    ports += " --port " + sims.back()->DevicePath();
+  }
+  ASSERT_EQ(Run("new '" + (dir / "doc.dat").string() + "'").code, 0);
+  {
+    std::ofstream codes(dir / "codes.txt", std::ios::binary);
+    codes << "\xE4\xB8\xAD\xE6\x96\x87\r\n\n  \xE4\xB8\xAD\xE6\x96\x87\xE5\xAD\x97 \n";  // 中文, 中文字
+  }
+  auto r = Run("write --admin --timeout-scale 10" + ports + " --id-codes '" + (dir / "codes.txt").string() + "' '" +
+               (dir / "doc.dat").string() + "'");
+  ASSERT_EQ(r.code, 0) << r.out << r.err;
+  const FieldDef& f = Field(FieldId::IdCode);
+  auto code = [&](const SimRadio& sim) {
+    const RadioImage image = sim.Image();
+    return std::string(image.begin() + static_cast<std::ptrdiff_t>(f.offset),
+                       image.begin() + static_cast<std::ptrdiff_t>(f.offset + f.width));
+  };
+  EXPECT_EQ(code(*sims[0]), std::string("\xD6\xD0\xCE\xC4\0\0", 6));
+  EXPECT_EQ(code(*sims[1]), std::string("\xD6\xD0\xCE\xC4\xD7\xD6", 6));
+
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  fs::create_directories(dir / "folder");
+  for (const char* name : {"fifo", "folder"}) {
+    SCOPED_TRACE(name);
+    const int wakes = sims[0]->WakeCount();
+    const std::string path = (dir / name).string();
+    auto run = std::async(std::launch::async, [&] {
+      return Run("write --timeout-scale 10 --port " + sims[0]->DevicePath() + " --id-codes '" + path + "' '" +
+                 (dir / "doc.dat").string() + "'");
+    });
+    // Must finish by itself; a tool stuck opening the FIFO is let go.
+    const bool finished = run.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    if (!finished) {
+      const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+    }
+    const auto out = run.get();
+    EXPECT_TRUE(finished);
+    EXPECT_NE(out.code, 0);
+    EXPECT_NE(out.err.find(path), std::string::npos) << out.err;
+    EXPECT_EQ(sims[0]->WakeCount(), wakes);
+  }
 }
 
 }  // namespace

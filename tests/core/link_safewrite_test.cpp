@@ -2,7 +2,11 @@
 // against simulated radios.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "link/Fleet.h"
 #include "link/SafeWrite.h"
@@ -109,6 +113,93 @@ TEST(SafeWrite, OnlyTheNewestBackupsAreKept) {
   EXPECT_TRUE(fs::exists(files.back()));
   EXPECT_FALSE(fs::exists(files.front()));
   EXPECT_NE(files.back().filename().string().find("dev_ttyUSB0"), std::string::npos);
+}
+
+// Pruning removes only files this program named as backups, oldest by the
+// time in the name; a user's files of similar names are never touched.
+TEST(SafeWrite, PruningRemovesOnlyItsOwnBackups) {
+  TempDir dir;
+  const std::vector<std::string> users = {
+      "radio-001.dat", "radio-099.dat", "radio-2001.dat", "radio-.dat", "radio-a.dat",
+      "radio-2001-01-01-000000.000-COM1.dat.bak", "radio-2001-01-01-000000.000-.dat",
+      "radio-2001-13-01-000000.000-COM1.dat", "radio-2001-01-01-000000-COM1.dat",
+      "radio-2001-01-01-000000.000-COM1.x.dat", "radio-2001-01-01-000000.000-dev/x.dat", "Radio-2001-01-01-000000.000-COM1.dat",
+      "radio-2001-01-01-000000.000-_COM1.dat", "my radio-2001-01-01-000000.000-COM1.dat"};
+  const std::vector<std::string> ours = {"radio-2001-01-01-000000.000-COM1.dat", "radio-2002-06-30-235959.999-dev_ttyUSB0.dat"};
+  const RadioImage image = PatternImage(2);
+  std::string error;
+  for (const auto& name : users) {
+    if (name.find('/') != std::string::npos) fs::create_directories((dir.path / name).parent_path());
+    ASSERT_TRUE(SaveDatFile(dir.path / name, image, error)) << name << ": " << error;
+  }
+  for (const auto& name : ours) ASSERT_TRUE(SaveDatFile(dir.path / name, image, error)) << error;
+  std::vector<fs::path> kept;
+  for (int i = 0; i < 4; ++i) {
+    kept.push_back(SaveBackup(dir.path, "COM2", image, image, error, 3));
+    ASSERT_FALSE(kept.back().empty()) << error;
+  }
+  for (const auto& name : users) EXPECT_TRUE(fs::exists(dir.path / name)) << name;
+  for (const auto& name : ours) EXPECT_FALSE(fs::exists(dir.path / name)) << name;
+  EXPECT_FALSE(fs::exists(kept[0]));
+  for (std::size_t i = 1; i < kept.size(); ++i) EXPECT_TRUE(fs::exists(kept[i])) << kept[i];
+}
+
+// The pruner's pattern is the writer's: whatever BackupFileName writes is a
+// backup name, and nothing else is.
+TEST(SafeWrite, BackupNamesAreExactlyTheWritersNames) {
+  const auto when = std::chrono::system_clock::now();
+  for (const char* port : {"COM3", "/dev/ttyUSB0", "/tmp/a b:c.d", "", "___"}) {
+    std::string stamp;
+    const std::string name = BackupFileName(when, port);
+    EXPECT_TRUE(IsBackupFileName(name, &stamp)) << name;
+    EXPECT_EQ(name.find(stamp), 6u) << name;
+  }
+  EXPECT_EQ(PortFilePart("/tmp/c/a_b"), PortFilePart("/tmp/c/a/b"));  // callers check for this
+  for (const char* name : {"radio-001.dat", "radio-2001-01-01-000000.000-COM1.dat.bak",
+                           "radio-2001-01-01-000000.000-.dat", "radio-2001-00-01-000000.000-COM1.dat",
+                           "radio-2001-01-01-240000.000-COM1.dat", "radio-2001-01-01-000000-COM1.dat",
+                           "radio-2001-01-01-000000.000-COM.1.dat", "radio-2001-01-01-000000.000-_x.dat"})
+    EXPECT_FALSE(IsBackupFileName(name)) << name;
+}
+
+// An ID code list is a small regular file; anything else is refused at once.
+TEST(Fleet, IdCodeListFiles) {
+  TempDir dir;
+  auto spit = [&](const char* name, const std::string& text) {
+    std::ofstream(dir.path / name, std::ios::binary) << text;
+    return dir.path / name;
+  };
+  ASSERT_EQ(::mkfifo((dir.path / "fifo").c_str(), 0600), 0);
+  fs::create_directories(dir.path / "folder");
+  const struct {
+    fs::path file;
+    std::size_t count;
+    std::vector<std::string> codes;  // empty: refused
+    const char* why;
+  } cases[] = {
+      {spit("ok", "\xEF\xBB\xBF" "1001\r\n\n\t\xE4\xB8\xAD\xE6\x96\x87\xE5\xAD\x97  \n1234567\n"), 2,
+       {"1001", "\xE4\xB8\xAD\xE6\x96\x87\xE5\xAD\x97"}, ""},
+      {dir.path / "ok", 3, {}, "line 4: the ID code '1234567' is too long"},
+      {spit("few", "1\n2\n"), 3, {}, "has 2 ID codes for 3 radios"},
+      {spit("emoji", "\xF0\x9F\x98\x80\n"), 1, {}, "cannot store"},
+      {spit("big", std::string(kIdCodeListMaxBytes + 1, '\n')), 1, {}, "larger than"},
+      {"/dev/zero", 1, {}, "/dev/zero"},
+      {dir.path / "fifo", 1, {}, "fifo"},
+      {dir.path / "folder", 1, {}, "folder"},
+      {dir.path / "missing", 1, {}, "missing"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> codes;
+    std::string error;
+    const bool ok = ReadIdCodeList(c.file, c.count, codes, error);
+    EXPECT_EQ(ok, !c.codes.empty()) << c.file << ": " << error;
+    if (ok) EXPECT_EQ(codes, c.codes) << c.file;
+    else EXPECT_NE(error.find(c.why), std::string::npos) << c.file << ": " << error;
+  }
+  RadioImage image = NewRadioImage({0xFF, 0xFF, 0xFF});
+  const RadioImage before = image;
+  EXPECT_FALSE(SetIdCode(image, "\xE4\xB8\xAD\xE6\x96\x87\xE5\xAD\x97" "A"));
+  EXPECT_EQ(image, before);
 }
 
 // The read-back names what differs by channel and field, radio first.

@@ -194,7 +194,7 @@ TEST_F(PrintCli, BadInputIsReportedAndLeavesNothingBehind) {
       {"print plan.dat --pdf x.pdf --paper a3", 2, "--paper takes a4 or letter"},
       {"print missing.dat --pdf x.pdf", 1, "missing.dat"},
       {"print plan.dat --pdf no/such/folder/x.pdf", 1, "cannot write no/such/folder/x.pdf"},
-      {"print plan.dat --pdf ./plan.dat", 2, "would replace the document plan.dat"},
+      {"print plan.dat --pdf ./plan.dat", 2, "would replace plan.dat"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
