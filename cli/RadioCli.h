@@ -21,7 +21,7 @@ inline constexpr int kExitBroken = 6;      // a block exchange broke off
 inline constexpr int kExitCancelled = 7;   // interrupted by the user
 inline constexpr int kExitVerify = 8;      // write --verify found differences
 inline constexpr int kExitSomeRadios = 9;  // several radios: not every one took the whole image
-inline constexpr int kExitReadBack = 10;   // write --verify: written, but the read-back failed
+inline constexpr int kExitReadBack = 11;   // write --verify: written, but the read-back failed
 
 // Flags every radio command takes.
 inline const std::vector<std::string> kRadioValuedFlags{"--port", "--ports", "--password", "--retries",

@@ -186,7 +186,7 @@ static void Usage(std::FILE* out) {
   std::fprintf(out,
                "\nExit codes: 0 done; 1 error; 2 usage; 3 port; 4 no answer; 5 password; 6 broken exchange;\n"
                "7 cancelled; 8 verify mismatch; 9 several radios and not every one took the whole image;\n"
-               "10 written, but the read-back failed.\n");
+               "11 written, but the read-back failed.\n");
   std::fprintf(out, "\n'vl614 COMMAND --help' shows one command.\n");
 }
 

@@ -228,7 +228,7 @@ TEST_F(LinkCli, FailedBackupOrReadBackSaysWhatWasWritten) {
   } cases[] = {
       {"backup read breaks", 160, " --backup bk", 6, "the backup read failed; nothing was written", false},
       // A User write skips the password block; the read-back reads it.
-      {"read-back breaks", 440, " --verify", 10, "written, but the read-back failed", true},
+      {"read-back breaks", 440, " --verify", 11, "written, but the read-back failed", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
