@@ -1,12 +1,15 @@
 #include "radio/WriteOptions.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
 
 #include "link/SafeWrite.h"
+#include "model/ChannelCodec.h"
 #include "model/Document.h"
 #include "settings/RegistryStore.h"
+#include "shell/AppServices.h"
 #include "shell/Globals.h"
 
 namespace {
@@ -30,4 +33,12 @@ QString BackupsFolder() { return QString::fromStdString(vl614::link::DefaultBack
 void OpenBackupsFolder() {
   QDir().mkpath(BackupsFolder());
   QDesktopServices::openUrl(QUrl::fromLocalFile(BackupsFolder()));
+}
+
+bool ConfirmWriteOf(QWidget* parent, const vl614::Document& doc, const QString& name, const QString& caption) {
+  if (vl614::AnyChannelInUse(doc.Image())) return true;
+  const QString text = QCoreApplication::translate(
+      "WriteOptions", "%1 has no channel in use: writing it clears every channel of the radio.\nWrite it anyway?");
+  return app::MessageBox(parent, text.arg(name), caption, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning,
+                         QMessageBox::No) == QMessageBox::Yes;
 }

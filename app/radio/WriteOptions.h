@@ -4,6 +4,11 @@
 #pragma once
 #include <QString>
 
+class QWidget;
+namespace vl614 {
+class Document;
+}
+
 bool BackupBeforeWrite();
 void SetBackupBeforeWrite(bool on);
 bool VerifyAfterWrite();
@@ -13,3 +18,8 @@ void SetVerifyAfterWrite(bool on);
 // desktop's file manager.
 QString BackupsFolder();
 void OpenBackupsFolder();
+
+// A document without a channel in use clears every channel of the radio it
+// is written into: true when it has one, or when the user (asked, with No
+// as the default) still wants it written. `name` names the document.
+bool ConfirmWriteOf(QWidget* parent, const vl614::Document& doc, const QString& name, const QString& caption);
