@@ -345,7 +345,7 @@ void CProgramView::HideEditors() {
 }
 
 void CProgramView::ShowCellEditor() {
-  if (m_bLayoutPending) return;
+  if (m_bLayoutPending || m_worker) return;
   const int col = m_grid->GetCol();
   const QString text = m_grid->GetText();
   QWidget* editor = EditorForColumn(col);
@@ -407,6 +407,11 @@ bool CProgramView::CommitCellEdit() {
   const int col = m_grid->GetCol();
   QWidget* editor = EditorForColumn(col);
   if (editor->isHidden()) return true;
+  if (m_worker) {
+    // The document is the transfer's until it ends.
+    editor->hide();
+    return false;
+  }
 
   QString typed;
   if (auto* list = qobject_cast<QComboBox*>(editor))
@@ -622,12 +627,25 @@ void CProgramView::OpenProcessDialog(int direction) {
   }
   m_processDlg = new CProcessDlg(vl614::link::Direction(direction), this);
   connect(m_processDlg, &CProcessDlg::startRequested, this, &CProgramView::OnRadioTransfer);
+  ShowProcessTarget();
   m_processDlg->show();
-  // Centred over the document window.
-  const QRect frame = window()->frameGeometry();
-  m_processDlg->move(frame.center() - m_processDlg->rect().center());
+  // Centred over this document's window (with tiled windows, not over the
+  // main window's middle, which may be another document).
+  QWidget* frame = this;
+  for (QWidget* w = parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+    if (qobject_cast<QMdiSubWindow*>(w)) frame = w;
+  const QPoint centre = frame->mapToGlobal(frame->rect().center());
+  m_processDlg->move(centre - m_processDlg->rect().center());
   m_processDlg->raise();
   m_processDlg->activateWindow();
+}
+
+void CProgramView::ShowProcessTarget() {
+  if (!m_processDlg || !m_doc) return;
+  const QString name = FromUtf8(g_portPath);
+  const QString device = FromUtf8(vl614::link::ResolvePortDevice(g_portPath, g_iniFile));
+  m_processDlg->SetTarget(m_doc->DisplayName(),
+                          device == name ? name : QStringLiteral("%1 (%2)").arg(name, device));
 }
 
 void CProgramView::OnRadioTransfer() {
@@ -636,10 +654,25 @@ void CProgramView::OnRadioTransfer() {
   const auto direction = dlg->Direction();
   CommitCellEdit();
   if (direction == vl614::link::Direction::Write) m_doc->EncodeImage();
+  // The name or the port may have changed since the dialog opened.
+  ShowProcessTarget();
   if (CTransferWorker::Running() > 0) {
     // Another document's transfer has the port.
     app::MessageBox(dlg, tr("Another transfer is using the radio port. Wait for it to end."),
                     app::ApplicationTitle(), QMessageBox::Ok, QMessageBox::Warning);
+    dlg->End();
+    return;
+  }
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != dlg) {
+    // An editor of the image is open: what it stores at OK would undo a
+    // read, or miss a write.
+    app::MessageBox(dlg, tr("Close the open dialog before the transfer starts."), app::ApplicationTitle(),
+                    QMessageBox::Ok, QMessageBox::Warning);
+    dlg->End();
+    return;
+  }
+  if (direction == vl614::link::Direction::Write &&
+      !ConfirmWriteOf(dlg, m_doc->Doc(), m_doc->DisplayName(), app::ApplicationTitle())) {
     dlg->End();
     return;
   }
@@ -689,12 +722,16 @@ void CProgramView::OnTransferEnded() {
     if (options.verify) text += QStringLiteral("\n") + tr("The read-back matches the document.");
     if (app::MessageBox(this, text, app::ApplicationTitle(), QMessageBox::Ok | QMessageBox::Open,
                         QMessageBox::Information) == QMessageBox::Open)
-      OpenBackupsFolder();
+      OpenBackupsFolder(this);
     return;
   }
   QString caption = app::ApplicationTitle();
   switch (result.transfer.outcome) {
     case TransferOutcome::Cancelled:
+      // A cancel before anything was sent needs no word; one in the middle
+      // of a write leaves a radio that holds part of the document.
+      if (!vl614::link::LeftPartialImage(result, options)) return;
+      break;
     case TransferOutcome::CommErrorCancelled:  // the user has just answered that box
       return;
     case TransferOutcome::PasswordError:

@@ -56,7 +56,9 @@ class CProgramView : public QWidget {
   void OnRead();
   void OnWrite();
   CProcessDlg* ProcessDialog() const;
-  // A read or write of this view is running (after OK, until its end).
+  // A read or write of this view is running (after OK, until its end). The
+  // cells cannot be edited meanwhile: a read replaces the table at its end
+  // and a write sends the table as it was at OK.
   bool TransferRunning() const;
 
   // The in-place editor of a grid column (1-8; any other column gives the
@@ -91,6 +93,8 @@ class CProgramView : public QWidget {
   // OK in the Process dialog: the transfer of the dialog's direction.
   void OnRadioTransfer();
   void OnTransferEnded();
+  // Names the document and the current port in the Process dialog.
+  void ShowProcessTarget();
 
   QPointer<CProgramDoc> m_doc;  // the document may go first
   CMSFlexGrid* m_grid = nullptr;

@@ -34,6 +34,11 @@ CFleetDlg::CFleetDlg(CProgramDoc* doc, QWidget* parent) : CProgramDialog(parent)
   setObjectName(QStringLiteral("FleetDlg"));
   setProperty("controlId", cmd::kWriteFleet);
 
+  // The document every radio gets, named before anything is written.
+  m_target = new QLabel(tr("Document: %1").arg(doc ? doc->DisplayName() : QString()), this);
+  m_target->setObjectName(QStringLiteral("target"));
+  m_target->setTextFormat(Qt::PlainText);
+
   auto* ports = new QGroupBox(tr("Ports"), this);
   auto* grid = new QGridLayout(ports);
   for (const auto& p : vl614::link::ProbePorts(g_iniFile, ProbeBudgetMs())) {
@@ -94,6 +99,7 @@ CFleetDlg::CFleetDlg(CProgramDoc* doc, QWidget* parent) : CProgramDialog(parent)
   buttons->addWidget(m_cancel);
 
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(m_target);
   layout->addWidget(ports);
   layout->addWidget(codes);
   layout->addWidget(m_table, 1);
@@ -139,6 +145,7 @@ void CFleetDlg::Start() {
   }
   std::vector<std::string> codes;
   if (!CollectCodes(std::size_t(chosen.size()), codes)) return;
+  if (!ConfirmWriteOf(this, m_doc->Doc(), m_doc->DisplayName(), windowTitle())) return;
 
   m_radios.clear();
   m_bars.clear();

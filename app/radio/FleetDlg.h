@@ -36,6 +36,7 @@ class CFleetDlg : public CProgramDialog {
   QPushButton* StartButton() const { return m_start; }
   QPushButton* CancelButton() const { return m_cancel; }
   QTableWidget* Results() const { return m_table; }
+  QLabel* TargetText() const { return m_target; }
   bool Running() const { return m_running; }
   // After a run: the text shown for each chosen port, in port order.
   QStringList Outcomes() const;
@@ -65,6 +66,7 @@ class CFleetDlg : public CProgramDialog {
   QPushButton* m_cancel = nullptr;
   QTableWidget* m_table = nullptr;
   QLabel* m_summary = nullptr;
+  QLabel* m_target = nullptr;
   QList<QProgressBar*> m_bars;
 
   std::vector<vl614::link::FleetRadio> m_radios;

@@ -50,14 +50,24 @@ CProcessDlg::CProcessDlg(vl614::link::Direction direction, QWidget* parent)
   m_step = new QLabel(this);
   m_step->setObjectName(QStringLiteral("step"));
   m_step->hide();
+  m_target = new QLabel(this);
+  m_target->setObjectName(QStringLiteral("target"));
+  m_target->setTextFormat(Qt::PlainText);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, 16, 16, 12);
   layout->setSpacing(14);
+  layout->addWidget(m_target);
   layout->addWidget(m_step);
   layout->addLayout(bar);
   layout->addLayout(buttons);
-  // 206 x 73 dialog units.
+  // 206 x 73 dialog units, with room for the document and port lines.
   setFixedSize(qMax(sizeHint().width(), 340), qMax(sizeHint().height(), 120));
+}
+
+void CProcessDlg::SetTarget(const QString& document, const QString& port) {
+  m_target->setText(tr("Document: %1").arg(document) + QLatin1Char('\n') + tr("Port: %1").arg(port));
+  // A long file name widens the dialog instead of being cut.
+  setFixedSize(qMax(qMax(sizeHint().width(), 340), width()), qMax(sizeHint().height(), 120));
 }
 
 void CProcessDlg::SetPosition(int position) {

@@ -27,6 +27,10 @@ class CProcessDlg : public CProgramDialog {
   void SetPosition(int position);
   // The transfer is over: the dialog goes.
   void End();
+  // Which document is written or read into and on which port: the dialog
+  // names both ("plan1.dat" or "Untitled"; "COM1 (/dev/ttyUSB0)").
+  void SetTarget(const QString& document, const QString& port);
+  QLabel* TargetText() const { return m_target; }
   // What runs now: the backup read, the transfer or the read-back (named
   // in the dialog only when there is more than the transfer).
   void SetStep(int step);
@@ -58,6 +62,7 @@ class CProcessDlg : public CProgramDialog {
   QProgressBar* m_progress = nullptr;
   QLabel* m_counter = nullptr;
   QLabel* m_step = nullptr;
+  QLabel* m_target = nullptr;
   QPushButton* m_ok = nullptr;
   QPushButton* m_cancel = nullptr;
 };

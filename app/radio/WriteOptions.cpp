@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "link/SafeWrite.h"
+#include "model/ChannelCodec.h"
 #include "model/Document.h"
 #include "settings/RegistryStore.h"
 #include "shell/AppServices.h"
@@ -41,4 +42,12 @@ void OpenBackupsFolder(QWidget* parent) {
            : QCoreApplication::translate("CMainFrame", "The backups folder cannot be created:\n%1").arg(folder);
   app::MessageBox(parent, text, app::ApplicationTitle(), QMessageBox::Ok,
                   made ? QMessageBox::Information : QMessageBox::Warning);
+}
+
+bool ConfirmWriteOf(QWidget* parent, const vl614::Document& doc, const QString& name, const QString& caption) {
+  if (vl614::AnyChannelInUse(doc.Image())) return true;
+  const QString text = QCoreApplication::translate(
+      "WriteOptions", "%1 has no channel in use: writing it clears every channel of the radio.\nWrite it anyway?");
+  return app::MessageBox(parent, text.arg(name), caption, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning,
+                         QMessageBox::No) == QMessageBox::Yes;
 }

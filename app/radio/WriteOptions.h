@@ -4,6 +4,11 @@
 #pragma once
 #include <QString>
 
+class QWidget;
+namespace vl614 {
+class Document;
+}
+
 bool BackupBeforeWrite();
 void SetBackupBeforeWrite(bool on);
 bool VerifyAfterWrite();
@@ -12,6 +17,10 @@ void SetVerifyAfterWrite(bool on);
 // Where the backups go ($XDG_DATA_HOME/vl614/backups), and showing it in the
 // desktop's file manager (or, when none can show it, its path in a message
 // box over `parent`).
-class QWidget;
 QString BackupsFolder();
 void OpenBackupsFolder(QWidget* parent = nullptr);
+
+// A document without a channel in use clears every channel of the radio it
+// is written into: true when it has one, or when the user (asked, with No
+// as the default) still wants it written. `name` names the document.
+bool ConfirmWriteOf(QWidget* parent, const vl614::Document& doc, const QString& name, const QString& caption);

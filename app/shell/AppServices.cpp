@@ -1,5 +1,6 @@
 #include "shell/AppServices.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QPointer>
@@ -16,11 +17,15 @@ QString g_appTitle = QStringLiteral("Program");
 }  // namespace
 
 int MessageBox(QWidget* parent, const QString& text, const QString& caption,
-               QMessageBox::StandardButtons buttons, QMessageBox::Icon icon) {
+               QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
+               QMessageBox::StandardButton defaultButton, const QMap<int, QString>& texts) {
   if (g_answerer) return g_answerer(text, caption, buttons);
   // A box without a caption shows an empty title bar: the window system
   // would otherwise put the program's name there.
   QMessageBox box(icon, caption.isEmpty() ? QStringLiteral(" ") : caption, text, buttons, parent);
+  if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
+  for (auto it = texts.begin(); it != texts.end(); ++it)
+    if (QAbstractButton* b = box.button(QMessageBox::StandardButton(it.key()))) b->setText(it.value());
   return box.exec();
 }
 

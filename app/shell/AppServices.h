@@ -1,6 +1,7 @@
 // Services the windows ask of the application: message boxes (behind one
 // seam so tests can answer them), help by context id, the main window title.
 #pragma once
+#include <QMap>
 #include <QMessageBox>
 #include <QString>
 #include <functional>
@@ -10,10 +11,14 @@ class QWidget;
 namespace app {
 
 // Every message box of the program goes through here. Returns the button
-// pressed (QMessageBox::StandardButton).
+// pressed (QMessageBox::StandardButton). `defaultButton` is the one Enter
+// presses (NoButton: the box's own choice); `texts` relabels buttons
+// (QMessageBox::Yes shown as "Overwrite").
 int MessageBox(QWidget* parent, const QString& text, const QString& caption,
                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-               QMessageBox::Icon icon = QMessageBox::Warning);
+               QMessageBox::Icon icon = QMessageBox::Warning,
+               QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+               const QMap<int, QString>& texts = {});
 
 // Tests install an answerer: it receives the text and caption and returns
 // the button to press instead of showing a box. Pass {} to remove it.

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMenu>
 #include <QScrollArea>
 
@@ -62,10 +61,7 @@ CChildFrame::CChildFrame(CProgramDoc* doc, QWidget* parent) : QMdiSubWindow(pare
 
 CChildFrame::~CChildFrame() = default;
 
-QString CChildFrame::FileDisplayName() const {
-  const QString path = m_doc->FilePath();
-  return path.isEmpty() ? tr("Untitled") : QFileInfo(path).fileName();
-}
+QString CChildFrame::FileDisplayName() const { return m_doc->DisplayName(); }
 
 void CChildFrame::UpdateTitle() {
   // "Channel Information - plan1.dat", with a mark while it has unsaved

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -211,8 +213,12 @@ void CMainFrame::BuildActions() {
   m_handlers.insert(cmd::kExit, [this] { close(); });
   m_handlers.insert(cmd::kProductInfo, [this] { OnProductInformation(); });
   m_handlers.insert(cmd::kChannelInfo, [this] { OnChannelInformation(); });
-  m_handlers.insert(cmd::kOptionalFeatures, [this] { ShowOptionalFeatures(this, ActiveDocument()); });
-  m_handlers.insert(cmd::kScanInfo, [this] { ShowScanInfo(this, ActiveDocument()); });
+  m_handlers.insert(cmd::kOptionalFeatures, [this] {
+    if (!TransferHoldsDocuments()) ShowOptionalFeatures(this, ActiveDocument());
+  });
+  m_handlers.insert(cmd::kScanInfo, [this] {
+    if (!TransferHoldsDocuments()) ShowScanInfo(this, ActiveDocument());
+  });
   m_handlers.insert(cmd::kViewToolbar, [this] { m_toolBar->setVisible(Action(cmd::kViewToolbar)->isChecked()); });
   m_handlers.insert(cmd::kViewStatusBar, [this] { statusBar()->setVisible(Action(cmd::kViewStatusBar)->isChecked()); });
   m_handlers.insert(cmd::kControlBar, [this] { OnControlBar(); });
@@ -231,10 +237,12 @@ void CMainFrame::BuildActions() {
                     [this] { SetVerifyAfterWrite(Action(cmd::kVerifyAfterWrite)->isChecked()); });
   m_handlers.insert(cmd::kBackupsFolder, [this] { OpenBackupsFolder(this); });
   m_handlers.insert(cmd::kWriteFleet, [this] {
-    if (!ActiveDocument()) return;
+    if (!ActiveDocument() || TransferHoldsDocuments()) return;
     if (CProgramView* view = ActiveView()) view->CommitCellEdit();
     ActiveDocument()->EncodeImage();
     CFleetDlg dlg(ActiveDocument(), this);
+    // Over the window of the document it writes.
+    if (CChildFrame* child = ActiveChild()) dlg.move(child->mapToGlobal(child->rect().center()) - dlg.rect().center());
     dlg.exec();
   });
   m_handlers.insert(cmd::kComSetup, [this] {
@@ -246,9 +254,15 @@ void CMainFrame::BuildActions() {
     CPasswordDlg dlg(ActiveDocument(), this);
     dlg.exec();
   });
-  m_handlers.insert(cmd::kUndo, [this] { app::UndoDocument(ActiveDocument()); });
-  m_handlers.insert(cmd::kRedo, [this] { app::RedoDocument(ActiveDocument()); });
-  m_handlers.insert(cmd::kImportChannels, [this] { app::ImportChannels(this, ActiveDocument(), ActiveView()); });
+  m_handlers.insert(cmd::kUndo, [this] {
+    if (!TransferHoldsDocuments()) app::UndoDocument(ActiveDocument());
+  });
+  m_handlers.insert(cmd::kRedo, [this] {
+    if (!TransferHoldsDocuments()) app::RedoDocument(ActiveDocument());
+  });
+  m_handlers.insert(cmd::kImportChannels, [this] {
+    if (!TransferHoldsDocuments()) app::ImportChannels(this, ActiveDocument(), ActiveView());
+  });
   m_handlers.insert(cmd::kExportChannels, [this] { app::ExportChannels(this, ActiveDocument(), ActiveView()); });
   m_handlers.insert(cmd::kCompareWithFile, [this] { app::CompareWithFile(this, ActiveDocument(), ActiveView()); });
   m_handlers.insert(cmd::kHelp, [] { app::ShowHelp(cmd::kMainWindowContext); });
@@ -436,13 +450,15 @@ void CMainFrame::UpdateCommandStates() {
     Action(id)->setEnabled(haveChild && m_handlers.contains(id));
   Action(cmd::kBackupBeforeWrite)->setChecked(BackupBeforeWrite());
   Action(cmd::kVerifyAfterWrite)->setChecked(VerifyAfterWrite());
-  // While a transfer runs, nothing may close or replace its document, view
-  // or dialog, and no second exchange may take the port.
+  // While a transfer runs, nothing may close, replace or edit its document,
+  // view or dialog, and no second exchange may take the port: a dialog
+  // opened on the image before a read ends would store the old values over
+  // what the radio sent.
   const bool transferring = TransferHoldsDocuments();
-  for (int id : {cmd::kNew, cmd::kOpen, cmd::kExit}) Action(id)->setEnabled(!transferring);
+  for (int id : {cmd::kNew, cmd::kOpen, cmd::kExit, cmd::kProductInfo}) Action(id)->setEnabled(!transferring);
   if (transferring)
     for (int id : {cmd::kClose, cmd::kLanguage, cmd::kPassword, cmd::kComSetup, cmd::kWriteFleet, cmd::kUndo,
-                   cmd::kRedo, cmd::kImportChannels})
+                   cmd::kRedo, cmd::kImportChannels, cmd::kOptionalFeatures, cmd::kScanInfo})
       Action(id)->setEnabled(false);
 }
 
@@ -484,6 +500,8 @@ bool CMainFrame::TransferHoldsDocuments() const { return CTransferWorker::Runnin
 bool CMainFrame::OnFileNew() {
   if (TransferHoldsDocuments()) return false;
   if (CChildFrame* active = ActiveChild()) {
+    // The document about to go is offered for saving first.
+    if (!QuerySaveChild(active)) return false;
     if (app::MessageBox(this, tr("All data will be Cleared!"), app::ApplicationTitle(),
                         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Warning) != QMessageBox::Ok)
       return false;
@@ -541,6 +559,16 @@ bool CMainFrame::SaveDocument(CChildFrame* child, bool askName) {
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".dat");
   }
+  // Another program (or window) wrote the file since this document read or
+  // wrote it: overwrite only when asked to.
+  if (doc->Doc().ChangedOnDisk(QFile::encodeName(path).toStdString()) &&
+      app::MessageBox(this,
+                      tr("%1 has been changed by another program since it was opened or saved here.\n"
+                         "Overwrite it with this document?")
+                          .arg(QDir::toNativeSeparators(path)),
+                      app::ApplicationTitle(), QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Warning,
+                      QMessageBox::Cancel, {{QMessageBox::Yes, tr("&Overwrite")}}) != QMessageBox::Yes)
+    return false;
   // The table shown is what gets saved: the open cell edit first.
   if (CProgramView* view = child->View()) view->CommitCellEdit();
   QString error;
@@ -567,6 +595,7 @@ void CMainFrame::OnChannelInformation() {
 }
 
 void CMainFrame::OnProductInformation() {
+  if (TransferHoldsDocuments()) return;
   m_productInfoDlg.SetDocument(ActiveDocument());
   if (m_productInfoDlg.exec() != QDialog::Accepted) return;
   app::SetMainWindowTitle(g_strTitle);
@@ -618,17 +647,19 @@ void CMainFrame::OnTreeItem(const QString& text) {
 }
 
 bool CMainFrame::QuerySaveModified() {
-  for (CChildFrame* child : ChildFrames()) {
-    CProgramDoc* doc = child->Document();
-    if (!doc->IsModified()) continue;
-    const QString name = child->FileDisplayName();
-    const int answer = app::MessageBox(this, tr("Save changes to %1?").arg(name), app::ApplicationTitle(),
-                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                       QMessageBox::Warning);
-    if (answer == QMessageBox::Cancel) return false;
-    if (answer == QMessageBox::Yes && !SaveDocument(child, false)) return false;
-  }
+  for (CChildFrame* child : ChildFrames())
+    if (!QuerySaveChild(child)) return false;
   return true;
+}
+
+bool CMainFrame::QuerySaveChild(CChildFrame* child) {
+  if (!child->Document()->IsModified()) return true;
+  const QString name = child->FileDisplayName();
+  const int answer = app::MessageBox(this, tr("Save changes to %1?").arg(name), app::ApplicationTitle(),
+                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                     QMessageBox::Warning);
+  if (answer == QMessageBox::Cancel) return false;
+  return answer != QMessageBox::Yes || SaveDocument(child, false);
 }
 
 void CMainFrame::AdjustMenus(const QString& aboutText, bool showLanguage, bool admin) {

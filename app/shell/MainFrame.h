@@ -57,8 +57,9 @@ class CMainFrame : public QMainWindow {
   // While a radio transfer runs, nothing may close or replace a document.
   bool TransferHoldsDocuments() const;
 
-  // File > New: confirmation when a document window is active, then a new
-  // document in place of the active window. Returns false when cancelled.
+  // File > New: when a document window is active, the save question for its
+  // document (if modified) and the confirmation, then a new document in
+  // place of the active window. Returns false when cancelled.
   bool OnFileNew();
   // Opens `path` as a further document; false (after a message) on failure.
   bool OpenDocumentFile(const QString& path);
@@ -79,6 +80,8 @@ class CMainFrame : public QMainWindow {
   // Asks once for each modified document whether to save it. False when the
   // user cancelled or a save failed: the program keeps running.
   bool QuerySaveModified();
+  // The same for one document window.
+  bool QuerySaveChild(CChildFrame* child);
 
   // The process started by the Language command (tests replace it).
   using Launcher = std::function<void(const QString& program)>;

@@ -1,6 +1,7 @@
 #include "shell/ProgramDoc.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 #include "shell/Commands.h"
@@ -55,6 +56,10 @@ bool CProgramDoc::OnSaveDocument(const QString& path, QString* error) {
   if (wasModified) emit modifiedChanged(false);
   if (renamed) emit filePathChanged(path);
   return true;
+}
+
+QString CProgramDoc::DisplayName() const {
+  return m_filePath.isEmpty() ? tr("Untitled") : QFileInfo(m_filePath).fileName();
 }
 
 void CProgramDoc::DecodeImage() {

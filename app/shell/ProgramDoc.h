@@ -50,6 +50,9 @@ class CProgramDoc : public QObject {
   void SetBand(const vl614::BandState& band, const QString& mainTitle);
 
   QString FilePath() const { return m_filePath; }
+  // How windows and questions name the document: its file's name, or
+  // "Untitled" before it has a file.
+  QString DisplayName() const;
   QString ProposedName() const { return m_proposedName; }
   QString Title() const { return m_title; }
   // What the main window's title shows while this document is active.

@@ -23,6 +23,7 @@
 #include "shell/Commands.h"
 #include "shell/Globals.h"
 #include "shell/MainFrame.h"
+#include "shell/ProgramDoc.h"
 
 using namespace vl614;
 
@@ -114,6 +115,8 @@ int main(int argc, char** argv) {
   frame.resize(1000, 700);
   frame.show();
   frame.OnFileNew();
+  // A channel to write: an empty document is asked about before a write.
+  frame.ActiveDocument()->CommitCell(1, 1, QStringLiteral("146.52500"));
   g_portPath = "COM1";
 
   const QString dat = dir.filePath("bench.dat");

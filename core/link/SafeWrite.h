@@ -95,8 +95,13 @@ struct JobResult {
 JobResult RunRadioJob(const std::string& device, const std::string& port, const RadioImage& image,
                       const JobOptions& options, const JobCallbacks& callbacks);
 
+// The write itself stopped after the radio had taken some of the image and
+// before it had taken all of it (cancelled or broken): the radio now holds
+// part of the document and part of what it held before.
+bool LeftPartialImage(const JobResult& result, const JobOptions& options);
+
 // The message for a job that did not succeed ("" when it did), one line
-// per finding.
+// per finding. A write cancelled part-way says what the radio holds now.
 std::string JobMessage(const JobResult& result, const JobOptions& options);
 
 }  // namespace vl614::link

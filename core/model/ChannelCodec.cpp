@@ -125,6 +125,12 @@ bool ChannelHasRx(const RadioImage& image, int n) {
   return !NoFrequency(image[map::ChannelOffset(n) + map::rec::kRx + 3]);
 }
 
+bool AnyChannelInUse(const RadioImage& image) {
+  for (int n = 1; n <= map::kChannelCount; ++n)
+    if (ChannelHasRx(image, n)) return true;
+  return false;
+}
+
 const std::array<const char*, 9>& ColumnTitles(bool chinese) {
   static const std::array<const char*, 9> en = {"CH",        "Rx Frequency", "Tx Frequency",
                                                 "QT/DQT Dec", "QT/DQT Enc",   "Power",

@@ -63,6 +63,9 @@ std::uint8_t EncodeDcsLowByte(int code);
 // Channel n (1-16) is in use: its Rx frequency is there (the high digit
 // pair of its Rx is neither 0x00 nor 0xFF).
 bool ChannelHasRx(const RadioImage& image, int n);
+// Some channel of the 16 is in use: an image without one clears every
+// channel of the radio it is written into.
+bool AnyChannelInUse(const RadioImage& image);
 
 // Image -> table. Only the channel cells; the band is DecodeBandEdges().
 ChannelTable DecodeChannels(const RadioImage& image, bool chinese);

@@ -1,6 +1,11 @@
 #include "model/Document.h"
 
+#include <algorithm>
+#include <system_error>
+#include <vector>
+
 #include "model/CellEdit.h"
+#include "platform/AtomicFile.h"
 #include "settings/IniFile.h"
 
 namespace vl614 {
@@ -8,6 +13,7 @@ namespace vl614 {
 void Document::New(const PasswordBytes& loginPassword) {
   m_image = NewRadioImage(loginPassword);
   m_path.clear();
+  m_disk = {};
   m_new = true;
   m_modified = false;
 }
@@ -19,6 +25,7 @@ bool Document::Open(const std::filesystem::path& path, std::string& error, bool 
   m_path = path;
   m_new = false;
   m_modified = false;
+  StampDisk(path);
   return true;
 }
 
@@ -27,7 +34,39 @@ bool Document::Save(const std::filesystem::path& path, std::string& error, bool 
   if (!SaveDatFile(path, m_image, error, chinese)) return false;
   m_path = path;
   m_modified = false;
+  StampDisk(path);
   return true;
+}
+
+void Document::StampDisk(const std::filesystem::path& path) {
+  // The image is what was read or written: the first 1024 bytes of the file.
+  std::error_code ec;
+  m_disk = {};
+  m_disk.size = std::filesystem::file_size(path, ec);
+  if (ec) return;
+  m_disk.mtime = std::filesystem::last_write_time(path, ec);
+  if (ec) return;
+  m_disk.head = m_image;
+  m_disk.known = true;
+}
+
+bool Document::ChangedOnDisk(const std::filesystem::path& path) const {
+  if (!m_disk.known || path != m_path) return false;
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return false;
+  // Anything but the regular file it was (a folder, a FIFO) has changed.
+  if (ec || status.type() != std::filesystem::file_type::regular) return true;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size != m_disk.size) return true;
+  const auto mtime = std::filesystem::last_write_time(path, ec);
+  if (ec || mtime != m_disk.mtime) return true;
+  // Same size and time may still be other bytes (coarse timestamps, a copy
+  // that kept the time): the content decides.
+  std::vector<std::uint8_t> head;
+  std::string why;
+  if (!ReadFileHead(path, kImageSize, head, why)) return true;
+  return head.size() != kImageSize || !std::equal(head.begin(), head.end(), m_disk.head.begin());
 }
 
 void Document::Decode(bool chinese) { DecodeImage(m_image, chinese, m_table, m_band); }

@@ -8,6 +8,7 @@
 // radio read); Encode() writes them back (before a save, a radio write, the
 // Scan Information dialog and printing).
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -65,13 +66,31 @@ class Document {
   // Empty until opened or saved.
   const std::filesystem::path& Path() const { return m_path; }
 
+  // True when `path` is the file this document was last opened from or
+  // saved to and another program (or another window) has written it since:
+  // its size, its modification time or its first 1024 bytes are no longer
+  // those this document read or wrote. A file that is gone, or any other
+  // path, is not "changed": a save there overwrites nothing of anyone's.
+  bool ChangedOnDisk(const std::filesystem::path& path) const;
+
  private:
+  // The file as this document last read or wrote it.
+  struct DiskStamp {
+    bool known = false;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type mtime{};
+    RadioImage head{};
+  };
+  void StampDisk(const std::filesystem::path& path);
+
+
   RadioImage m_image{};
   ChannelTable m_table;
   BandState m_band;
   std::filesystem::path m_path;
   bool m_new = false;
   bool m_modified = false;
+  DiskStamp m_disk;
 };
 
 // The settings the title and the registry key come from: "AppName" of

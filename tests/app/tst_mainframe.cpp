@@ -363,10 +363,92 @@ class TestMainFrame : public QObject {
     QCOMPARE(m_questions, QStringList{"All data will be Cleared!"});
     QCOMPARE(m_frame->ActiveChild(), first);
     m_frame->ActiveDocument()->SetModified(true);
-    QVERIFY(m_frame->OnFileNew());  // OK: replaced without a save question
-    QCOMPARE(m_questions.size(), 2);
+    m_answers = {QMessageBox::No};
+    QVERIFY(m_frame->OnFileNew());  // not saved, then OK: replaced
+    QCOMPARE(m_questions.size(), 3);
     QCOMPARE(m_frame->ChildFrames().size(), 1);
     QVERIFY(m_frame->ActiveChild() != first);
+  }
+
+  // New on a modified document asks the save question first, then the
+  // program's own confirmation; either one can cancel.
+  void newOnModifiedAsksToSaveFirst_data() {
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QString>("saveName");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("cancel") << QList<int>{QMessageBox::Cancel} << "" << false << 1;
+    QTest::newRow("no, ok") << QList<int>{QMessageBox::No, QMessageBox::Ok} << "" << true << 2;
+    QTest::newRow("no, cancel") << QList<int>{QMessageBox::No, QMessageBox::Cancel} << "" << false << 2;
+    QTest::newRow("yes saves, ok") << QList<int>{QMessageBox::Yes, QMessageBox::Ok} << "kept.dat" << true << 2;
+    QTest::newRow("yes, save cancelled") << QList<int>{QMessageBox::Yes} << "" << false << 1;
+  }
+  void newOnModifiedAsksToSaveFirst() {
+    QFETCH(QList<int>, answers);
+    QFETCH(QString, saveName);
+    QFETCH(bool, replaced);
+    QFETCH(int, questions);
+    CChildFrame* first = m_frame->ActiveChild();
+    m_frame->ActiveDocument()->SetModified(true);
+    m_answers = answers;
+    m_saveName = saveName.isEmpty() ? QString() : Dir() + saveName;
+    QCOMPARE(m_frame->OnFileNew(), replaced);
+    QCOMPARE(m_questions.size(), questions);
+    QCOMPARE(m_questions[0], QStringLiteral("Save changes to Untitled?"));
+    if (questions > 1) QCOMPARE(m_questions[1], QStringLiteral("All data will be Cleared!"));
+    QCOMPARE(m_frame->ActiveChild() == first, !replaced);
+    if (!saveName.isEmpty()) QCOMPARE(QFileInfo(Dir() + saveName).size(), 1024);
+  }
+
+  // Save asks before it overwrites a file another program (or window) has
+  // written since the document was opened or saved.
+  void saveAsksWhenTheFileChangedOnDisk_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<char>("fileHolds");  // first byte afterwards
+    QTest::newRow("unchanged") << "" << int(QMessageBox::Cancel) << false << char(0x11);
+    QTest::newRow("rewritten, overwrite") << "rewrite" << int(QMessageBox::Yes) << true << char(0x11);
+    QTest::newRow("rewritten, cancel") << "rewrite" << int(QMessageBox::Cancel) << true << char(0x22);
+    QTest::newRow("longer, cancel") << "append" << int(QMessageBox::Cancel) << true << char(0x11);
+    QTest::newRow("removed") << "remove" << int(QMessageBox::Cancel) << false << char(0x11);
+  }
+  void saveAsksWhenTheFileChangedOnDisk() {
+    QFETCH(QString, change);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(char, fileHolds);
+    const QString path = WriteDat("d.dat", 0x11);
+    QVERIFY(m_frame->OpenDocumentFile(path));
+    CProgramDoc* doc = m_frame->ActiveDocument();
+    doc->SetModified(true);
+    QFile file(path);
+    if (change == "rewrite") {
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray(1024, 0x22));
+      file.close();
+    } else if (change == "append") {
+      QVERIFY(file.open(QIODevice::Append));
+      file.write("more");
+      file.close();
+    } else if (change == "remove") {
+      QVERIFY(file.remove());
+    }
+    m_answers = {answer};
+    const bool saved = m_frame->OnFileSave();
+    QCOMPARE(m_questions.size(), asked ? 1 : 0);
+    if (asked)
+      QVERIFY2(m_questions[0].contains("d.dat has been changed by another program"), qPrintable(m_questions[0]));
+    QCOMPARE(saved, !asked || answer == QMessageBox::Yes);
+    QCOMPARE(doc->IsModified(), !saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.read(1).at(0), fileHolds);
+    file.close();
+    // Saved here: the next save has nothing to ask.
+    if (saved) {
+      QVERIFY(m_frame->OnFileSave());
+      QCOMPARE(m_questions.size(), asked ? 1 : 0);
+    }
   }
 
   void openHidesPreviousWindow() {

@@ -9,7 +9,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <sys/stat.h>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "link/PortPath.h"
 #include "link/SerialPort.h"
 #include "link/SimRadio.h"
+#include "model/Band.h"
 #include "model/ChannelCodec.h"
 #include "model/MemoryMap.h"
 #include "model/Password.h"
@@ -34,6 +37,7 @@
 #include "shell/ChildFrame.h"
 #include "shell/Commands.h"
 #include "shell/Globals.h"
+#include "shell/MDIClientWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/ProgramDoc.h"
 
@@ -53,6 +57,17 @@ vl614::RadioImage RadioContents() {
   std::copy(std::begin(ch1), std::end(ch1), image.begin() + 48);
   image[0x17E] = 0x05;
   image[0x3F0] = 0x07;  // row 63: never transferred
+  return image;
+}
+
+// The same radio with features, scan settings and band of its own, none of
+// them a new document's.
+vl614::RadioImage OwnSettingsRadio() {
+  vl614::RadioImage image = RadioContents();
+  image[0x134] = 0x07;                                      // squelch level
+  image[0x139] = 0x01;                                      // vox
+  for (std::size_t a = 0x160; a <= 0x168; ++a) image[a] = std::uint8_t(0x02 + a - 0x160);  // scan
+  vl614::EncodeBandEdges(image, 400, 470);
   return image;
 }
 
@@ -92,15 +107,19 @@ class TestRadio : public QObject {
   }
   void WaitForEnd() { QTRY_VERIFY_WITH_TIMEOUT(!View()->ProcessDialog() && !View()->TransferRunning(), 30000); }
 
- private slots:
-  void initTestCase() {
-    QVERIFY(InstallEditorTestSettings(m_dir));
-    SetTimeoutScale(10);
+  void InstallAnswerer() {
     app::SetMessageBoxAnswerer([this](const QString& text, const QString& caption, QMessageBox::StandardButtons b) {
       m_boxes.append({text, caption});
       if (!m_answers.isEmpty()) return m_answers.takeFirst();
       return int(b & QMessageBox::Retry ? QMessageBox::Retry : QMessageBox::Ok);
     });
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(InstallEditorTestSettings(m_dir));
+    SetTimeoutScale(10);
+    InstallAnswerer();
   }
 
   void init() {
@@ -302,6 +321,9 @@ class TestRadio : public QObject {
       UsePort(m_sim->DevicePath());
     }
     m_answers = {QMessageBox::Cancel};
+    // A channel to write: an empty document would be asked about first.
+    if (command == cmd::kWrite)
+      SetTableRow(*Doc(), 1, {"146.52500", "146.52500", "None", "None", "High", "No", "Off", "Wide"});
     const vl614::RadioImage before = Doc()->Image();
     StartTransfer(command);
     WaitForEnd();
@@ -311,6 +333,137 @@ class TestRadio : public QObject {
     QCOMPARE(m_boxes.size(), 1);
     if (command == cmd::kRead) QVERIFY(Doc()->Image() == before);
     QVERIFY(!Doc()->IsModified());
+  }
+
+  // While a read holds the document, nothing that edits it can open: an
+  // editor opened then would store what it showed, the values from before
+  // the read, over what the radio sent. The grid takes no edit either.
+  void editorsWaitForARead_data() {
+    QTest::addColumn<int>("command");
+    QTest::addRow("Optional Features") << int(cmd::kOptionalFeatures);
+    QTest::addRow("Scan Info") << int(cmd::kScanInfo);
+    QTest::addRow("Product Information") << int(cmd::kProductInfo);
+  }
+  void editorsWaitForARead() {
+    QFETCH(int, command);
+    SimOptions paced;
+    paced.image = OwnSettingsRadio();
+    paced.paced = true;
+    m_sim = StartSim(paced);
+    UsePort(m_sim->DevicePath());
+    StartTransfer(cmd::kRead);
+    QTRY_VERIFY(View()->TransferRunning());
+    QList<int> enabled;  // checked once the read is over
+    for (int id : {command, int(cmd::kUndo), int(cmd::kRedo), int(cmd::kImportChannels)})
+      if (m_frame->Action(id)->isEnabled()) enabled << id;
+    // Should the editor open anyway, it is left open until the read has
+    // ended and then confirmed, as a user would.
+    bool opened = false;
+    QTimer::singleShot(0, [this, &opened] {
+      auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dlg) return;
+      opened = true;
+      QTRY_VERIFY_WITH_TIMEOUT(!View()->TransferRunning(), 30000);
+      dlg->accept();
+    });
+    m_frame->Action(command)->trigger();
+    // The grid's cells open no editor while the transfer runs.
+    View()->Grid()->SetRow(2);
+    View()->Grid()->SetCol(1);
+    const bool cellEditorShown = !View()->EditorForColumn(1)->isHidden();
+    WaitForEnd();
+    const vl614::RadioImage radio = OwnSettingsRadio();
+    for (std::size_t a = 0; a < vl614::kRadioBytes; ++a)
+      QVERIFY2(Doc()->Image()[a] == radio[a], qPrintable(QString::number(a, 16)));
+    QCOMPARE(Doc()->Band().lowMHz, 400);
+    QCOMPARE(Doc()->Band().highMHz, 470);
+    QVERIFY(!opened);
+    QCOMPARE(enabled, QList<int>());
+    QVERIFY(!cellEditorShown);
+    QVERIFY(m_frame->Action(command)->isEnabled());
+  }
+
+  // The Process dialog names the document it writes and the port, and opens
+  // over that document's window, not over another one beside it.
+  void processDialogNamesDocumentAndPort() {
+    SetTableRow(*Doc(), 1, {"146.52500", "146.52500", "None", "None", "High", "No", "Off", "Wide"});
+    const QString plan = m_dir.filePath("plan1.dat");
+    QString error;
+    QVERIFY(Doc()->OnSaveDocument(plan, &error));
+    CChildFrame* planWindow = m_frame->ActiveChild();
+    const QString other = m_dir.filePath("other.dat");
+    QFile::remove(other);
+    QVERIFY(QFile::copy(plan, other));
+    QVERIFY(m_frame->OpenDocumentFile(other));  // a second window beside it
+    for (CChildFrame* child : m_frame->ChildFrames()) child->show();
+    m_frame->Action(cmd::kWindowTile)->trigger();
+    QTRY_VERIFY(planWindow->isVisible());
+    QCOMPARE(m_frame->ChildFrames().size(), 2);
+    m_frame->ClientArea()->setActiveSubWindow(planWindow);
+    QCOMPARE(m_frame->ActiveChild(), planWindow);
+    m_frame->Action(cmd::kWrite)->trigger();
+    QVERIFY(Process());
+    auto* target = Process()->findChild<QLabel*>(QStringLiteral("target"));
+    QVERIFY(target);
+    QVERIFY2(target->text().contains("plan1.dat"), qPrintable(target->text()));
+    QVERIFY2(target->text().contains(QStringLiteral("COM1 (%1)").arg(m_sim->DevicePath().c_str())),
+             qPrintable(target->text()));
+    const QRect over(planWindow->mapToGlobal(QPoint(0, 0)), planWindow->size());
+    QVERIFY(over.contains(Process()->geometry().center()));
+    QTest::mouseClick(Process()->CancelButton(), Qt::LeftButton);
+    QTRY_VERIFY(!Process());
+  }
+
+  // A document without a channel in use is written only when the user says
+  // so; Enter on the question is No.
+  void emptyDocumentWriteAsksFirst_data() {
+    QTest::addColumn<int>("answer");  // 0: Enter on the real box
+    QTest::addColumn<bool>("written");
+    QTest::addRow("No") << int(QMessageBox::No) << false;
+    QTest::addRow("Yes") << int(QMessageBox::Yes) << true;
+    QTest::addRow("Enter") << 0 << false;
+  }
+  void emptyDocumentWriteAsksFirst() {
+    QFETCH(int, answer);
+    QFETCH(bool, written);
+    if (answer) {
+      m_answers = {answer};
+    } else {
+      app::SetMessageBoxAnswerer({});
+      QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QTest::keyClick(box, Qt::Key_Return);
+      });
+    }
+    StartTransfer(cmd::kWrite);
+    if (!answer) InstallAnswerer();
+    WaitForEnd();
+    if (answer) {
+      QVERIFY(!m_boxes.isEmpty());
+      QVERIFY2(m_boxes[0].text.contains("Untitled has no channel in use"), qPrintable(m_boxes[0].text));
+    }
+    QCOMPARE(m_sim->WriteAddresses().empty(), !written);
+  }
+
+  // Cancel in the middle of a write says what the radio now holds.
+  void cancelledWriteSaysTheRadioHoldsPart() {
+    SetTableRow(*Doc(), 1, {"146.52500", "146.52500", "None", "None", "High", "No", "Off", "Wide"});
+    SimOptions paced;
+    paced.image = RadioContents();
+    paced.paced = true;
+    m_sim = StartSim(paced);
+    UsePort(m_sim->DevicePath());
+    StartTransfer(cmd::kWrite);
+    QPointer<CProcessDlg> dlg = Process();
+    QTRY_VERIFY_WITH_TIMEOUT(dlg->Progress()->value() >= 2, 20000);
+    QTest::mouseClick(dlg->CancelButton(), Qt::LeftButton);
+    WaitForEnd();
+    const std::size_t writes = m_sim->WriteAddresses().size();
+    QVERIFY(writes > 0 && writes < 124);
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY2(m_boxes[0].text.contains("the radio now holds part of the document"), qPrintable(m_boxes[0].text));
+    QVERIFY2(m_boxes[0].text.contains("Write again"), qPrintable(m_boxes[0].text));
   }
 
   // Port Setting: ports that cannot be opened are disabled and say why; OK
@@ -410,10 +563,14 @@ class TestRadio : public QObject {
       sims.push_back(StartSim(o));
       g_iniFile.SetString("Ports", "COM" + std::to_string(sims.size()), sims.back()->DevicePath());
     }
+    SetTableRow(*Doc(), 1, {"146.52500", "146.52500", "None", "None", "High", "No", "Off", "Wide"});
+    Doc()->EncodeImage();
     const vl614::RadioImage before = Doc()->Image();
     m_answers = {QMessageBox::Cancel};
     CFleetDlg dlg(Doc(), m_frame.get());
     dlg.show();
+    auto* target = dlg.findChild<QLabel*>(QStringLiteral("target"));
+    QVERIFY(target && target->text().contains("Untitled"));
     for (int n : {1, 2, 3}) {
       QVERIFY(dlg.PortBox(n)->isEnabled());
       dlg.PortBox(n)->setChecked(true);

@@ -55,13 +55,6 @@
     </message>
   </context>
   <context>
-    <name>CChildFrame</name>
-    <message>
-      <source>Untitled</source>
-      <translation>未命名</translation>
-    </message>
-  </context>
-  <context>
     <name>CCompareDlg</name>
     <message>
       <source>Compare With File</source>
@@ -236,6 +229,10 @@
     <message>
       <source>Cancelling...</source>
       <translation>正在取消...</translation>
+    </message>
+    <message>
+      <source>Document: %1</source>
+      <translation>文档：%1</translation>
     </message>
   </context>
   <context>
@@ -873,6 +870,16 @@
       <source>Activate this window</source>
       <translation>激活此窗口</translation>
     </message>
+    <message>
+      <source>%1 has been changed by another program since it was opened or saved here.
+Overwrite it with this document?</source>
+      <translation>%1 在本程序打开或保存之后已被其他程序修改。
+要用本文档覆盖它吗？</translation>
+    </message>
+    <message>
+      <source>&amp;Overwrite</source>
+      <translation>覆盖(&amp;O)</translation>
+    </message>
   </context>
   <context>
     <name>COptionalFeaturesDlg</name>
@@ -1021,6 +1028,14 @@
       <source>Writing...</source>
       <translation>正在写入...</translation>
     </message>
+    <message>
+      <source>Document: %1</source>
+      <translation>文档：%1</translation>
+    </message>
+    <message>
+      <source>Port: %1</source>
+      <translation>串口：%1</translation>
+    </message>
   </context>
   <context>
     <name>CProductInfoDlg</name>
@@ -1077,6 +1092,10 @@
       <source>Read</source>
       <translation>读频</translation>
     </message>
+    <message>
+      <source>Untitled</source>
+      <translation>未命名</translation>
+    </message>
   </context>
   <context>
     <name>CProgramView</name>
@@ -1103,6 +1122,10 @@
 %1</source>
       <translation>写入前电台中的数据保存在
 %1</translation>
+    </message>
+    <message>
+      <source>Close the open dialog before the transfer starts.</source>
+      <translation>请先关闭打开的对话框，再开始传输。</translation>
     </message>
   </context>
   <context>
@@ -1238,6 +1261,15 @@
     <message>
       <source>There is no printer named "%1".</source>
       <translation>找不到名为“%1”的打印机。</translation>
+    </message>
+  </context>
+  <context>
+    <name>WriteOptions</name>
+    <message>
+      <source>%1 has no channel in use: writing it clears every channel of the radio.
+Write it anyway?</source>
+      <translation>%1 中没有使用中的信道：写入它会清除电台中的所有信道。
+仍然写入吗？</translation>
     </message>
   </context>
   <context>

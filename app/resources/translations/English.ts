@@ -55,13 +55,6 @@
     </message>
   </context>
   <context>
-    <name>CChildFrame</name>
-    <message>
-      <source>Untitled</source>
-      <translation>Untitled</translation>
-    </message>
-  </context>
-  <context>
     <name>CCompareDlg</name>
     <message>
       <source>Compare With File</source>
@@ -236,6 +229,10 @@
     <message>
       <source>Cancelling...</source>
       <translation>Cancelling...</translation>
+    </message>
+    <message>
+      <source>Document: %1</source>
+      <translation>Document: %1</translation>
     </message>
   </context>
   <context>
@@ -873,6 +870,16 @@
       <source>Activate this window</source>
       <translation>Activate this window</translation>
     </message>
+    <message>
+      <source>%1 has been changed by another program since it was opened or saved here.
+Overwrite it with this document?</source>
+      <translation>%1 has been changed by another program since it was opened or saved here.
+Overwrite it with this document?</translation>
+    </message>
+    <message>
+      <source>&amp;Overwrite</source>
+      <translation>&amp;Overwrite</translation>
+    </message>
   </context>
   <context>
     <name>COptionalFeaturesDlg</name>
@@ -1021,6 +1028,14 @@
       <source>Writing...</source>
       <translation>Writing...</translation>
     </message>
+    <message>
+      <source>Document: %1</source>
+      <translation>Document: %1</translation>
+    </message>
+    <message>
+      <source>Port: %1</source>
+      <translation>Port: %1</translation>
+    </message>
   </context>
   <context>
     <name>CProductInfoDlg</name>
@@ -1077,6 +1092,10 @@
       <source>Read</source>
       <translation>Read</translation>
     </message>
+    <message>
+      <source>Untitled</source>
+      <translation>Untitled</translation>
+    </message>
   </context>
   <context>
     <name>CProgramView</name>
@@ -1103,6 +1122,10 @@
 %1</source>
       <translation>What the radio held before the write is kept in
 %1</translation>
+    </message>
+    <message>
+      <source>Close the open dialog before the transfer starts.</source>
+      <translation>Close the open dialog before the transfer starts.</translation>
     </message>
   </context>
   <context>
@@ -1238,6 +1261,15 @@
     <message>
       <source>There is no printer named "%1".</source>
       <translation>There is no printer named "%1".</translation>
+    </message>
+  </context>
+  <context>
+    <name>WriteOptions</name>
+    <message>
+      <source>%1 has no channel in use: writing it clears every channel of the radio.
+Write it anyway?</source>
+      <translation>%1 has no channel in use: writing it clears every channel of the radio.
+Write it anyway?</translation>
     </message>
   </context>
   <context>

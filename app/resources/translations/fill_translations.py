@@ -191,6 +191,14 @@ ZH = {
     "This file is no channel list this program can read.": "此文件不是本程序能读取的信道列表。",
     "Failed to export the channels.": "无法导出信道。",
     "This document": "本文档",
+    # the document a command works on, files changed by others, stopped writes
+    "Document: %1": "文档：%1", "Port: %1": "串口：%1",
+    "%1 has no channel in use: writing it clears every channel of the radio.\nWrite it anyway?":
+        "%1 中没有使用中的信道：写入它会清除电台中的所有信道。\n仍然写入吗？",
+    "Close the open dialog before the transfer starts.": "请先关闭打开的对话框，再开始传输。",
+    "%1 has been changed by another program since it was opened or saved here.\nOverwrite it with this document?":
+        "%1 在本程序打开或保存之后已被其他程序修改。\n要用本文档覆盖它吗？",
+    "&Overwrite": "覆盖(&O)",
 }
 
 
