@@ -128,6 +128,12 @@ link::TransferResult RunWithUi(const RadioSession& session, link::Direction dire
 }
 
 namespace {
+// A sentence of the core's set in the middle of the tool's "vl614: ..." line.
+std::string LowerFirst(std::string text, bool chinese) {
+  if (!text.empty() && !chinese) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
 int ExitCode(link::TransferOutcome outcome) {
   using link::TransferOutcome;
   switch (outcome) {
@@ -149,15 +155,13 @@ void FailTransfer(const GlobalOptions& opts, const link::TransferResult& r, link
   if (r.outcome == TransferOutcome::CommErrorCancelled && g_commErrorShown)
     message.clear();  // shown with its question already
   if (r.outcome == TransferOutcome::Cancelled)
-    message = direction == link::Direction::Write ? "cancelled; the radio may hold a partial image" : "cancelled";
+    message = message.empty() ? (opts.chinese ? "已取消" : "cancelled") : LowerFirst(message, opts.chinese);
   throw CliError{message, ExitCode(r.outcome)};
 }
 
 void FailJobStep(const GlobalOptions& opts, const link::JobResult& r, const link::JobOptions& o) {
   if (r.step == link::JobStep::Transfer) FailTransfer(opts, r.transfer, o.direction);
-  std::string message = link::JobMessage(r, o);
-  if (!message.empty() && !o.chinese)
-    message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(message[0])));
+  const std::string message = LowerFirst(link::JobMessage(r, o), o.chinese);
   throw CliError{message, r.step == link::JobStep::Verify ? kExitReadBack : ExitCode(r.transfer.outcome)};
 }
 

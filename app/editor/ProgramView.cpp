@@ -732,8 +732,11 @@ void CProgramView::OnTransferEnded() {
       // of a write leaves a radio that holds part of the document.
       if (!vl614::link::LeftPartialImage(result, options)) return;
       break;
-    case TransferOutcome::CommErrorCancelled:  // the user has just answered that box
-      return;
+    case TransferOutcome::CommErrorCancelled:
+      // The user has just answered that box; only around the write itself
+      // (the backup read, the read-back) is there more to say.
+      if (result.step == vl614::link::JobStep::Transfer) return;
+      break;
     case TransferOutcome::PasswordError:
       caption = tr("Error");
       break;

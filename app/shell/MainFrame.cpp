@@ -548,9 +548,16 @@ bool CMainFrame::SaveDocument(CChildFrame* child, bool askName) {
   QString path = doc->FilePath();
   if (!askName && path.isEmpty() && !doc->ProposedName().isEmpty()) {
     // A new document is saved straight into a writable file of the proposed
-    // name when one exists; otherwise the name is asked for.
+    // name when one exists (after the user agreed to replace it: it holds
+    // something this document never showed); otherwise the name is asked for.
     const QFileInfo proposed(doc->ProposedName());
-    if (proposed.isFile() && proposed.isWritable()) path = proposed.absoluteFilePath();
+    if (proposed.isFile() && proposed.isWritable()) {
+      path = proposed.absoluteFilePath();
+      if (app::MessageBox(this, tr("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)),
+                          app::ApplicationTitle(), QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Warning,
+                          QMessageBox::Cancel, {{QMessageBox::Yes, tr("&Replace")}}) != QMessageBox::Yes)
+        return false;
+    }
   }
   if (askName || path.isEmpty()) {
     QString proposed = path.isEmpty() ? doc->ProposedName() : path;

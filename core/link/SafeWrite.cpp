@@ -184,8 +184,7 @@ JobResult RunRadioJob(const std::string& device, const std::string& port, const 
 }
 
 bool LeftPartialImage(const JobResult& r, const JobOptions& o) {
-  return o.direction == Direction::Write && r.step == JobStep::Transfer && !r.transfer.ok() &&
-         r.transfer.blocksDone > 0;
+  return r.step == JobStep::Transfer && LeftPartialImage(r.transfer, o.direction);
 }
 
 std::string JobMessage(const JobResult& r, const JobOptions& o) {
@@ -196,11 +195,7 @@ std::string JobMessage(const JobResult& r, const JobOptions& o) {
   if (!r.transfer.ok()) {
     const Direction shown = r.step == JobStep::Transfer ? o.direction : Direction::Read;
     std::string text = TransferMessage(r.transfer, shown, o.chinese);
-    if (r.transfer.outcome == TransferOutcome::Cancelled)
-      text = !LeftPartialImage(r, o) ? (o.chinese ? "已取消" : "Cancelled")
-             : o.chinese ? "写入已取消，电台中现在只有部分文档数据，其余仍是原来的数据。请重新写入。"
-                         : "The write was cancelled: the radio now holds part of the document and part of what "
-                           "it held before. Write again.";
+    if (text.empty()) text = o.chinese ? "已取消" : "Cancelled";  // before the radio took anything
     if (r.step == JobStep::Backup)
       text = (o.chinese ? "备份读取失败，未写入电台：" : "The backup read failed; nothing was written: ") + text;
     else if (r.step == JobStep::Verify)

@@ -218,10 +218,18 @@ bool IdentityAccepted(const std::uint8_t reply[8], int loginType, const Password
   return PasswordAccepted(reply, loginType == kLoginUser ? map::pw::kUserAt : map::pw::kAdminAt, pw);
 }
 
+bool LeftPartialImage(const TransferResult& r, Direction direction) {
+  return direction == Direction::Write && !r.ok() && r.blocksDone > 0;
+}
+
 std::string TransferMessage(const TransferResult& r, Direction direction, bool chinese) {
   switch (r.outcome) {
-    case TransferOutcome::Success:
-    case TransferOutcome::Cancelled: return "";
+    case TransferOutcome::Success: return "";
+    case TransferOutcome::Cancelled:
+      if (!LeftPartialImage(r, direction)) return "";
+      return chinese ? "写入已取消，电台中现在只有部分文档数据，其余仍是原来的数据。请重新写入。"
+                     : "The write was cancelled: the radio now holds part of the document and part of what "
+                       "it held before. Write again.";
     case TransferOutcome::PortError: {
       std::string text = StringText(kStrPortOpen, chinese);
       if (!r.portReason.empty()) text += chinese ? "（" + r.portReason + "）" : " (" + r.portReason + ")";

@@ -54,8 +54,14 @@ struct TransferResult {
   bool ok() const { return outcome == TransferOutcome::Success; }
 };
 
+// A write that stopped after the radio had taken some of the image and
+// before it had taken all of it (cancelled or broken): the radio now holds
+// part of the document and part of what it held before.
+bool LeftPartialImage(const TransferResult& result, Direction direction);
+
 // The message that reports `result` to the user ("" for success and for a
-// cancel). A broken write adds that the radio may now hold a partial image.
+// cancel before the radio took anything). A broken write adds that the radio
+// may now hold a partial image; a write cancelled part-way says that it does.
 std::string TransferMessage(const TransferResult& result, Direction direction, bool chinese);
 
 // Runs one transfer on `device`. A read replaces rows 0-61 of `document`

@@ -505,12 +505,22 @@ class TestMainFrame : public QObject {
     m_frame->Action(cmd::kSaveAs)->trigger();
     QCOMPARE(m_proposed.size(), 2);
     // A new document with a writable file of the proposed name in the
-    // current folder is saved there without asking.
+    // current folder is saved there without a file dialog, but only once
+    // the user agreed to replace what that file holds.
     QVERIFY(m_frame->OnFileNew());
     WriteDat("Radio", 0x00);
+    QFile radio(Dir() + "Radio");
+    m_questions.clear();
+    m_answers = {QMessageBox::Cancel};
+    m_frame->Action(cmd::kSave)->trigger();
+    QCOMPARE(m_questions.size(), 1);
+    QVERIFY2(m_questions[0].contains("already exists"), qPrintable(m_questions[0]));
+    QVERIFY(radio.open(QIODevice::ReadOnly));
+    QCOMPARE(std::uint8_t(radio.readAll().at(0)), std::uint8_t(0x00));
+    radio.close();
+    m_answers = {QMessageBox::Yes};
     m_frame->Action(cmd::kSave)->trigger();
     QCOMPARE(m_proposed.size(), 2);
-    QFile radio(Dir() + "Radio");
     QVERIFY(radio.open(QIODevice::ReadOnly));
     QCOMPARE(std::uint8_t(radio.readAll().at(0)), m_frame->ActiveDocument()->Image()[0]);
   }

@@ -552,6 +552,29 @@ class TestRadio : public QObject {
     qunsetenv("XDG_DATA_HOME");
   }
 
+  // A radio that does not answer the backup read: Cancel in the
+  // Communication Error question is followed by the word that nothing was
+  // written, so the user does not take the write for done.
+  void cancelledBackupReadSaysNothingWasWritten() {
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    SetBackupBeforeWrite(true);
+    SimOptions o;
+    o.image = RadioContents();
+    o.fault = SimFault::Silent;
+    m_sim = StartSim(o);
+    UsePort(m_sim->DevicePath());
+    SetTableRow(*Doc(), 1, {"146.52500", "146.52500", "None", "None", "High", "No", "Off", "Wide"});
+    m_answers = {QMessageBox::Cancel};
+    StartTransfer(cmd::kWrite);
+    WaitForEnd();
+    SetBackupBeforeWrite(false);
+    qunsetenv("XDG_DATA_HOME");
+    QCOMPARE(m_boxes.size(), 2);
+    QVERIFY2(m_boxes[0].text.contains("Communication Error"), qPrintable(m_boxes[0].text));
+    QVERIFY2(m_boxes[1].text.contains("nothing was written"), qPrintable(m_boxes[1].text));
+  }
+
   // Several radios at once: one that does not answer stops none of the
   // others; each radio gets its own ID code; the document keeps its own.
   void writeToSeveralRadios() {

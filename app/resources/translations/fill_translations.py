@@ -199,6 +199,8 @@ ZH = {
     "%1 has been changed by another program since it was opened or saved here.\nOverwrite it with this document?":
         "%1 在本程序打开或保存之后已被其他程序修改。\n要用本文档覆盖它吗？",
     "&Overwrite": "覆盖(&O)",
+    "%1 already exists.\nDo you want to replace it?": "%1 已存在。\n要替换它吗？",
+    "&Replace": "替换(&R)",
 }
 
 
