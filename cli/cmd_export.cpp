@@ -21,6 +21,18 @@ int RunExport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   if (auto path = args.Value("--csv")) CheckOutput(opts, *path, {args.Positionals()[0]});
   const std::string out = ExportChannelList(
       doc.Table(), format == "chirp" ? ChannelListLayout::Chirp : ChannelListLayout::Own);
+  if (format == "chirp") {
+    // Say what the file cannot carry before it is written.
+    const auto rows = ChannelsWithBusyLock(doc.Table());
+    const std::string list = ChannelNumberList(rows);
+    if (!rows.empty()) {
+      const std::string note =
+          opts.chinese ? "vl614: 注意：多机型格式没有繁忙锁定列，信道 " + list + " 的繁忙锁定不会写入文件\n"
+                       : "vl614: note: the multi-radio layout has no Busy Lock; the Busy Lock of channel" +
+                             std::string(rows.size() == 1 ? " " : "s ") + list + " is not in the file\n";
+      std::fputs(note.c_str(), stderr);
+    }
+  }
   if (auto path = args.Value("--csv")) {
     std::string error;
     if (!AtomicWriteFile(*path, out.data(), out.size(), error)) throw CliError{error};

@@ -22,7 +22,8 @@ int RunPort(const GlobalOptions& opts, const std::vector<std::string>& raw) {
     if (n < link::kMinPort || n > link::kMaxPort || std::to_string(n) != *set)
       throw CliError{"--set takes a port number from 1 to 16, not '" + *set + "'", 2};
     if (!link::StorePortNumber(Registry(), AppName(opts), n))
-      throw CliError{"cannot store the port in " + Registry().File().string()};
+      throw CliError{"cannot store the port in " + Registry().File().string() +
+                     (Registry().LastError().empty() ? "" : ": " + Registry().LastError())};
   }
   const std::string path = link::LoadPortPath(Registry(), AppName(opts));
   const std::string device = link::ResolvePortDevice(path, Settings(opts));

@@ -113,8 +113,10 @@ CIniFile& Settings(const GlobalOptions& opts) {
     if (!place.note.empty())
       std::fprintf(stderr, "vl614: warning: %s (built-in defaults are used)\n", place.note.c_str());
     // The tool only reads the settings: never create or rewrite the file.
-    if (place.exists && ::access(place.file.c_str(), R_OK) == 0)
-      ini->LoadFile(place.file.string(), /*writeBackOnClose=*/false, /*ignoreCase=*/true);
+    if (place.exists && ::access(place.file.c_str(), R_OK) == 0 &&
+        !ini->LoadFile(place.file.string(), /*writeBackOnClose=*/false, /*ignoreCase=*/true) &&
+        !ini->LoadError().empty())
+      std::fprintf(stderr, "vl614: warning: %s (built-in defaults are used)\n", ini->LoadError().c_str());
   }
   return *ini;
 }

@@ -26,7 +26,7 @@ CChannelListDlg::CChannelListDlg(const vl614::ChannelListImport& result, const v
 
   auto* layout = new QVBoxLayout(this);
   const QString kind = result.layout == vl614::ChannelListLayout::Chirp
-                           ? tr("a channel list of the multi-radio layout: its rows fill channels 1 to 16")
+                           ? tr("a channel list of the multi-radio layout: each row goes to the channel its Location names")
                            : tr("a channel table of this program");
   auto* about = new QLabel(tr("%1 is %2. The channel table becomes:").arg(fileName, kind), this);
   about->setWordWrap(true);
@@ -77,6 +77,16 @@ CChannelListDlg::CChannelListDlg(const vl614::ChannelListImport& result, const v
     layout->addWidget(m_refused);
   } else {
     m_refused->hide();
+  }
+  if (!result.busyLockKept.empty()) {
+    // The layout has no Busy Lock: say which channels keep the table's own.
+    auto* kept = new QLabel(tr("The multi-radio layout has no Busy Lock. These channels keep the Busy Lock of the "
+                               "channel table: %1")
+                                .arg(FromUtf8(vl614::ChannelNumberList(result.busyLockKept))),
+                            this);
+    kept->setObjectName(QStringLiteral("busyLockKept"));
+    kept->setWordWrap(true);
+    layout->addWidget(kept);
   }
   m_skip = new QCheckBox(tr("&Leave out the refused rows and import the rest"), this);
   m_skip->setObjectName(QStringLiteral("skipRefused"));

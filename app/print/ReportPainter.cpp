@@ -1,15 +1,18 @@
 #include "print/ReportPainter.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QPainter>
 #include <QPen>
 #include <QString>
 
 #include <algorithm>
+
+#include "platform/AtomicFile.h"
 
 namespace report {
 namespace {
@@ -109,11 +112,19 @@ bool WritePdf(const QString& path, const QPageLayout& layout, const QString& tit
     if (error) *error = why;
     return false;
   };
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+  // The file follows the rules of every file the programs write (a symbolic
+  // link is written through, a special or read-only file is refused, the
+  // mode is kept, a failure leaves the old file as it was): the pages are
+  // drawn into memory and written with AtomicWriteFile.
+  const std::string target = QFile::encodeName(path).toStdString();
+  std::string why;
+  if (!vl614::CheckWritable(target, why)) return fail(QString::fromStdString(why));
+  QByteArray bytes;
   int count = 0;
   {
-    QPdfWriter writer(&file);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setCreator(QStringLiteral("VARNO"));
     writer.setTitle(title);
     writer.setResolution(1200);
@@ -121,15 +132,13 @@ bool WritePdf(const QString& path, const QPageLayout& layout, const QString& tit
     const vl614::print::PageArea area = PrintableArea(writer);
     const vl614::print::Report built = build(area, MeasureLines(area, writer));
     QPainter painter;
-    if (!painter.begin(&writer)) {
-      file.cancelWriting();
-      return fail(QStringLiteral("cannot draw the pages"));
-    }
+    if (!painter.begin(&writer)) return fail(QStringLiteral("cannot draw the pages"));
     DrawReport(painter, writer, built);
     painter.end();
     count = static_cast<int>(built.pages.size());
   }
-  if (!file.commit()) return fail(file.errorString());
+  if (!vl614::AtomicWriteFile(target, bytes.constData(), static_cast<std::size_t>(bytes.size()), why))
+    return fail(QString::fromStdString(why));
   if (pages) *pages = count;
   return true;
 }

@@ -20,9 +20,6 @@ DialogAnswerer g_answerer;
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// Larger files are no channel list.
-constexpr std::size_t kMaxListBytes = 16u << 20;
-
 int Run(QDialog& dialog) { return g_answerer ? g_answerer(dialog) : dialog.exec(); }
 
 void Fail(QWidget* parent, const QString& what, const QString& path, const QString& why) {
@@ -56,19 +53,13 @@ bool ImportChannelsFrom(QWidget* parent, CProgramDoc* doc, CProgramView* view, c
   if (!doc) return false;
   // The table the import starts from is the one shown.
   if (view && !view->CommitCellEdit()) return false;
-  std::vector<std::uint8_t> bytes;
-  std::string why;
-  if (!vl614::ReadFileHead(QFile::encodeName(path).toStdString(), kMaxListBytes + 1, bytes, why)) {
+  std::string text, why;
+  if (!vl614::ReadChannelListFile(QFile::encodeName(path).toStdString(), text, why, g_bChinese)) {
     Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to read the channel list."), path, FromUtf8(why));
     return false;
   }
-  if (bytes.size() > kMaxListBytes) {
-    Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to read the channel list."), path, QCoreApplication::translate("DocumentCommands", "The file is larger than 16 MiB."));
-    return false;
-  }
   vl614::ChannelListImport result;
-  if (!vl614::ImportChannelList(std::string(bytes.begin(), bytes.end()), doc->Table(), doc->Band(), g_bChinese,
-                                result, why)) {
+  if (!vl614::ImportChannelList(text, doc->Table(), doc->Band(), g_bChinese, result, why)) {
     Fail(parent, QCoreApplication::translate("DocumentCommands", "This file is no channel list this program can read."), path, FromUtf8(why));
     return false;
   }

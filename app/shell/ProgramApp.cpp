@@ -69,7 +69,8 @@ bool CProgramApp::InitInstance(const QStringList& args, const QString& appDir) {
   const vl614::SettingsLocation settings =
       vl614::LocateSettings(vl614::DefaultSettingsSearch(g_strAppDir.toStdString()), /*makeUserCopy=*/true);
   if (!settings.note.empty()) std::fprintf(stderr, "VARNO: warning: %s\n", settings.note.c_str());
-  g_iniFile.LoadFile(settings.file.string(), true, true);
+  if (!g_iniFile.LoadFile(settings.file.string(), true, true) && !g_iniFile.LoadError().empty())
+    std::fprintf(stderr, "VARNO: warning: %s (built-in defaults are used)\n", g_iniFile.LoadError().c_str());
 
   // 3, 4. Display language and help.
   g_strLanguage = g_iniFile.GetString("Setup", "Language", "");
@@ -142,6 +143,15 @@ bool CProgramApp::InitInstance(const QStringList& args, const QString& appDir) {
 
   // 16. Message boxes carry the company name from here on.
   app::SetApplicationTitle(IniString(g_strLanguage, "Company"));
+
+  // The first document stores its band type and field in the registry
+  // store; when that failed (another program holds its lock, say) the
+  // program goes on with what it has and says so.
+  if (const std::string& why = RegistryStoreInstance().LastError(); !why.empty())
+    app::MessageBox(m_mainFrame.get(),
+                    QCoreApplication::translate("CProgramApp", "The settings could not be stored.") +
+                        QStringLiteral("\n\n") + QString::fromStdString(why),
+                    app::ApplicationTitle(), QMessageBox::Ok, QMessageBox::Warning);
 
   // 17-19. Menu adjustments for the whole run.
   const bool showLanguage = std::atoi(g_iniFile.GetString("Setup", "ShowLang", "").c_str()) != 0;

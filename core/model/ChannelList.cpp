@@ -9,6 +9,7 @@
 
 #include "model/CellEdit.h"
 #include "model/Texts.h"
+#include "platform/AtomicFile.h"
 
 namespace vl614 {
 
@@ -59,6 +60,16 @@ bool ParseUnits(const std::string& text, int digits, std::int64_t& count, bool& 
   return true;
 }
 
+// A whole cell that is a plain decimal number: digits with at most one dot,
+// an optional sign in front. A batch import shows nothing before it is
+// taken, so "146,525" or "146.525abc" must not pass as 146 or 146.525 the
+// way the grid reads the number at the start of what is typed.
+bool IsPlainNumber(const std::string& text) {
+  std::int64_t count = 0;
+  bool exact = true;
+  return ParseUnits(text, 0, count, exact);
+}
+
 // 10 Hz units as MHz with `digits` decimals (5: "146.52000", 6: "146.520000").
 std::string FormatMHz(std::int64_t count, int digits) {
   char buf[48];
@@ -97,8 +108,9 @@ bool IsOwnHeader(const std::vector<std::string>& header) {
   return false;
 }
 
-std::string OwnReason(int col, const std::string& what, bool chinese) {
-  return std::string(ColumnTitles(chinese)[static_cast<std::size_t>(col)]) + ": " + what;
+RefusedRow OwnRefusal(int line, int col, const std::string& what, bool chinese) {
+  const std::string title = ColumnTitles(chinese)[static_cast<std::size_t>(col)];
+  return {line, title + ": " + what, title};
 }
 
 void ImportOwn(const CsvRecords& csv, const BandState& band, bool chinese, ChannelListImport& result) {
@@ -106,10 +118,18 @@ void ImportOwn(const CsvRecords& csv, const BandState& band, bool chinese, Chann
   for (std::size_t i = 1; i < csv.rows.size(); ++i) {
     const auto& rec = csv.rows[i];
     const int line = csv.lines[i];
-    auto refuse = [&](const std::string& reason) { result.refused.push_back({line, reason}); };
+    auto refuse = [&](int col, const std::string& what) { result.refused.push_back(OwnRefusal(line, col, what, chinese)); };
     if (rec.size() != kTableCols + 1) {
-      refuse(T(chinese, "expected 9 fields, found " + std::to_string(rec.size()),
-               "应有 9 个字段，实有 " + std::to_string(rec.size()) + " 个"));
+      const bool more = rec.size() > kTableCols + 1;
+      result.refused.push_back(
+          {line, T(chinese,
+                   "expected 9 fields, found " + std::to_string(rec.size()) +
+                       (more ? " (a frequency written with a decimal comma splits in two; the decimal separator "
+                               "is a dot, as in 146.52500)"
+                             : ""),
+                   "应有 9 个字段，实有 " + std::to_string(rec.size()) + " 个" +
+                       (more ? "（用逗号作小数点的频率会被分成两个字段；小数点应为“.”，如 146.52500）" : "")),
+           {}});
       continue;
     }
     const std::string ch = Trim(rec[0]);
@@ -117,27 +137,38 @@ void ImportOwn(const CsvRecords& csv, const BandState& band, bool chinese, Chann
     if (!ch.empty() && ch.size() <= 2 && std::all_of(ch.begin(), ch.end(), [](char c) { return c >= '0' && c <= '9'; }))
       row = std::atoi(ch.c_str());
     if (row < 1 || row > kTableRows) {
-      refuse(OwnReason(0, T(chinese, Quoted(rec[0], false) + " is not a channel number 1-16",
-                            Quoted(rec[0], true) + "不是 1-16 的信道号"), chinese));
+      refuse(0, T(chinese, Quoted(rec[0], false) + " is not a channel number 1-16",
+                  Quoted(rec[0], true) + "不是 1-16 的信道号"));
       continue;
     }
     if (seen[static_cast<std::size_t>(row)]) {
-      refuse(OwnReason(0, T(chinese, "channel " + ch + " is given twice", "信道 " + ch + " 出现了两次"), chinese));
+      refuse(0, T(chinese, "channel " + ch + " is given twice", "信道 " + ch + " 出现了两次"));
       continue;
     }
     seen[static_cast<std::size_t>(row)] = true;
 
-    // The row's list cells in the display language; an unknown text refuses the row.
+    // The row's frequencies as whole numbers and its list cells in the
+    // display language; anything else refuses the row.
     std::array<std::string, kTableCols + 1> value;
     bool bad = false;
     for (int col = 1; col <= kTableCols && !bad; ++col) {
       value[static_cast<std::size_t>(col)] = Trim(rec[static_cast<std::size_t>(col)]);
       std::string& v = value[static_cast<std::size_t>(col)];
-      if (col < kColDecode || v.empty() || v == result.table.at(row, col)) continue;
+      if (col < kColDecode) {
+        if (!v.empty() && !IsPlainNumber(v)) {
+          refuse(col, T(chinese,
+                        Quoted(v, false) + " is not a frequency in MHz: expected a plain number such as 146.52500 "
+                                           "(the decimal separator is a dot)",
+                        Quoted(v, true) + "不是以 MHz 为单位的频率：应为 146.52500 这样的数字（小数点为“.”）"));
+          bad = true;
+        }
+        continue;
+      }
+      if (v.empty() || v == result.table.at(row, col)) continue;
       const int index = ListIndex(col, v);
       if (index < 0) {
-        refuse(OwnReason(col, T(chinese, Quoted(v, false) + " is not one of the values this column offers",
-                                Quoted(v, true) + "不是此列可选的值"), chinese));
+        refuse(col, T(chinese, Quoted(v, false) + " is not one of the values this column offers",
+                      Quoted(v, true) + "不是此列可选的值"));
         bad = true;
       } else {
         v = ListText(col, index, chinese);
@@ -145,8 +176,10 @@ void ImportOwn(const CsvRecords& csv, const BandState& band, bool chinese, Chann
     }
     if (bad) continue;
     if (value[kColRx].empty()) {
-      // No Rx: the channel is not in use (deleted if it was).
-      CommitCell(result.table, row, kColRx, "", band, chinese);
+      // No Rx: the channel is not in use (deleted if it was). A channel not
+      // in use is left as it is: its other cells (a Scan Add bit read from a
+      // radio, say) are not this file's to clear.
+      if (!result.table.at(row, kColRx).empty()) CommitCell(result.table, row, kColRx, "", band, chinese);
       ++result.taken;
       continue;
     }
@@ -156,7 +189,7 @@ void ImportOwn(const CsvRecords& csv, const BandState& band, bool chinese, Chann
       if (v == trial.at(row, col)) continue;
       if (col >= kColDecode && v.empty()) continue;  // keeps its value (a new channel's default)
       if (const int msg = CommitCell(trial, row, col, v, band, chinese)) {
-        refuse(OwnReason(col, Quoted(v, chinese) + ": " + StringText(msg, chinese), chinese));
+        refuse(col, Quoted(v, chinese) + ": " + StringText(msg, chinese));
         bad = true;
       }
     }
@@ -324,9 +357,10 @@ RowError FrequencyError(const std::string& which, const std::string& shown, int 
             which + " " + shown + " MHz 不在 5 kHz 或 6.25 kHz 步进上")};
 }
 
-// One row into channel `row` of `table` (which is empty there).
+// One row into channel `row` of `table` (which is empty there), with the
+// Busy Lock the layout does not carry.
 RowError ChirpChannel(const ChirpRow& r, double highWatts, const BandState& band, bool chinese, ChannelTable& table,
-                      int row) {
+                      int row, const std::string& busyLock) {
   const std::string rxName = T(chinese, "Rx", "接收频率"), txName = T(chinese, "Tx", "发射频率");
   std::int64_t rx = 0, offset = 0;
   bool exact = true;
@@ -392,7 +426,7 @@ RowError ChirpChannel(const ChirpRow& r, double highWatts, const BandState& band
   table.at(row, kColEncode) = encode;
   table.at(row, kColPower) = ListText(kColPower, power, chinese);
   table.at(row, kColScanAdd) = ListText(kColScanAdd, skip == "S" ? 1 : 0, chinese);
-  table.at(row, kColBusyLock) = ListText(kColBusyLock, 0, chinese);
+  table.at(row, kColBusyLock) = busyLock;
   table.at(row, kColWidth) = ListText(kColWidth, width, chinese);
   return {};
 }
@@ -416,31 +450,72 @@ bool ImportChirp(const CsvRecords& csv, const BandState& band, bool chinese, Cha
     if (p != "High" && p != "Low") highWatts = std::max(highWatts, Wattage(p));
   }
 
+  // Locations: a row names its channel, counted from 0 when any row says 0
+  // (as files numbered from 0 do), else from 1. Rows without one take the
+  // lowest channels no row names, in file order.
+  const std::size_t count = csv.rows.size();
+  std::vector<long> location(count, -1);  // -1: none, -2: not a number
+  bool fromZero = false;
+  for (std::size_t i = 1; i < count; ++i) {
+    const std::string text = ChirpRow(columns, csv.rows[i]).Get("Location");
+    if (text.empty() || csv.rows[i].size() != header.size()) continue;
+    const bool digits = text.size() <= 6 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    location[i] = digits ? std::atol(text.c_str()) : -2;
+    if (location[i] == 0) fromZero = true;
+  }
+  std::array<bool, kTableRows + 2> named{}, used{};
+  auto channelOf = [&](long loc) { return fromZero ? loc + 1 : loc; };
+  for (std::size_t i = 1; i < count; ++i)
+    if (const long ch = channelOf(location[i]); location[i] >= 0 && ch >= 1 && ch <= kTableRows)
+      named[static_cast<std::size_t>(ch)] = true;
+
+  const ChannelTable current = result.table;
   result.table = ChannelTable{};
-  int next = 1;
-  for (std::size_t i = 1; i < csv.rows.size(); ++i) {
+  for (std::size_t i = 1; i < count; ++i) {
     const auto& fields = csv.rows[i];
     const int line = csv.lines[i];
+    auto refuse = [&](const std::string& reason) { result.refused.push_back({line, reason, {}}); };
     if (fields.size() != header.size()) {
-      result.refused.push_back(
-          {line, T(chinese, "has " + std::to_string(fields.size()) + " fields, the header " + std::to_string(header.size()),
-                   "有 " + std::to_string(fields.size()) + " 个字段，表头有 " + std::to_string(header.size()) + " 个")});
+      refuse(T(chinese, "has " + std::to_string(fields.size()) + " fields, the header " + std::to_string(header.size()),
+               "有 " + std::to_string(fields.size()) + " 个字段，表头有 " + std::to_string(header.size()) + " 个"));
       continue;
     }
-    if (next > kTableRows) {
-      result.refused.push_back({line, T(chinese, "more than 16 channels: this radio has 16",
-                                        "超过 16 个信道：本机只有 16 个信道")});
+    int row = 0;
+    if (location[i] == -2) {
+      const std::string text = ChirpRow(columns, fields).Get("Location");
+      refuse(T(chinese, "Location " + Quoted(text, false) + " is not a channel number",
+               "Location " + Quoted(text, true) + " 不是信道号"));
       continue;
     }
+    if (location[i] >= 0) {
+      const long ch = channelOf(location[i]);
+      row = ch >= 1 && ch <= kTableRows ? static_cast<int>(ch) : kTableRows + 1;
+    } else {
+      for (row = 1; row <= kTableRows && (named[static_cast<std::size_t>(row)] || used[static_cast<std::size_t>(row)]); ++row) {
+      }
+    }
+    if (row > kTableRows) {
+      refuse(T(chinese, "more than 16 channels: this radio has 16", "超过 16 个信道：本机只有 16 个信道"));
+      continue;
+    }
+    if (used[static_cast<std::size_t>(row)]) {
+      refuse(T(chinese, "Location " + std::to_string(location[i]) + " is given twice",
+               "Location " + std::to_string(location[i]) + " 出现了两次"));
+      continue;
+    }
+    used[static_cast<std::size_t>(row)] = true;
+    const std::string busy = current.RowEmpty(row) || current.at(row, kColBusyLock).empty()
+                                 ? ListText(kColBusyLock, 0, chinese)
+                                 : current.at(row, kColBusyLock);
     ChannelTable trial = result.table;
-    if (RowError e = ChirpChannel(ChirpRow(columns, fields), highWatts, band, chinese, trial, next)) {
-      result.refused.push_back({line, e.reason});
+    if (RowError e = ChirpChannel(ChirpRow(columns, fields), highWatts, band, chinese, trial, row, busy)) {
+      refuse(e.reason);
       continue;
     }
     result.table = trial;
-    ++next;
     ++result.taken;
   }
+  result.busyLockKept = ChannelsWithBusyLock(result.table);
   return true;
 }
 
@@ -628,5 +703,22 @@ std::string ExportChannelList(const ChannelTable& table, ChannelListLayout layou
 }
 
 const std::vector<std::string>& ChirpColumns() { return ChirpColumnList(); }
+
+std::vector<int> ChannelsWithBusyLock(const ChannelTable& table) {
+  std::vector<int> rows;
+  for (int row = 1; row <= kTableRows; ++row)
+    if (!table.at(row, kColRx).empty() && ListIndex(kColBusyLock, table.at(row, kColBusyLock)) > 0) rows.push_back(row);
+  return rows;
+}
+
+std::string ChannelNumberList(const std::vector<int>& rows) {
+  std::string out;
+  for (int row : rows) out += (out.empty() ? "" : ", ") + std::to_string(row);
+  return out;
+}
+
+bool ReadChannelListFile(const std::filesystem::path& path, std::string& text, std::string& error, bool chinese) {
+  return ReadWholeFile(path, kMaxChannelListBytes, text, error, chinese);
+}
 
 }  // namespace vl614

@@ -4,6 +4,8 @@
 // one line per channel, recognised by its column names). Both the desktop
 // program and the command-line tool import and export through this file.
 #pragma once
+#include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,15 @@
 #include "model/ChannelCodec.h"
 
 namespace vl614 {
+
+// The largest channel list file read. A list of this radio's 16 channels is
+// a few KB in either layout; anything far larger is no channel list and is
+// refused unread.
+inline constexpr std::size_t kMaxChannelListBytes = 1u << 20;
+
+// Reads a channel list file for ImportChannelList: a regular file of at most
+// kMaxChannelListBytes. False with a reason naming the file otherwise.
+bool ReadChannelListFile(const std::filesystem::path& path, std::string& text, std::string& error, bool chinese);
 
 enum class ChannelListLayout {
   Own,    // this program's table: CH plus the eight column titles
@@ -36,7 +47,8 @@ std::optional<ChannelListLayout> DetectLayout(const std::vector<std::string>& he
 
 struct RefusedRow {
   int line = 0;        // line of the file
-  std::string reason;  // in the display language
+  std::string reason;  // in the display language; starts with "<column>: " when `column` is set
+  std::string column;  // the column title at fault (this program's layout), else empty
 };
 
 struct ChannelListImport {
@@ -44,13 +56,22 @@ struct ChannelListImport {
   ChannelTable table;               // the table with every row that could be taken
   std::vector<RefusedRow> refused;  // rows the table cannot hold, in file order
   int taken = 0;                    // rows taken into `table`
+  // Multi-radio layout: channels of `table` holding a Busy Lock other than
+  // Off. That layout has no Busy Lock column, so these values come from the
+  // current table (a channel in use keeps its own), not from the file.
+  std::vector<int> busyLockKept;
 };
 
 // Reads a channel list against the current table and band. In this
 // program's layout each row types its cells into the channel it names, as
-// the grid would; in the other layout the rows fill channels 1 to 16 in file
-// order and the channels after them are emptied. A refused row changes
-// nothing (and, in the other layout, takes no channel). Returns false with
+// the grid would: frequencies must be whole plain numbers ("146.52500", never
+// "146,52500", "146.525abc" or "1.46525e2") and then follow the typing rules.
+// In the other layout the channels not in the file are emptied; a row goes to
+// the channel its Location names (counted from 0 when a row has Location 0,
+// else from 1), a row without Location to the lowest channel no row names.
+// Busy Lock, which that layout does not carry, stays as the current table
+// has it for a channel in use (Off for a new one). A refused row changes
+// nothing. Returns false with
 // `error` when the file as a whole is unusable (no header, an unknown
 // header, a missing column, an unclosed quote); then nothing is taken.
 bool ImportChannelList(const std::string& csvText, const ChannelTable& current, const BandState& band,
@@ -59,6 +80,12 @@ bool ImportChannelList(const std::string& csvText, const ChannelTable& current, 
 // The table as a CSV file in either layout, LF line ends. Our layout writes
 // all 16 rows; the other layout writes the channels in use, Location 1-16.
 std::string ExportChannelList(const ChannelTable& table, ChannelListLayout layout);
+
+// Channels of `table` whose Busy Lock is not Off: a list in the multi-radio
+// layout cannot carry it.
+std::vector<int> ChannelsWithBusyLock(const ChannelTable& table);
+// Channel numbers as a list for a message: "5, 7, 12".
+std::string ChannelNumberList(const std::vector<int>& rows);
 
 // The column names of the other layout, as written by ExportChannelList.
 const std::vector<std::string>& ChirpColumns();

@@ -359,25 +359,32 @@ int OpenRegularForReading(const fs::path& path) {
   return fd;
 }
 
-bool ReadFileHead(const fs::path& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,
-                  std::string& error, bool chinese) {
+namespace {
+
+// Opens `path` for reading as ReadFileHead and ReadWholeFile do; -1 with
+// `error` set when it cannot be.
+int OpenForReading(const fs::path& path, std::string& error, bool chinese) {
   int fd = OpenRegularForReading(path);
-  if (fd < 0) {
-    int err = errno;
-    if (err == ENOENT)
-      error = Say(chinese, Quoted(path, false) + " does not exist", Quoted(path, true) + "不存在");
-    else if (err == EISDIR)
-      error = Say(chinese, Quoted(path, false) + " is a folder, not a file", Quoted(path, true) + "是文件夹，不是文件");
-    else if (err == EINVAL)
-      error = Say(chinese, Quoted(path, false) + " is not a regular file (a device, pipe or socket)",
-                  Quoted(path, true) + "不是普通文件（设备、管道或套接字）");
-    else
-      error = Say(chinese, "cannot open " + Quoted(path, false) + ": " + ErrnoText(err, false),
-                  "无法打开" + Quoted(path, true) + "：" + ErrnoText(err, true));
-    return false;
-  }
-  // The buffer grows with what arrives: a large limit (16 MiB for the
-  // registry store) must not cost a 16 MiB buffer for a small file.
+  if (fd >= 0) return fd;
+  int err = errno;
+  if (err == ENOENT)
+    error = Say(chinese, Quoted(path, false) + " does not exist", Quoted(path, true) + "不存在");
+  else if (err == EISDIR)
+    error = Say(chinese, Quoted(path, false) + " is a folder, not a file", Quoted(path, true) + "是文件夹，不是文件");
+  else if (err == EINVAL)
+    error = Say(chinese, Quoted(path, false) + " is not a regular file (a device, pipe or socket)",
+                Quoted(path, true) + "不是普通文件（设备、管道或套接字）");
+  else
+    error = Say(chinese, "cannot open " + Quoted(path, false) + ": " + ErrnoText(err, false),
+                "无法打开" + Quoted(path, true) + "：" + ErrnoText(err, true));
+  return -1;
+}
+
+// Reads at most `maxBytes` bytes from `fd` into `out` and closes it. The
+// buffer grows with what arrives: a large limit must not cost a buffer of
+// that size for a small file.
+template <typename Buffer>
+bool ReadUpTo(int fd, const fs::path& path, std::size_t maxBytes, Buffer& out, std::string& error, bool chinese) {
   out.clear();
   std::size_t got = 0;
   while (got < maxBytes) {
@@ -388,6 +395,7 @@ bool ReadFileHead(const fs::path& path, std::size_t maxBytes, std::vector<std::u
       if (errno == EINTR) continue;
       int err = errno;
       ::close(fd);
+      out.clear();
       error = Say(chinese, "cannot read " + Quoted(path, false) + ": " + ErrnoText(err, false),
                   "无法读取" + Quoted(path, true) + "：" + ErrnoText(err, true));
       return false;
@@ -397,6 +405,46 @@ bool ReadFileHead(const fs::path& path, std::size_t maxBytes, std::vector<std::u
   }
   ::close(fd);
   out.resize(got);
+  return true;
+}
+
+std::string SizeText(std::size_t bytes) {
+  if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+  if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes >> 10) + " KiB";
+  return std::to_string(bytes) + " bytes";
+}
+
+}  // namespace
+
+bool ReadFileHead(const fs::path& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,
+                  std::string& error, bool chinese) {
+  const int fd = OpenForReading(path, error, chinese);
+  return fd >= 0 && ReadUpTo(fd, path, maxBytes, out, error, chinese);
+}
+
+bool ReadWholeFile(const fs::path& path, std::size_t maxBytes, std::string& out, std::string& error,
+                   bool chinese) {
+  out.clear();
+  const int fd = OpenForReading(path, error, chinese);
+  if (fd < 0) return false;
+  auto tooLarge = [&] {
+    error = Say(chinese, Quoted(path, false) + " is larger than " + SizeText(maxBytes) + " and is not read",
+                Quoted(path, true) + "大于 " + SizeText(maxBytes) + "，不予读取");
+    return false;
+  };
+  // The size first: a huge (or sparse) file is refused before a byte of it
+  // is read. One byte past the limit is read in case the file grows meanwhile.
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0 && static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+    ::close(fd);
+    return tooLarge();
+  }
+  if (!ReadUpTo(fd, path, maxBytes + 1, out, error, chinese)) return false;
+  if (out.size() > maxBytes) {
+    out.clear();
+    out.shrink_to_fit();
+    return tooLarge();
+  }
   return true;
 }
 

@@ -40,6 +40,12 @@ bool CheckWritable(const std::filesystem::path& path, std::string& error, bool c
 bool ReadFileHead(const std::filesystem::path& path, std::size_t maxBytes,
                   std::vector<std::uint8_t>& out, std::string& error, bool chinese = false);
 
+// Reads the whole of a regular file of at most `maxBytes` bytes into `out`,
+// opening it as ReadFileHead does. A larger file is refused (unread, `out`
+// empty) with a reason naming the file and the limit.
+bool ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& out,
+                   std::string& error, bool chinese = false);
+
 // Opens an existing file for reading without blocking and only when it is a
 // regular file; returns the descriptor (blocking mode restored) or -1 with
 // errno set (EISDIR for a folder, EINVAL for any other kind of file).

@@ -14,9 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A settings file is a few hundred bytes; anything far bigger is not one.
-constexpr std::size_t kMaxSettingsBytes = 1u << 20;
-
 std::string WithSlash(std::string dir) {
   if (dir.empty() || dir.back() != '/') dir += '/';
   return dir;
@@ -98,8 +95,9 @@ SettingsLocation LocateSettings(const SettingsSearch& search, bool makeUserCopy)
       loc.perUser = true;
     } else if (makeUserCopy) {
       std::string error;
-      std::vector<std::uint8_t> bytes;
-      if (haveDefaults && !ReadFileHead(loc.defaults, kMaxSettingsBytes, bytes, error)) {
+      std::string bytes;
+      // A default file over the limit is refused, never copied cut short.
+      if (haveDefaults && !ReadWholeFile(loc.defaults, kMaxSettingsFileBytes, bytes, error)) {
         loc.note = "cannot read the default settings " + loc.defaults.string() + ": " + error;
       } else {
         std::error_code ec;

@@ -16,6 +16,9 @@
 namespace vl614 {
 
 inline constexpr const char* kSettingsFileName = "Program.ini";
+// The largest settings file read: it holds a few hundred bytes of settings,
+// so a file far larger is not one and is refused unread.
+inline constexpr std::size_t kMaxSettingsFileBytes = 1u << 20;
 
 // Folder of the running executable, with a trailing '/'. Falls back to the
 // folder of `argv0` (then the current folder) where /proc is not mounted.

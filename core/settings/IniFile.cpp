@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/AtomicFile.h"
+#include "platform/ProgramDir.h"
 
 namespace vl614 {
 
@@ -85,21 +86,6 @@ std::string FolderOf(const std::string& argv0) {
   return cwd.string();
 }
 
-// Reads the whole file behind `fd`. Returns false on a read error; `out`
-// then holds what was read before it.
-bool ReadAll(int fd, std::string& out) {
-  char buf[8192];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) return true;
-    out.append(buf, static_cast<std::size_t>(n));
-  }
-}
-
 }  // namespace
 
 std::size_t Utf8SequenceLength(const std::string& s, std::size_t i) {
@@ -155,20 +141,20 @@ bool CIniFile::LoadFile(const std::string& fullPath, bool writeBackOnClose, bool
   }
   m_writeBackOnClose = writeBackOnClose;
   m_ignoreCase = ignoreCase;
+  m_loadError.clear();
   if (fullPath.empty()) return false;
 
   // O_CREAT without O_TRUNC: a missing file is created empty, an existing one
   // is left as it is.
   // O_NONBLOCK: a FIFO in the file's place must not hold the program up
   // waiting for a writer; anything but a regular file is not a settings file.
-  int fd = ::open(fullPath.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (int fd = ::open(fullPath.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666); fd >= 0)
     ::close(fd);
-    return false;
-  }
-  if (int flags = ::fcntl(fd, F_GETFL); flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  // Read whole or not at all: a file that is refused (too large, not a
+  // regular file) or fails to read is not attached, so nothing of it is
+  // ever written back cut short.
+  std::string content;
+  if (!ReadWholeFile(fullPath, kMaxSettingsFileBytes, content, m_loadError)) return false;
 
   m_filePath = fullPath;
   m_sectionNames.assign(1, std::string());
@@ -180,9 +166,6 @@ bool CIniFile::LoadFile(const std::string& fullPath, bool writeBackOnClose, bool
   m_values[0] = std::make_unique<std::vector<std::string>>();
   m_lastSection = 0;
 
-  std::string content;
-  const bool readOk = ReadAll(fd, content);
-  ::close(fd);
   // One encoding for the whole file: a GBK value may happen to be valid
   // UTF-8 on its own (GBK "路" is C2 B7, UTF-8 "·"), so values are never
   // guessed one by one.
@@ -216,7 +199,7 @@ bool CIniFile::LoadFile(const std::string& fullPath, bool writeBackOnClose, bool
     m_values[slot]->push_back(std::move(value));
     m_sectionNames[slot] = current;
   }
-  return readOk;
+  return true;
 }
 
 void CIniFile::AppendSection(const std::string& name) {

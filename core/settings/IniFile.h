@@ -33,6 +33,10 @@ class CIniFile {
   bool WriteBack();
   void Clear();
 
+  // Why the last LoadFile failed (a file that is no regular file, cannot be
+  // read or is larger than kMaxSettingsFileBytes); empty after a good load.
+  const std::string& LoadError() const { return m_loadError; }
+
   bool IsAttached() const { return !m_filePath.empty(); }
   bool IsChanged() const { return m_changed; }
   const std::string& FilePath() const { return m_filePath; }
@@ -60,6 +64,7 @@ class CIniFile {
   bool m_changed = false;
   bool m_utf8 = true;
   std::string m_filePath;
+  std::string m_loadError;
 };
 
 // Settings bytes as UTF-8 text. With `fileIsUtf8` they are taken as they

@@ -36,8 +36,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kMaxStoreBytes = 16u * 1024u * 1024u;
-
 struct Key {
   std::string path;
   std::vector<std::pair<std::string, std::uint32_t>> values;
@@ -178,34 +176,47 @@ std::string Serialize(const std::vector<Key>& keys) {
 }
 
 // Reads the store. A missing file is an empty store (true); a file that is
-// there but cannot be read gives false.
-bool Load(const fs::path& file, std::vector<Key>& keys) {
+// there but cannot be read (or is too large to be a store) gives false with
+// `error`.
+bool Load(const fs::path& file, std::vector<Key>& keys, std::string& error) {
   keys.clear();
   if (file.empty()) return false;
   std::error_code ec;
   fs::file_status st = fs::status(file, ec);
   if (st.type() == fs::file_type::not_found) return true;
-  if (ec) return false;
-  std::vector<std::uint8_t> bytes;
-  std::string error;
-  if (!ReadFileHead(file, kMaxStoreBytes + 1, bytes, error)) return false;
-  if (bytes.size() > kMaxStoreBytes) return false;
-  keys = Parse(std::string(bytes.begin(), bytes.end()));
+  if (ec) {
+    error = "cannot read " + file.string() + ": " + ec.message();
+    return false;
+  }
+  std::string text;
+  if (!ReadWholeFile(file, kMaxRegistryStoreBytes, text, error)) return false;
+  keys = Parse(text);
   return true;
 }
 
 // An exclusive lock on "<store>.lock" beside the store, held for the life of
 // the object. A lock file that cannot be made (a folder we cannot write)
-// leaves the store unlocked; its write then fails on its own.
+// leaves the store unlocked; its write then fails on its own. Another
+// program holding the lock is waited for kRegistryLockWaitMs at most; then
+// Held() is false.
 class StoreLock {
  public:
-  explicit StoreLock(const fs::path& store) {
-    const std::string path = store.string() + ".lock";
-    m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+  explicit StoreLock(const fs::path& store) : m_path(store.string() + ".lock") {
+    m_fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
     if (m_fd < 0) return;
-    while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+    constexpr int kStepMs = 20;
+    for (int waited = 0;; waited += kStepMs) {
+      if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) return;
+      if (errno != EWOULDBLOCK && errno != EINTR) return;  // no locking here: go on unlocked
+      if (waited >= kRegistryLockWaitMs) break;
+      ::usleep(kStepMs * 1000);
     }
+    ::close(m_fd);
+    m_fd = -1;
+    m_timedOut = true;
   }
+  bool TimedOut() const { return m_timedOut; }
+  const std::string& Path() const { return m_path; }
   ~StoreLock() {
     if (m_fd >= 0) ::close(m_fd);  // closing releases the lock
   }
@@ -213,7 +224,9 @@ class StoreLock {
   StoreLock& operator=(const StoreLock&) = delete;
 
  private:
+  std::string m_path;
   int m_fd = -1;
+  bool m_timedOut = false;
 };
 
 }  // namespace
@@ -233,7 +246,8 @@ std::optional<std::uint32_t> RegistryStore::GetDword(const std::string& keyPath,
                                                      const std::string& name) const {
   try {
     std::vector<Key> keys;
-    if (!Load(m_file, keys)) return std::nullopt;
+    std::string error;
+    if (!Load(m_file, keys, error)) return std::nullopt;
     Key* key = FindKey(keys, keyPath);
     if (!key) return std::nullopt;
     for (const auto& [stored, value] : key->values)
@@ -246,24 +260,33 @@ std::optional<std::uint32_t> RegistryStore::GetDword(const std::string& keyPath,
 
 bool RegistryStore::SetDword(const std::string& keyPath, const std::string& name,
                              std::uint32_t value) {
+  m_lastError.clear();
+  auto fail = [&](const std::string& why) {
+    m_lastError = why;
+    return false;
+  };
   try {
-    if (m_file.empty()) return false;
+    if (m_file.empty()) return fail("there is no home folder to keep the settings in");
     fs::path target;
     int err = 0;
-    if (!ResolveLinks(m_file, target, err)) return false;
+    if (!ResolveLinks(m_file, target, err)) return fail("cannot follow " + m_file.string() + ": " + ErrnoText(err, false));
     std::error_code ec;
     if (target.has_parent_path()) {
       fs::create_directories(target.parent_path(), ec);
-      if (ec) return false;
+      if (ec) return fail("cannot create " + target.parent_path().string() + ": " + ec.message());
     }
     // Other programs (the desktop program, other runs of the tool) update
     // the same store: the read, the change and the write happen under the
     // lock, so no update is lost between another one's read and write.
     StoreLock lock(target);
+    if (lock.TimedOut())
+      return fail(lock.Path() + " is locked by another program (waited " +
+                  std::to_string(kRegistryLockWaitMs / 1000) + " s); the setting was not stored");
     std::vector<Key> keys;
     // A store that is there but cannot be read is not replaced: that would
     // lose every other value in it.
-    if (!Load(target, keys)) return false;
+    std::string error;
+    if (!Load(target, keys, error)) return fail(error);
     Key* key = FindKey(keys, keyPath);
     if (!key) {
       keys.push_back(Key{keyPath, {}});
@@ -271,10 +294,12 @@ bool RegistryStore::SetDword(const std::string& keyPath, const std::string& name
     }
     Store(*key, name, value);
     std::string text = Serialize(keys);
-    std::string error;
-    return AtomicWriteFile(target, text.data(), text.size(), error);
+    if (!AtomicWriteFile(target, text.data(), text.size(), error)) return fail(error);
+    return true;
+  } catch (const std::exception& e) {
+    return fail(m_file.string() + ": " + e.what());
   } catch (...) {
-    return false;
+    return fail("cannot store " + m_file.string());
   }
 }
 

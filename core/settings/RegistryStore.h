@@ -12,6 +12,13 @@
 
 namespace vl614 {
 
+// The largest store read: it holds a few small values, so a file far larger
+// is not one and is refused unread (its values read as missing, writes fail).
+inline constexpr std::size_t kMaxRegistryStoreBytes = 1u << 20;
+// How long a write waits for another program's lock on the store before it
+// gives up with a message.
+inline constexpr int kRegistryLockWaitMs = 3000;
+
 class RegistryStore {
  public:
   // Uses DefaultPath().
@@ -21,13 +28,17 @@ class RegistryStore {
   static std::filesystem::path DefaultPath();
 
   std::optional<std::uint32_t> GetDword(const std::string& keyPath, const std::string& name) const;
-  // Returns false (and changes nothing on disk) when the store cannot be written.
+  // Returns false (and changes nothing on disk) when the store cannot be
+  // written; LastError() then says why, naming the file.
   bool SetDword(const std::string& keyPath, const std::string& name, std::uint32_t value);
+  // Why the last SetDword failed; empty after one that succeeded.
+  const std::string& LastError() const { return m_lastError; }
 
   const std::filesystem::path& File() const { return m_file; }
 
  private:
   std::filesystem::path m_file;
+  std::string m_lastError;
 };
 
 // "Software\" followed by the application name (the "AppName" setting).

@@ -298,8 +298,9 @@ class TestUndo : public QObject {
         QCOMPARE(preview->item(0, 1)->text(), QString("146.52000"));
         QCOMPARE(preview->item(0, 2)->text(), QString("145.92000"));
         QCOMPARE(preview->item(0, 4)->text(), QString("100.0"));
-        QCOMPARE(preview->item(1, 3)->text(), QString("D754N"));
-        QCOMPARE(preview->item(1, 4)->text(), QString("D754I"));
+        QCOMPARE(preview->item(1, 1)->text(), QString());  // the refused row's channel stays empty
+        QCOMPARE(preview->item(2, 3)->text(), QString("D754N"));  // Location 2: channel 3
+        QCOMPARE(preview->item(2, 4)->text(), QString("D754I"));
         QCOMPARE(preview->item(8, 1)->text(), QString());  // channel 9 emptied
         QCOMPARE(dlg.RefusedList()->count(), 1);
         QCOMPARE(dlg.RefusedList()->item(0)->text(),
@@ -319,14 +320,36 @@ class TestUndo : public QObject {
     m_frame->Action(cmd::kImportChannels)->trigger();
     QCOMPARE(shown, 2);
     QCOMPARE(Cell(1, 2), QString("145.92000"));
-    QCOMPARE(Shown(2, 8), QString("Narrow"));
+    QCOMPARE(Shown(3, 8), QString("Narrow"));
     QCOMPARE(Cell(9, 1), QString());
     QCOMPARE(Doc()->UndoLabel(), QString("Import Channels"));
     m_frame->Action(cmd::kUndo)->trigger();
     QVERIFY(Doc()->Table() == before);
     QCOMPARE(Shown(9, 1), QString("150.00000"));
     m_frame->Action(cmd::kRedo)->trigger();
-    QCOMPARE(Cell(2, 1), QString("147.00000"));
+    QCOMPARE(Cell(3, 1), QString("147.00000"));
+
+    // This program's table with a decimal comma, trailing text or an
+    // exponent: refused rows, never a frequency cut short.
+    m_dialogAnswer = [&](QWidget& dialog) {
+      auto& dlg = static_cast<CChannelListDlg&>(dialog);
+      [&] {
+        QCOMPARE(dlg.RefusedList()->count(), 3);
+        QVERIFY(dlg.RefusedList()->item(0)->text().startsWith("Line 2: Rx Frequency: '146,52500' is not a frequency"));
+        QVERIFY(dlg.RefusedList()->item(1)->text().startsWith("Line 3: Rx Frequency: '146.525abc' is not a frequency"));
+        QVERIFY(dlg.RefusedList()->item(2)->text().startsWith("Line 4: Rx Frequency: '1.46525e2' is not a frequency"));
+        QCOMPARE(dlg.Preview()->item(0, 1)->text(), Cell(1, 1));
+      }();
+      return int(QDialog::Rejected);
+    };
+    const auto kept = Doc()->Table();
+    QVERIFY(!app::ImportChannelsFrom(
+        m_frame.get(), Doc(), View(),
+        Write("own.csv", "CH,Rx Frequency,Tx Frequency,QT/DQT Dec,QT/DQT Enc,Power,Scan Add,Busy Lock,W/N\n"
+                         "1,\"146,52500\",\"146,52500\",None,None,High,No,Off,Wide\n"
+                         "2,146.525abc,146.525abc,None,None,High,No,Off,Wide\n"
+                         "4,1.46525e2,1.46525e2,None,None,High,No,Off,Wide\n")));
+    QVERIFY(Doc()->Table() == kept);
 
     // A file that is no channel list: a message, nothing changes.
     const auto now = Doc()->Table();

@@ -98,7 +98,8 @@ TEST_F(CliLists, RefusedRowsAreListedAndNothingChangesUnlessSkipped) {
   ASSERT_EQ(s.code, 0) << s.err;
   EXPECT_EQ(s.out, "imported 2 channels, skipped 2 rows\n");
   const auto e = Run("export a.dat");
-  EXPECT_NE(e.out.find("\n2,147.00000,147.00000,None,100.0,High,Yes,Off,Wide\n"), std::string::npos) << e.out;
+  // Each row in the channel its Location names; refused rows leave theirs empty.
+  EXPECT_NE(e.out.find("\n4,147.00000,147.00000,None,100.0,High,Yes,Off,Wide\n"), std::string::npos) << e.out;
 
   // Reasons in Chinese; --skip-bad means nothing for this program's own table.
   EXPECT_NE(Run("--lang zh import a.dat plan.csv").err.find("第 4 行：Mode “AM”：本机只有 FM 和 NFM\n"), std::string::npos);
@@ -157,4 +158,24 @@ TEST_F(CliLists, DiffListsEveryDifferenceWithExitCodes) {
     EXPECT_EQ(r.code, 2) << args;
     EXPECT_EQ(r.err.rfind("vl614: ", 0), 0u) << args << r.err;
   }
+}
+
+// The multi-radio export of a document reads back into the same channels;
+// what the layout cannot carry (Busy Lock) is named on export and import.
+TEST_F(CliLists, MultiRadioExportImportKeepsChannelsAndBusyLock) {
+  ASSERT_EQ(Run("new a.dat").code, 0);
+  Spit(dir / "own.csv", "CH,Rx Frequency,Tx Frequency,QT/DQT Dec,QT/DQT Enc,Power,Scan Add,Busy Lock,W/N\n"
+                        "5,146.525,,None,None,High,No,Carrier,Wide\n");
+  ASSERT_EQ(Run("import a.dat own.csv").code, 0);
+  const std::string before = Run("export a.dat").out;
+  ASSERT_NE(before.find("\n5,146.52500,146.52500,None,None,High,No,Carrier,Wide\n"), std::string::npos) << before;
+
+  const auto e = Run("export a.dat --format chirp --csv list.csv");
+  ASSERT_EQ(e.code, 0) << e.err;
+  EXPECT_EQ(e.err, "vl614: note: the multi-radio layout has no Busy Lock; the Busy Lock of channel 5 is not in the file\n");
+  const auto i = Run("import a.dat list.csv");
+  ASSERT_EQ(i.code, 0) << i.err;
+  EXPECT_EQ(i.out, "imported 1 channel, skipped 0 rows\n"
+                   "the multi-radio layout has no Busy Lock: channel 5 keeps the document's own\n");
+  EXPECT_EQ(Run("export a.dat").out, before);
 }

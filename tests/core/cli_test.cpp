@@ -174,6 +174,7 @@ TEST_F(Cli, BadImportLinesNameLineAndColumnAndWriteNothing) {
       {"1,146.525abc,,,,,,,\n", "line 2, column Rx Frequency: '146.525abc'"},
       {"1,146.525,146.525 MHz,,,,,,\n", "line 2, column Tx Frequency"},
       {"1,146,52500,,,,,,,\n", "decimal separator is a dot"},
+      {"1,1.46525e2,,,,,,,\n", "line 2, column Rx Frequency: '1.46525e2' is not a frequency"},
       {"1,43085.67296,,,,,,,\n", "line 2, column Rx Frequency: '43085.67296': Out of range,please input again."},
   };
   ASSERT_EQ(Run("new a.dat").code, 0);
@@ -238,17 +239,17 @@ TEST_F(Cli, ImportAcceptsListTextsOfEitherLanguage) {
   EXPECT_NE(Slurp(dir / "a.csv").find("Low"), std::string::npos);
 }
 
-// A CSV over 16 MiB is refused whole; nothing of it is imported.
+// A CSV over the limit (1 MiB) is refused whole; nothing of it is imported.
 TEST_F(Cli, OversizedCsvIsRefusedWhole) {
   ASSERT_EQ(Run("new a.dat").code, 0);
   const std::string before = Slurp(dir / "a.dat");
   std::string csv = "CH,Rx Frequency,Tx Frequency,QT/DQT Dec,QT/DQT Enc,Power,Scan Add,Busy Lock,W/N\n"
                     "1,146.525,,,,,,,\n";
-  csv.resize((16u << 20) + 10, '\n');  // blank lines beyond the limit
+  csv.resize((1u << 20) + 10, '\n');  // blank lines beyond the limit
   Spit(dir / "big.csv", csv);
   Result r = Run("import a.dat big.csv");
   EXPECT_NE(r.code, 0);
-  EXPECT_NE(r.err.find("larger than 16 MiB"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("larger than 1 MiB"), std::string::npos) << r.err;
   EXPECT_EQ(Slurp(dir / "a.dat"), before);
 }
 

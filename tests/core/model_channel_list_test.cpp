@@ -2,6 +2,10 @@
 // program's own layout, and export.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "model/CellEdit.h"
@@ -172,14 +176,15 @@ TEST(ChannelList, MultiRadioRefusalsNameTheLineAndReason) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
-    // A good row first: a refused row takes no channel, the next good row fills channel 2.
+    // A good row first: a refused row leaves its channel empty, the next good
+    // row goes to the channel its Location names.
     const auto result = Import(File(kFull, {{}, c.fields, {{"Frequency", "147.000000"}}}));
     ASSERT_EQ(result.refused.size(), 1u);
     EXPECT_EQ(result.refused[0].line, 3);
     EXPECT_EQ(result.refused[0].reason.rfind(c.reason, 0), 0u) << result.refused[0].reason;
     EXPECT_EQ(result.taken, 2);
-    EXPECT_EQ(result.table.at(2, kColRx), "147.00000");
-    EXPECT_TRUE(result.table.RowEmpty(3));
+    EXPECT_TRUE(result.table.RowEmpty(2));
+    EXPECT_EQ(result.table.at(3, kColRx), "147.00000");
   }
 }
 
@@ -225,8 +230,8 @@ TEST(ChannelList, MultiRadioFileShapes) {
   const auto zh = Import(File(kFull, {{{"Mode", "AM"}}, {}}), {}, true);
   ASSERT_EQ(zh.refused.size(), 1u);
   EXPECT_EQ(zh.refused[0].reason, "Mode “AM”：本机只有 FM 和 NFM");
-  EXPECT_EQ(zh.table.at(1, kColWidth), "宽");
-  EXPECT_EQ(zh.table.at(1, kColDecode), "无");
+  EXPECT_EQ(zh.table.at(2, kColWidth), "宽");  // the good row at Location 1
+  EXPECT_EQ(zh.table.at(2, kColDecode), "无");
 }
 
 TEST(ChannelList, UnusableFilesTakeNothing) {
@@ -319,4 +324,127 @@ TEST(ChannelList, ExportsReadBackToTheSameTable) {
   const auto own = Import(ExportChannelList(table, ChannelListLayout::Own));
   EXPECT_EQ(own.layout, ChannelListLayout::Own);
   EXPECT_EQ(own.table, table);
+}
+
+// This program's layout, as both the tool and the desktop read it: a
+// frequency cell must be one whole plain number.
+TEST(ChannelList, OwnLayoutFrequencyCellsAreWholePlainNumbers) {
+  const std::string header = "CH,Rx Frequency,Tx Frequency,QT/DQT Dec,QT/DQT Enc,Power,Scan Add,Busy Lock,W/N\n";
+  struct Case {
+    const char* row;
+    const char* rx;      // channel 1's Rx after the import, when taken
+    const char* reason;  // the refusal's start, when refused
+  } cases[] = {
+      {"1,146.525,,None,None,High,No,Off,Wide", "146.52500", nullptr},
+      {"1,+146.525,146.525,None,None,High,No,Off,Wide", "146.52500", nullptr},
+      {"1, 146.52500 ,,,,,,,", "146.52500", nullptr},
+      {"1,\"146,52500\",\"146,52500\",None,None,High,No,Off,Wide", nullptr,
+       "Rx Frequency: '146,52500' is not a frequency in MHz"},
+      {"1,146.525abc,146.525abc,None,None,High,No,Off,Wide", nullptr,
+       "Rx Frequency: '146.525abc' is not a frequency in MHz"},
+      {"1,1.46525e2,1.46525e2,None,None,High,No,Off,Wide", nullptr,
+       "Rx Frequency: '1.46525e2' is not a frequency in MHz"},
+      {"1,146.525,146.525 MHz,,,,,,", nullptr, "Tx Frequency: '146.525 MHz' is not a frequency in MHz"},
+      {"1,146..5,,,,,,,", nullptr, "Rx Frequency: '146..5' is not a frequency"},
+      {"1,.,,,,,,,", nullptr, "Rx Frequency: '.' is not a frequency"},
+      {"1,146,52500,,,,,,,", nullptr, "expected 9 fields, found 10 (a frequency written with a decimal comma"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    const auto result = Import(header + c.row + "\n");
+    if (c.rx) {
+      EXPECT_TRUE(result.refused.empty()) << result.refused[0].reason;
+      EXPECT_EQ(result.table.at(1, kColRx), c.rx);
+    } else {
+      ASSERT_EQ(result.refused.size(), 1u);
+      EXPECT_EQ(result.refused[0].line, 2);
+      EXPECT_EQ(result.refused[0].reason.rfind(c.reason, 0), 0u) << result.refused[0].reason;
+      EXPECT_TRUE(result.table.RowEmpty(1));
+    }
+  }
+}
+
+// A multi-radio list names its channels by Location; Busy Lock, which it
+// cannot carry, stays as the table has it.
+TEST(ChannelList, MultiRadioRowsGoToTheirLocation) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> locations;  // one row each, frequencies 145, 146, ... MHz
+    std::vector<int> channels;           // where each row lands; 0 when refused
+  } cases[] = {
+      {"from 1", {"5", "1"}, {5, 1}},
+      {"from 0", {"4", "0"}, {5, 1}},
+      {"none: fill from 1", {"", ""}, {1, 2}},
+      {"none: fill around the named ones", {"", "1", ""}, {2, 1, 3}},
+      {"given twice", {"3", "3"}, {3, 0}},
+      {"beyond 16", {"17", "2"}, {0, 2}},
+      {"not a number", {"x", "2"}, {0, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text;
+    for (std::size_t i = 0; i < kFull.size(); ++i) text += (i ? "," : "") + kFull[i];
+    text += "\n";
+    for (std::size_t i = 0; i < c.locations.size(); ++i) {
+      std::string line = Line(kFull, 0, {{"Frequency", std::to_string(145 + i) + ".000000"}});
+      line.replace(0, 1, c.locations[i]);
+      text += line;
+    }
+    const auto result = Import(text);
+    int refused = 0;
+    for (std::size_t i = 0; i < c.channels.size(); ++i) {
+      if (c.channels[i] == 0) {
+        ++refused;
+        continue;
+      }
+      EXPECT_EQ(result.table.at(c.channels[i], kColRx), std::to_string(145 + i) + ".00000") << "row " << i;
+    }
+    EXPECT_EQ(static_cast<int>(result.refused.size()), refused);
+    EXPECT_EQ(result.taken, static_cast<int>(c.channels.size()) - refused);
+  }
+}
+
+TEST(ChannelList, MultiRadioExportReadsBackIntoItsChannelsAndKeepsBusyLock) {
+  const BandState band;
+  ChannelTable table;
+  CommitCell(table, 5, kColRx, "146.52", band, false);
+  CommitCell(table, 5, kColBusyLock, "Carrier", band, false);
+  CommitCell(table, 9, kColRx, "147", band, false);
+  CommitCell(table, 9, kColBusyLock, "QT/DQT", band, false);
+  CommitCell(table, 12, kColRx, "148", band, false);
+  EXPECT_EQ(ChannelsWithBusyLock(table), (std::vector<int>{5, 9}));
+  const std::string chirp = ExportChannelList(table, ChannelListLayout::Chirp);
+
+  // Into the same table: nothing changes; the kept Busy Locks are listed.
+  const auto same = Import(chirp, table);
+  EXPECT_TRUE(same.refused.empty());
+  EXPECT_EQ(same.table, table);
+  EXPECT_EQ(same.busyLockKept, (std::vector<int>{5, 9}));
+
+  // Into an empty table: the same channels, Busy Lock Off (the file has none).
+  const auto fresh = Import(chirp);
+  EXPECT_EQ(fresh.table.at(5, kColRx), "146.52000");
+  EXPECT_EQ(fresh.table.at(5, kColBusyLock), "Off");
+  EXPECT_TRUE(fresh.table.RowEmpty(4));
+  EXPECT_TRUE(fresh.busyLockKept.empty());
+}
+
+TEST(ChannelList, ListFilesLargerThanTheLimitAreRefusedUnread) {
+  const auto dir = std::filesystem::temp_directory_path() / ("vl614-list-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  for (std::uintmax_t size : {std::uintmax_t{kMaxChannelListBytes}, std::uintmax_t{kMaxChannelListBytes} + 1,
+                              std::uintmax_t{256} << 20}) {
+    const auto file = dir / "big.csv";
+    { std::ofstream(file, std::ios::binary) << "CH"; }
+    std::filesystem::resize_file(file, size);  // sparse: no data written
+    std::string text, error;
+    const bool ok = ReadChannelListFile(file, text, error, false);
+    EXPECT_EQ(ok, size <= kMaxChannelListBytes) << size;
+    if (!ok) {
+      EXPECT_TRUE(text.empty());
+      EXPECT_NE(error.find("is larger than 1 MiB"), std::string::npos) << error;
+      EXPECT_NE(error.find("big.csv"), std::string::npos) << error;
+    }
+  }
+  std::filesystem::remove_all(dir);
 }

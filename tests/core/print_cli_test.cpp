@@ -2,6 +2,7 @@
 // word by word against the page layout worked out here.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -208,6 +209,37 @@ TEST_F(PrintCli, BadInputIsReportedAndLeavesNothingBehind) {
   ASSERT_EQ(Run("--json print plan.dat --pdf keep.pdf"), 0) << Err();
   EXPECT_EQ(Slurp(dir / "out.txt"), "{\"result\":\"ok\",\"file\":\"keep.pdf\",\"pages\":2}\n");
   EXPECT_EQ(Slurp(dir / "keep.pdf").rfind("%PDF", 0), 0u);
+}
+
+// The PDF goes through the same file rules as every file the programs
+// write: a read-only file or a FIFO is refused and left as it was, a
+// symbolic link is written through, a file's mode is kept.
+TEST_F(PrintCli, PdfFollowsTheFileRules) {
+  MakeDocument("plan.dat", {1});
+  Spit(dir / "ro.pdf", "old");
+  fs::permissions(dir / "ro.pdf", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  ASSERT_EQ(::mkfifo((dir / "f.pdf").c_str(), 0644), 0);
+  Spit(dir / "target.pdf", "old");
+  fs::permissions(dir / "target.pdf", fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("target.pdf", dir / "link.pdf");
+  const struct {
+    const char* file;
+    bool written;
+  } cases[] = {{"ro.pdf", false}, {"f.pdf", false}, {"link.pdf", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const fs::file_status before = fs::symlink_status(dir / c.file);
+    const int code = Run(std::string("print plan.dat --pdf ") + c.file);
+    EXPECT_EQ(code, c.written ? 0 : 1) << Err();
+    EXPECT_EQ(fs::symlink_status(dir / c.file).type(), before.type());
+    EXPECT_EQ(fs::symlink_status(dir / c.file).permissions(), before.permissions());
+    if (!c.written) {
+      EXPECT_NE(Err().find(c.file), std::string::npos) << Err();
+    }
+  }
+  EXPECT_EQ(Slurp(dir / "ro.pdf"), "old");
+  EXPECT_EQ(Slurp(dir / "target.pdf").rfind("%PDF", 0), 0u);
+  EXPECT_EQ(fs::status(dir / "target.pdf").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 }  // namespace

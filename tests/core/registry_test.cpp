@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -172,3 +176,34 @@ TEST_F(RegistryStoreTest, DefaultPathFollowsXdgConfigHome) {
 }
 
 }  // namespace
+
+// Another program holding the store's lock makes a write wait a bounded
+// time, then fail with a message naming the lock file; reads go on.
+TEST_F(RegistryStoreTest, HeldLockFailsTheWriteAfterABoundedWait) {
+  WriteStore("[" + kApp + "]\ncom=dword:00000002\n");
+  const std::string lockPath = file_.string() + ".lock";
+  const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  RegistryStore store(file_);
+  EXPECT_FALSE(store.SetDword(kApp, "com", 3));
+  EXPECT_NE(store.LastError().find(lockPath), std::string::npos) << store.LastError();
+  EXPECT_NE(store.LastError().find("locked"), std::string::npos) << store.LastError();
+  EXPECT_EQ(store.GetDword(kApp, "com"), 2u);
+  ::close(fd);  // released: writes work again
+  EXPECT_TRUE(store.SetDword(kApp, "com", 3));
+  EXPECT_TRUE(store.LastError().empty());
+  EXPECT_EQ(store.GetDword(kApp, "com"), 3u);
+}
+
+// A store file far larger than any real one is refused unread and never
+// replaced.
+TEST_F(RegistryStoreTest, StoreLargerThanTheLimitIsRefusedUnread) {
+  WriteStore("[" + kApp + "]\ncom=dword:00000002\n");
+  fs::resize_file(file_, std::uintmax_t{vl614::kMaxRegistryStoreBytes} + 1);
+  RegistryStore store(file_);
+  EXPECT_EQ(store.GetDword(kApp, "com"), std::nullopt);
+  EXPECT_FALSE(store.SetDword(kApp, "com", 3));
+  EXPECT_NE(store.LastError().find("is larger than 1 MiB"), std::string::npos) << store.LastError();
+  EXPECT_EQ(fs::file_size(file_), std::uintmax_t{vl614::kMaxRegistryStoreBytes} + 1);
+}

@@ -1,3 +1,4 @@
+#include "platform/ProgramDir.h"
 #include "settings/IniFile.h"
 
 #include <gtest/gtest.h>
@@ -337,3 +338,20 @@ TEST(IniTextTest, DecodesGbkAndKeepsUtf8) {
 }
 
 }  // namespace
+
+// A settings file far larger than any real one is refused unread (a sparse
+// 256 MB file costs nothing to make); it is not attached, so nothing of it is
+// ever written back.
+TEST_F(IniFileTest, FilesLargerThanTheLimitAreRefusedUnread) {
+  for (std::uintmax_t size : {std::uintmax_t{vl614::kMaxSettingsFileBytes} + 1, std::uintmax_t{256} << 20}) {
+    Write("[Setup]\nLanguage=English\n");
+    fs::resize_file(path_, size);
+    vl614::CIniFile ini;
+    EXPECT_FALSE(ini.LoadFile(path_, /*writeBackOnClose=*/true, true)) << size;
+    EXPECT_FALSE(ini.IsAttached());
+    EXPECT_NE(ini.LoadError().find("is larger than 1 MiB"), std::string::npos) << ini.LoadError();
+    ini.SetString("Setup", "Language", "Chinese");
+    EXPECT_TRUE(ini.WriteBack());
+    EXPECT_EQ(fs::file_size(path_), size);
+  }
+}

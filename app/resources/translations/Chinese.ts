@@ -14,8 +14,12 @@
       <translation>导入信道</translation>
     </message>
     <message>
-      <source>a channel list of the multi-radio layout: its rows fill channels 1 to 16</source>
-      <translation>多机型格式的信道列表：各行依次填入信道 1 至 16</translation>
+      <source>a channel list of the multi-radio layout: each row goes to the channel its Location names</source>
+      <translation>多机型格式的信道列表：每行填入其 Location 所指的信道</translation>
+    </message>
+    <message>
+      <source>The multi-radio layout has no Busy Lock. These channels keep the Busy Lock of the channel table: %1</source>
+      <translation>多机型格式没有繁忙锁定列。以下信道保留信道表中的繁忙锁定：%1</translation>
     </message>
     <message>
       <source>a channel table of this program</source>
@@ -1066,6 +1070,10 @@ Overwrite it with this document?</source>
   </context>
   <context>
     <name>CProgramApp</name>
+    <message>
+      <source>The settings could not be stored.</source>
+      <translation>无法保存设置。</translation>
+    </message>
     <message>
       <source>Name the document to print: VARNO /p FILE.dat</source>
       <translation>请指定要打印的文档: VARNO /p FILE.dat</translation>

@@ -14,8 +14,12 @@
       <translation>Import Channels</translation>
     </message>
     <message>
-      <source>a channel list of the multi-radio layout: its rows fill channels 1 to 16</source>
-      <translation>a channel list of the multi-radio layout: its rows fill channels 1 to 16</translation>
+      <source>a channel list of the multi-radio layout: each row goes to the channel its Location names</source>
+      <translation>a channel list of the multi-radio layout: each row goes to the channel its Location names</translation>
+    </message>
+    <message>
+      <source>The multi-radio layout has no Busy Lock. These channels keep the Busy Lock of the channel table: %1</source>
+      <translation>The multi-radio layout has no Busy Lock. These channels keep the Busy Lock of the channel table: %1</translation>
     </message>
     <message>
       <source>a channel table of this program</source>
@@ -1066,6 +1070,10 @@ Overwrite it with this document?</translation>
   </context>
   <context>
     <name>CProgramApp</name>
+    <message>
+      <source>The settings could not be stored.</source>
+      <translation>The settings could not be stored.</translation>
+    </message>
     <message>
       <source>Name the document to print: VARNO /p FILE.dat</source>
       <translation>Name the document to print: VARNO /p FILE.dat</translation>
