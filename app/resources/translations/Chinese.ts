@@ -15,11 +15,11 @@
     </message>
     <message>
       <source>a channel list of the multi-radio layout: each row goes to the channel its Location names</source>
-      <translation>多机型格式的信道列表：每行填入其 Location 所指的信道</translation>
+      <translation>多电台格式的信道列表：每一行写入其 Location 列指定的信道</translation>
     </message>
     <message>
       <source>The multi-radio layout has no Busy Lock. These channels keep the Busy Lock of the channel table: %1</source>
-      <translation>多机型格式没有繁忙锁定列。以下信道保留信道表中的繁忙锁定：%1</translation>
+      <translation>多电台格式没有繁忙锁定列。以下信道保留信道表中的繁忙锁定：%1</translation>
     </message>
     <message>
       <source>a channel table of this program</source>
@@ -181,18 +181,6 @@
     <message>
       <source>The first ID Code must be a number; the last one may have at most 6 digits.</source>
       <translation>第一个ID码必须是数字；最后一个最多6位。</translation>
-    </message>
-    <message>
-      <source>Cannot read the ID Codes file %1.</source>
-      <translation>无法读取ID码文件 %1。</translation>
-    </message>
-    <message>
-      <source>The ID Code "%1" is longer than 6 characters.</source>
-      <translation>ID码“%1”超过6个字符。</translation>
-    </message>
-    <message>
-      <source>The file has %1 ID Codes for %2 radios.</source>
-      <translation>文件中只有 %1 个ID码，电台有 %2 台。</translation>
     </message>
     <message>
       <source>Choose the ports of the radios first.</source>
@@ -884,6 +872,16 @@ Overwrite it with this document?</source>
       <source>&amp;Overwrite</source>
       <translation>覆盖(&amp;O)</translation>
     </message>
+    <message>
+      <source>%1 already exists.
+Do you want to replace it?</source>
+      <translation>%1 已存在。
+要替换它吗？</translation>
+    </message>
+    <message>
+      <source>&amp;Replace</source>
+      <translation>替换(&amp;R)</translation>
+    </message>
   </context>
   <context>
     <name>COptionalFeaturesDlg</name>
@@ -1196,10 +1194,6 @@ Overwrite it with this document?</source>
     <message>
       <source>Failed to read the channel list.</source>
       <translation>无法读取信道列表。</translation>
-    </message>
-    <message>
-      <source>The file is larger than 16 MiB.</source>
-      <translation>文件大于 16 MiB。</translation>
     </message>
     <message>
       <source>This file is no channel list this program can read.</source>

@@ -183,18 +183,6 @@
       <translation>The first ID Code must be a number; the last one may have at most 6 digits.</translation>
     </message>
     <message>
-      <source>Cannot read the ID Codes file %1.</source>
-      <translation>Cannot read the ID Codes file %1.</translation>
-    </message>
-    <message>
-      <source>The ID Code "%1" is longer than 6 characters.</source>
-      <translation>The ID Code "%1" is longer than 6 characters.</translation>
-    </message>
-    <message>
-      <source>The file has %1 ID Codes for %2 radios.</source>
-      <translation>The file has %1 ID Codes for %2 radios.</translation>
-    </message>
-    <message>
       <source>Choose the ports of the radios first.</source>
       <translation>Choose the ports of the radios first.</translation>
     </message>
@@ -884,6 +872,16 @@ Overwrite it with this document?</translation>
       <source>&amp;Overwrite</source>
       <translation>&amp;Overwrite</translation>
     </message>
+    <message>
+      <source>%1 already exists.
+Do you want to replace it?</source>
+      <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+      <source>&amp;Replace</source>
+      <translation>&amp;Replace</translation>
+    </message>
   </context>
   <context>
     <name>COptionalFeaturesDlg</name>
@@ -1196,10 +1194,6 @@ Overwrite it with this document?</translation>
     <message>
       <source>Failed to read the channel list.</source>
       <translation>Failed to read the channel list.</translation>
-    </message>
-    <message>
-      <source>The file is larger than 16 MiB.</source>
-      <translation>The file is larger than 16 MiB.</translation>
     </message>
     <message>
       <source>This file is no channel list this program can read.</source>

@@ -201,6 +201,11 @@ ZH = {
     "&Overwrite": "覆盖(&O)",
     "%1 already exists.\nDo you want to replace it?": "%1 已存在。\n要替换它吗？",
     "&Replace": "替换(&R)",
+    "a channel list of the multi-radio layout: each row goes to the channel its Location names":
+        "多电台格式的信道列表：每一行写入其 Location 列指定的信道",
+    "The multi-radio layout has no Busy Lock. These channels keep the Busy Lock of the channel table: %1":
+        "多电台格式没有繁忙锁定列。以下信道保留信道表中的繁忙锁定：%1",
+    "The settings could not be stored.": "无法保存设置。",
 }
 
 
