@@ -630,6 +630,9 @@ class TestRadio : public QObject {
     QVERIFY(codes.open(QIODevice::WriteOnly));
     codes.write("\xE4\xB8\xAD\xE6\x96\x87\xE5\xAD\x97\n");  // three Chinese characters
     codes.close();
+    // A channel to write: an empty document would be asked about first.
+    SetTableRow(*Doc(), 1, {"146.52500", "146.52500", "None", "None", "High", "No", "Off", "Wide"});
+    Doc()->EncodeImage();
     m_answers = {QMessageBox::Ok};
     CFleetDlg dlg(Doc(), m_frame.get());
     dlg.show();

@@ -270,7 +270,12 @@ TEST(LinkTransfer, CancelStopsAtTheNextPumpAndKeepsDocument) {
     rec.cancelAtPump = c.cancelAtPump;
     auto r = RunTransfer(sim->DevicePath(), c.direction, doc, kLoginAdmin, kNoPassword, rec.Callbacks(), kTestProfile);
     EXPECT_EQ(r.outcome, TransferOutcome::Cancelled);
-    EXPECT_EQ(TransferMessage(r, c.direction, false), "");
+    // A cancel is no failure to report, unless the radio kept part of a write.
+    const std::string message = TransferMessage(r, c.direction, false);
+    if (c.blocks > 0 && c.direction == Direction::Write)
+      EXPECT_NE(message.find("part of the document"), std::string::npos) << message;
+    else
+      EXPECT_EQ(message, "");
     EXPECT_EQ(doc, before);
     auto seen = c.direction == Direction::Read ? sim->ReadAddresses() : sim->WriteAddresses();
     EXPECT_EQ(seen.size(), c.blocks);
