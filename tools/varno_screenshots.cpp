@@ -9,17 +9,18 @@
 #include <QPainter>
 #include <QTextBrowser>
 
+#include "base/AppServices.h"
+#include "base/HelpViewer.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/LanguageDlg.h"
 #include "dialogs/LoginDlg.h"
 #include "dialogs/OptionalFeaturesDlg.h"
 #include "dialogs/ScanInfoDlg.h"
-#include "shell/AppServices.h"
+#include "document/ProgramDoc.h"
+#include "editor/ProductInfoDlg.h"
 #include "shell/ChildFrame.h"
-#include "shell/HelpViewer.h"
 #include "shell/MainFrame.h"
 #include "shell/ProgramApp.h"
-#include "shell/ProgramDoc.h"
 
 namespace {
 

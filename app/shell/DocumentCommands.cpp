@@ -4,14 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "base/AppServices.h"
+#include "base/Globals.h"
+#include "document/ProgramDoc.h"
 #include "editor/ChannelListDlg.h"
 #include "editor/CompareDlg.h"
 #include "editor/ProgramView.h"
 #include "model/RadioImage.h"
 #include "platform/AtomicFile.h"
-#include "shell/AppServices.h"
-#include "shell/Globals.h"
-#include "shell/ProgramDoc.h"
 
 namespace app {
 namespace {
@@ -54,12 +54,12 @@ bool ImportChannelsFrom(QWidget* parent, CProgramDoc* doc, CProgramView* view, c
   // The table the import starts from is the one shown.
   if (view && !view->CommitCellEdit()) return false;
   std::string text, why;
-  if (!vl614::ReadChannelListFile(QFile::encodeName(path).toStdString(), text, why, g_bChinese)) {
+  if (!vl614::ReadChannelListFile(QFile::encodeName(path).toStdString(), text, why, app::TheSession().IsChinese())) {
     Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to read the channel list."), path, FromUtf8(why));
     return false;
   }
   vl614::ChannelListImport result;
-  if (!vl614::ImportChannelList(text, doc->Table(), doc->Band(), g_bChinese, result, why)) {
+  if (!vl614::ImportChannelList(text, doc->Table(), doc->Band(), app::TheSession().IsChinese(), result, why)) {
     Fail(parent, QCoreApplication::translate("DocumentCommands", "This file is no channel list this program can read."), path, FromUtf8(why));
     return false;
   }
@@ -117,7 +117,7 @@ void CompareWithFileAt(QWidget* parent, CProgramDoc* doc, CProgramView* view, co
   // What the document holds now: the open edit committed, the table encoded.
   if (view) view->CommitCellEdit();
   doc->EncodeImage();
-  const auto differences = vl614::CompareImages(doc->Image(), other.Image(), g_bChinese);
+  const auto differences = vl614::CompareImages(doc->Image(), other.Image(), app::TheSession().IsChinese());
   QString name = doc->FilePath().isEmpty() ? doc->ProposedName() : QFileInfo(doc->FilePath()).fileName();
   if (name.isEmpty()) name = QCoreApplication::translate("DocumentCommands", "This document");
   CCompareDlg dialog(differences, name, QFileInfo(path).fileName(), parent);

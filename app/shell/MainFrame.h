@@ -10,8 +10,6 @@
 #include <functional>
 #include <memory>
 
-#include "editor/ProductInfoDlg.h"
-
 class QAction;
 class QLabel;
 class QMenu;
@@ -19,6 +17,7 @@ class QToolBar;
 class CChildFrame;
 class CMDIClientWnd;
 class CNavigatorBar;
+class CProductInfoDlg;
 class CProgramDoc;
 class CProgramView;
 
@@ -46,7 +45,7 @@ class CMainFrame : public QMainWindow {
   CNavigatorBar* NavigatorBar() const { return m_navBar; }
   CMDIClientWnd* ClientArea() const { return m_client; }
   QToolBar* ToolBar() const { return m_toolBar; }
-  CProductInfoDlg& ProductInfoDialog() { return m_productInfoDlg; }
+  CProductInfoDlg& ProductInfoDialog() { return *m_productInfoDlg; }
 
   // Document windows.
   QList<CChildFrame*> ChildFrames() const;
@@ -120,7 +119,7 @@ class CMainFrame : public QMainWindow {
   void ActivateDocumentWindow(int step);
 
   CMDIClientWnd* m_client = nullptr;
-  CProductInfoDlg m_productInfoDlg;
+  CProductInfoDlg* m_productInfoDlg;  // a child window
   CNavigatorBar* m_navBar = nullptr;
   QToolBar* m_toolBar = nullptr;
   QLabel* m_caps = nullptr;

@@ -7,10 +7,10 @@
 
 #include <QStringList>
 
+#include "base/Globals.h"
+#include "document/ProgramDoc.h"
 #include "model/Band.h"
 #include "model/RadioImage.h"
-#include "shell/Globals.h"
-#include "shell/ProgramDoc.h"
 
 inline bool InstallEditorTestSettings(const QTemporaryDir& dir) {
   if (!dir.isValid()) return false;
@@ -21,8 +21,8 @@ inline bool InstallEditorTestSettings(const QTemporaryDir& dir) {
   file.write("[Setup]\nAppName=VARNO\nLanguage=English\nType1=VL_614\nField1=136-174MHz|400-470MHz\n"
              "[English]\nAppName=VARNO Programmer\n");
   file.close();
-  if (!g_iniFile.LoadFile(ini.toStdString(), false, true)) return false;
-  g_strLanguage = "English";
+  if (!app::TheSession().iniFile.LoadFile(ini.toStdString(), false, true)) return false;
+  app::TheSession().language = "English";
   return true;
 }
 
