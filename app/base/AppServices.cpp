@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QPointer>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
 
 #include "base/Globals.h"
 #include "base/HelpViewer.h"
@@ -43,6 +46,19 @@ QString Services::GetSaveFileName(QWidget* parent, const QString& caption, const
 void Services::ShowHelp(int contextId, const QString& topic) { CHelpViewer::ShowTopic(contextId, topic); }
 
 void Services::ShowHelpContents() { CHelpViewer::ShowContents(); }
+
+int Services::ExecDialog(QDialog& dialog) { return dialog.exec(); }
+
+void Services::StartProgram(const QString& program) { QProcess::startDetached(program, {}); }
+
+bool Services::ChoosePrinter(QPrinter& printer, const QString& printerName) {
+  const QPrinterInfo info =
+      printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printerName);
+  if (info.isNull()) return false;
+  printer.setOutputFormat(QPrinter::NativeFormat);
+  printer.setPrinterName(info.printerName());
+  return true;
+}
 
 Services& CurrentServices() { return g_services ? *g_services : DefaultServices(); }
 

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QString>
 
+class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace app {
@@ -51,8 +53,8 @@ QWidget* MainWindow();
 // Sets app::TheSession().title and the main window's text.
 void SetMainWindowTitle(const QString& title);
 
-// What the functions above ask of the desktop: the real boxes, file dialogs
-// and help viewer by default. A test replaces the whole set at once with a
+// What the program asks of the desktop: the real boxes, file dialogs, help
+// viewer, modal dialogs, processes and printers by default. A test replaces the whole set at once with a
 // ServicesOverride and answers them itself.
 class Services {
  public:
@@ -66,6 +68,14 @@ class Services {
                                   const QString& filter, QString* selectedFilter);
   virtual void ShowHelp(int contextId, const QString& topic);
   virtual void ShowHelpContents();
+  // Runs a modal dialog of the program (login, print, preview, comparison)
+  // to its end and returns its result code.
+  virtual int ExecDialog(QDialog& dialog);
+  // Starts another program (the restart after a language change).
+  virtual void StartProgram(const QString& program);
+  // The printer of printing without a dialog: the named one, or the default
+  // printer for an empty name. False when there is no such printer.
+  virtual bool ChoosePrinter(QPrinter& printer, const QString& printerName);
 };
 
 // The services in use.

@@ -10,7 +10,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -29,10 +28,8 @@ struct Print {
   Q_DECLARE_TR_FUNCTIONS(Print)
 };
 
-DialogHook g_dialogHook;
-PrinterChooser g_printerChooser;
 
-int Exec(QDialog& dialog) { return g_dialogHook ? g_dialogHook(dialog) : dialog.exec(); }
+int Exec(QDialog& dialog) { return app::CurrentServices().ExecDialog(dialog); }
 
 void Message(QWidget* parent, const QString& text) {
   app::MessageBox(parent, text, app::ApplicationTitle(), QMessageBox::Ok, QMessageBox::Warning);
@@ -201,18 +198,7 @@ bool PrintDirect(const PrintTarget& target, const QString& printerName) {
   const std::optional<DocumentReport> report = ActiveDocumentReport(target);
   if (!report) return false;
   QPrinter& printer = SharedPrinter();
-  bool found = false;
-  if (g_printerChooser) {
-    found = g_printerChooser(printer, printerName);
-  } else {
-    const QPrinterInfo info =
-        printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printerName);
-    if (!info.isNull()) {
-      printer.setOutputFormat(QPrinter::NativeFormat);
-      printer.setPrinterName(info.printerName());
-      found = true;
-    }
-  }
+  const bool found = app::CurrentServices().ChoosePrinter(printer, printerName);
   if (!found) {
     Message(target.window, printerName.isEmpty()
                         ? Print::tr("There is no printer to print to. Install a printer, or print to a PDF file "
@@ -228,8 +214,5 @@ bool PrintDirect(const PrintTarget& target, const QString& printerName) {
   }
   return true;
 }
-
-void SetDialogHook(DialogHook hook) { g_dialogHook = std::move(hook); }
-void SetPrinterChooser(PrinterChooser chooser) { g_printerChooser = std::move(chooser); }
 
 }  // namespace report

@@ -3,7 +3,6 @@
 // them for the whole run.
 #pragma once
 #include <QString>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -65,15 +64,5 @@ void OnFilePrintSetup(QWidget* parent);
 // /pt (the named printer): prints the active document without a dialog.
 // False, after a message, when it could not be printed.
 bool PrintDirect(const PrintTarget& target, const QString& printerName);
-
-// Tests stand in for the user and the printers:
-// - the dialog hook gets each print, preview or set-up dialog instead of
-//   its exec() and returns the result code;
-// - the printer chooser picks the printer of PrintDirect (true: chosen) in
-//   place of the system's printers.
-using DialogHook = std::function<int(QDialog& dialog)>;
-void SetDialogHook(DialogHook hook);
-using PrinterChooser = std::function<bool(QPrinter& printer, const QString& printerName)>;
-void SetPrinterChooser(PrinterChooser chooser);
 
 }  // namespace report

@@ -16,11 +16,9 @@
 namespace app {
 namespace {
 
-DialogAnswerer g_answerer;
-
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-int Run(QDialog& dialog) { return g_answerer ? g_answerer(dialog) : dialog.exec(); }
+int Run(QDialog& dialog) { return CurrentServices().ExecDialog(dialog); }
 
 void Fail(QWidget* parent, const QString& what, const QString& path, const QString& why) {
   MessageBox(parent, what + QStringLiteral("\n") + path + QStringLiteral("\n\n") + why, ApplicationTitle(),
@@ -32,8 +30,6 @@ QString OwnFilter() { return QCoreApplication::translate("DocumentCommands", "Ch
 QString ChirpFilter() { return QCoreApplication::translate("DocumentCommands", "Multi-radio channel list (*.csv)"); }
 
 }  // namespace
-
-void SetDocumentDialogAnswerer(DialogAnswerer answerer) { g_answerer = std::move(answerer); }
 
 void UndoDocument(CProgramDoc* doc) {
   if (doc) doc->Undo();

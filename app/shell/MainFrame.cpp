@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -42,14 +41,11 @@
 
 namespace {
 CMainFrame* g_mainFrame = nullptr;
-CMainFrame::Launcher g_launcher;
 
 QString DatFilter() { return QStringLiteral("*.dat (*.dat)"); }
 }  // namespace
 
 CMainFrame* CMainFrame::Instance() { return g_mainFrame; }
-
-void CMainFrame::SetRestartLauncher(Launcher launcher) { g_launcher = std::move(launcher); }
 
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_productInfoDlg(new CProductInfoDlg(this)) {
   g_mainFrame = this;
@@ -636,10 +632,7 @@ void CMainFrame::OnLanguage() {
   // The new instance must read the new language.
   app::TheSession().iniFile.WriteBack();
   const QString program = app::TheSession().appDir + QStringLiteral("VARNO");
-  if (g_launcher)
-    g_launcher(program);
-  else
-    QProcess::startDetached(program, {});
+  app::CurrentServices().StartProgram(program);
   QCoreApplication::quit();
 }
 

@@ -82,10 +82,6 @@ class CMainFrame : public QMainWindow {
   // The same for one document window.
   bool QuerySaveChild(CChildFrame* child);
 
-  // The process started by the Language command (tests replace it).
-  using Launcher = std::function<void(const QString& program)>;
-  static void SetRestartLauncher(Launcher launcher);
-
   // Adjustments at the end of start-up: the About item's text, Language and
   // Password removed where the settings and the login say so.
   void AdjustMenus(const QString& aboutText, bool showLanguage, bool admin);

@@ -21,10 +21,8 @@
 #include "shell/MainFrame.h"
 
 namespace {
-CProgramApp::LoginHook g_loginHook;
 }
 
-void CProgramApp::SetLoginHook(LoginHook hook) { g_loginHook = std::move(hook); }
 
 CProgramApp::CProgramApp() = default;
 
@@ -104,7 +102,7 @@ bool CProgramApp::InitInstance(const QStringList& args, const QString& appDir) {
   // 10. Login; anything but OK ends the program without a word.
   {
     CLoginDlg login(nullptr);
-    const int result = g_loginHook ? g_loginHook(login) : login.exec();
+    const int result = app::CurrentServices().ExecDialog(login);
     if (result != QDialog::Accepted) return false;
   }
 

@@ -102,14 +102,14 @@ class TestPrint : public QObject {
       m_proposed = proposed;
       return m_saveName;
     };
-    report::SetDialogHook([this](QDialog& dialog) {
+    m_services.answerDialog = [this](QDialog& dialog) {
       m_dialogsSeen << QString::fromLatin1(dialog.metaObject()->className());
       return m_onDialog ? m_onDialog(dialog) : int(QDialog::Rejected);
-    });
+    };
   }
   void cleanupTestCase() {
-    report::SetDialogHook({});
-    report::SetPrinterChooser({});
+    m_services.answerDialog = {};
+    m_services.choosePrinter = {};
     m_services.answerBox = {};
     m_services.answerFile = {};
   }
@@ -345,10 +345,10 @@ class TestPrint : public QObject {
     m_frame.reset();
     const QString appDir = qEnvironmentVariable("VL614_APP_DIR");
     QVERIFY(QFile::copy(appDir + "/English.qm", Dir() + "English.qm"));
-    CProgramApp::SetLoginHook([](CLoginDlg& dlg) {
+    m_services.answerLogin = [](CLoginDlg& dlg) {
       dlg.accept();
       return dlg.result();
-    });
+    };
     QByteArray image(1024, char(0xFF));
     const QString dat = Dir() + "radio.dat";
     {
@@ -358,12 +358,12 @@ class TestPrint : public QObject {
     }
     const QString pdf = Dir() + "direct.pdf";
     QString asked = "<none>";
-    report::SetPrinterChooser([&](QPrinter& printer, const QString& name) {
+    m_services.choosePrinter = [&](QPrinter& printer, const QString& name) {
       asked = name;
       if (name == QStringLiteral("Missing")) return false;
       PrintToPdf(printer, pdf);
       return true;
-    });
+    };
     {
       CProgramApp app;
       QVERIFY(!app.InitInstance({"/p", dat}, Dir()));
@@ -389,8 +389,8 @@ class TestPrint : public QObject {
       QCOMPARE(app.StartupExitCode(), 1);
       QCOMPARE(m_messages.size(), 1);
     }
-    report::SetPrinterChooser({});
-    CProgramApp::SetLoginHook({});
+    m_services.choosePrinter = {};
+    m_services.answerLogin = {};
   }
 };
 

@@ -113,10 +113,10 @@ class TestSignals : public QObject {
     m_services.answerBox = [](const QString&, const QString&, QMessageBox::StandardButtons b) {
       return int(b & QMessageBox::Retry ? QMessageBox::Retry : QMessageBox::Ok);
     };
-    CProgramApp::SetLoginHook([](CLoginDlg& dlg) {
+    m_services.answerLogin = [](CLoginDlg& dlg) {
       dlg.accept();
       return dlg.result();
-    });
+    };
     CProgramApp app;
     QVERIFY(app.InitInstance({}, dir.path()));
     app::TheSession().portPath = "COM1";

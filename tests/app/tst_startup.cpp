@@ -75,7 +75,7 @@ class TestStartup : public QObject {
       m_messages.append({text, caption});
       return int(QMessageBox::Ok);
     };
-    CProgramApp::SetLoginHook([this](CLoginDlg& dlg) {
+    m_services.answerLogin = [this](CLoginDlg& dlg) {
       m_loginIndexShown = dlg.TypeList()->currentIndex();
       if (m_loginAnswer != QDialog::Accepted) {
         dlg.reject();
@@ -84,7 +84,7 @@ class TestStartup : public QObject {
       dlg.PasswordEdit()->setText(m_password);
       dlg.accept();
       return dlg.result();
-    });
+    };
   }
 
   void init() {
@@ -334,13 +334,13 @@ class TestStartup : public QObject {
     };
     QString started;
     QString languageAtStart;
-    CMainFrame::SetRestartLauncher([&](const QString& program) {
+    m_services.startProgram = [&](const QString& program) {
       started = program;
       // The new instance reads the settings file as it is now.
       vl614::CIniFile ini;
       if (ini.LoadFile((Dir() + "Program.ini").toStdString(), false, true))
         languageAtStart = QString::fromStdString(ini.GetString("Setup", "Language", ""));
-    });
+    };
     QTimer::singleShot(0, [choice] {
       auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       QVERIFY(dlg);
@@ -353,7 +353,7 @@ class TestStartup : public QObject {
       dlg->accept();
     });
     app.MainFrame()->Action(cmd::kLanguage)->trigger();
-    CMainFrame::SetRestartLauncher({});
+    m_services.startProgram = {};
     initTestCase();  // the usual answerer again
     QCOMPARE(m_messages.size(), modified ? 1 : 0);
     if (restarts) {

@@ -92,7 +92,7 @@ class TestUndo : public QObject {
       return int(QMessageBox::Ok);
     };
     m_services.answerFile = [this](bool, const QString&) { return m_fileAnswer; };
-    app::SetDocumentDialogAnswerer([this](QWidget& dialog) { return m_dialogAnswer(dialog); });
+    m_services.answerDialog = [this](QWidget& dialog) { return m_dialogAnswer(dialog); };
   }
 
   void init() {
