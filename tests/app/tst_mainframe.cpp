@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "EditorTestSettings.h"
 #include "TestServices.h"
 #include "base/AppServices.h"
 #include "base/Commands.h"
@@ -89,12 +90,7 @@ class TestMainFrame : public QObject {
 
   void init() {
     m_dir = std::make_unique<QTemporaryDir>();
-    QFile ini(Dir() + "Program.ini");
-    ini.open(QIODevice::WriteOnly);
-    ini.write("[Setup]\nAppName=Radio\n[English]\nCompany=Acme\n");
-    ini.close();
-    QVERIFY(app::TheSession().iniFile.LoadFile(ini.fileName().toStdString(), false, true));
-    app::TheSession().language = "English";
+    QVERIFY(LoadTestSettings(Dir() + "Program.ini", "[Setup]\nAppName=Radio\n[English]\nCompany=Acme\n"));
     app::TheSession().appDir = Dir();
     QDir::setCurrent(Dir());  // a new document's proposed name is looked up here
         m_questions.clear();

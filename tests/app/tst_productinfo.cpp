@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "EditorTestSettings.h"
 #include "TestServices.h"
 #include "base/AppServices.h"
 #include "base/Globals.h"
@@ -79,13 +80,9 @@ class TestProductInfo : public QObject {
 void TestProductInfo::initTestCase() {
   QVERIFY(m_dir.isValid());
   qputenv("XDG_CONFIG_HOME", m_dir.filePath("config").toUtf8());
-  const QString ini = m_dir.filePath("Program.ini");
-  QFile file(ini);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write("[Setup]\nAppName=VARNO\nType1=VL_614\nType2=VL_615\n[English]\nAppName=VARNO Programmer\n"
-             "[Chinese]\nAppName=VARNO\xE7\xA8\x8B\xE5\xBA\x8F\n");
-  file.close();
-  QVERIFY(app::TheSession().iniFile.LoadFile(ini.toStdString(), false, true));
+  QVERIFY(LoadTestSettings(m_dir.filePath("Program.ini"),
+                           "[Setup]\nAppName=VARNO\nType1=VL_614\nType2=VL_615\n[English]\nAppName=VARNO Programmer\n"
+                           "[Chinese]\nAppName=VARNO\xE7\xA8\x8B\xE5\xBA\x8F\n"));
   InstallAnswerer();
 }
 

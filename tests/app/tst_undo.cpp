@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "EditorTestSettings.h"
 #include "TestServices.h"
 #include "base/AppServices.h"
 #include "base/Commands.h"
@@ -97,13 +98,8 @@ class TestUndo : public QObject {
 
   void init() {
     m_dir = std::make_unique<QTemporaryDir>();
-    QFile ini(Dir() + "Program.ini");
-    ini.open(QIODevice::WriteOnly);
-    ini.write("[Setup]\nAppName=Radio\nType1=VL_614\nField1=136-174MHz|400-470MHz\n"
-              "[English]\nCompany=Acme\nAppName=Radio Programmer\n");
-    ini.close();
-    QVERIFY(app::TheSession().iniFile.LoadFile(ini.fileName().toStdString(), false, true));
-    app::TheSession().language = "English";
+    QVERIFY(LoadTestSettings(Dir() + "Program.ini", "[Setup]\nAppName=Radio\nType1=VL_614\nField1=136-174MHz|400-470MHz\n"
+                                                     "[English]\nCompany=Acme\nAppName=Radio Programmer\n"));
     app::TheSession().appDir = Dir();
     QDir::setCurrent(Dir());
     m_messages.clear();
