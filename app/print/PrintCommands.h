@@ -1,6 +1,6 @@
 // File > Print, Print Preview and Print Setup of the desktop program, and
-// the start-up print switches. One printer set-up (app::TheSession().printer) serves all of
-// them for the whole run.
+// the start-up print switches. One printer set-up (the session's printer)
+// serves all of them for the whole run.
 #pragma once
 #include <QString>
 #include <optional>
