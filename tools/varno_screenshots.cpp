@@ -9,17 +9,18 @@
 #include <QPainter>
 #include <QTextBrowser>
 
+#include "base/AppServices.h"
+#include "base/HelpViewer.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/LanguageDlg.h"
 #include "dialogs/LoginDlg.h"
 #include "dialogs/OptionalFeaturesDlg.h"
 #include "dialogs/ScanInfoDlg.h"
-#include "shell/AppServices.h"
+#include "document/ProgramDoc.h"
+#include "editor/ProductInfoDlg.h"
 #include "shell/ChildFrame.h"
-#include "shell/HelpViewer.h"
 #include "shell/MainFrame.h"
 #include "shell/ProgramApp.h"
-#include "shell/ProgramDoc.h"
 
 namespace {
 
@@ -29,13 +30,21 @@ void Save(QWidget* w, const QString& dir, const QString& name) {
   w->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
-void InstallScreenshotLoginHook(const QString& dir) {
-  CProgramApp::SetLoginHook([dir](CLoginDlg& dlg) {
-    Save(&dlg, dir, QStringLiteral("login"));
-    dlg.accept();
-    return dlg.result();
-  });
-}
+// The Login dialog is pictured and accepted; everything else is real.
+class ScreenshotServices : public app::Services {
+ public:
+  explicit ScreenshotServices(QString dir) : m_dir(std::move(dir)) {}
+  int ExecDialog(QDialog& dialog) override {
+    auto* login = qobject_cast<CLoginDlg*>(&dialog);
+    if (!login) return Services::ExecDialog(dialog);
+    Save(login, m_dir, QStringLiteral("login"));
+    login->accept();
+    return login->result();
+  }
+
+ private:
+  QString m_dir;
+};
 
 void SaveScreenshots(CProgramApp& app, const QString& dir) {
   CMainFrame* frame = app.MainFrame();
@@ -102,7 +111,8 @@ int main(int argc, char** argv) {
   const QString dir = args.takeFirst();
   QDir().mkpath(dir);
   CProgramApp theApp;
-  InstallScreenshotLoginHook(dir);
+  ScreenshotServices services(dir);
+  const app::ServicesOverride useServices(services);
   // Beside the program: the same folder, settings and language files.
   if (!theApp.InitInstance(args)) {
     theApp.ExitInstance();

@@ -7,16 +7,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/Globals.h"
-#include "shell/Icons.h"
+#include "base/Globals.h"
+#include "base/Icons.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(IniString(g_strLanguage, "About Title"));
+  setWindowTitle(IniString(app::TheSession().language, "About Title"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
   auto* icon = new QLabel(this);
   icon->setProperty("controlId", 1004);
-  const QIcon title(g_strAppDir + QStringLiteral("title.ico"));
+  const QIcon title(app::TheSession().appDir + QStringLiteral("title.ico"));
   QPixmap picture;
   if (!title.isNull() && !title.availableSizes().isEmpty()) picture = title.pixmap(title.availableSizes().first());
   if (picture.isNull()) picture = icons::MainIcon().pixmap(32, 32);
@@ -30,7 +30,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     const char* key;
   } texts[] = {{1001, "Version"}, {1002, "Copyrights"}, {1003, "Copyrights Owner"}};
   for (const auto& t : texts) {
-    auto* label = new QLabel(IniString(g_strLanguage, t.key), this);
+    auto* label = new QLabel(IniString(app::TheSession().language, t.key), this);
     label->setProperty("controlId", t.id);
     label->setObjectName(QStringLiteral("text%1").arg(t.id));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/Globals.h"
+#include "base/Globals.h"
 
 CConnectionCheckDlg::CConnectionCheckDlg(QWidget* parent, const QString& port)
-    : QDialog(parent), m_port(port.isEmpty() ? g_portPath : port.toStdString()) {
+    : QDialog(parent), m_port(port.isEmpty() ? app::TheSession().portPath : port.toStdString()) {
   setWindowTitle(tr("Connection Check"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
@@ -43,7 +43,7 @@ QString CConnectionCheckDlg::ReportText() const { return m_text->toPlainText(); 
 
 void CConnectionCheckDlg::Refresh() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  m_report = vl614::link::CheckCable(vl614::link::SystemRoots(), g_iniFile, g_iniFile.FilePath(), m_port);
+  m_report = vl614::link::CheckCable(vl614::link::SystemRoots(), app::TheSession().iniFile, app::TheSession().iniFile.FilePath(), m_port);
   QApplication::restoreOverrideCursor();
   Show();
 }
@@ -55,14 +55,14 @@ void CConnectionCheckDlg::Probe() {
     vl614::link::ProbeCurrentPort(m_report);
   } else {
     m_report.probed = true;
-    m_report.probeReason = g_bChinese ? "当前端口不可用" : "the current port cannot be used";
+    m_report.probeReason = app::TheSession().IsChinese() ? "当前端口不可用" : "the current port cannot be used";
   }
   QApplication::restoreOverrideCursor();
   Show();
 }
 
 void CConnectionCheckDlg::Show() {
-  m_text->setPlainText(QString::fromStdString(vl614::link::FormatCableReport(m_report, g_bChinese)));
+  m_text->setPlainText(QString::fromStdString(vl614::link::FormatCableReport(m_report, app::TheSession().IsChinese())));
 }
 
 void ShowConnectionCheck(QWidget* parent, const QString& port) {

@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "shell/Commands.h"
-#include "shell/Globals.h"
+#include "base/Commands.h"
+#include "base/Globals.h"
 
 CLanguageDlg::CLanguageDlg(QWidget* parent) : CProgramDialog(parent, cmd::kLanguage) {
   setWindowTitle(tr("Language"));
@@ -36,16 +36,16 @@ CLanguageDlg::CLanguageDlg(QWidget* parent) : CProgramDialog(parent, cmd::kLangu
   layout->addWidget(buttons, 0, Qt::AlignTop);
   box->setMinimumWidth(150);
 
-  m_nLanguage = g_bChinese ? 1 : 0;
+  m_nLanguage = app::TheSession().IsChinese() ? 1 : 0;
   (m_nLanguage ? m_chinese : m_english)->setChecked(true);
 }
 
 void CLanguageDlg::accept() {
   m_nLanguage = m_chinese->isChecked() ? 1 : (m_english->isChecked() ? 0 : -1);
-  if (m_nLanguage != (g_bChinese ? 1 : 0)) {
+  if (m_nLanguage != (app::TheSession().IsChinese() ? 1 : 0)) {
     m_bChanged = true;
     // Always the language other than the current one.
-    g_iniFile.SetString("Setup", "Language", g_bChinese ? "English" : "Chinese");
+    app::TheSession().iniFile.SetString("Setup", "Language", app::TheSession().IsChinese() ? "English" : "Chinese");
   }
   QDialog::accept();
 }

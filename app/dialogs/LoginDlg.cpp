@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
+#include "base/Globals.h"
+#include "base/Icons.h"
 #include "model/Password.h"
-#include "shell/Globals.h"
-#include "shell/Icons.h"
 
 CLoginDlg::CLoginDlg(QWidget* parent) : CProgramDialog(parent, kDialogId) {
   setWindowTitle(tr("Login"));
@@ -50,11 +50,11 @@ CLoginDlg::CLoginDlg(QWidget* parent) : CProgramDialog(parent, kDialogId) {
   // The two roles in the interface language; the stored type preselects one
   // (a value outside them selects nothing).
   m_type->clear();
-  if (g_bChinese)
+  if (app::TheSession().IsChinese())
     m_type->addItems({QStringLiteral("用户"), QStringLiteral("管理员")});
   else
     m_type->addItems({QStringLiteral("User"), QStringLiteral("Admin")});
-  m_type->setCurrentIndex(g_loginType >= 0 && g_loginType < 2 ? g_loginType : -1);
+  m_type->setCurrentIndex(app::TheSession().loginType >= 0 && app::TheSession().loginType < 2 ? app::TheSession().loginType : -1);
   m_password->setFocus();
 }
 
@@ -62,8 +62,8 @@ void CLoginDlg::accept() {
   const QString text = m_password->text();
   const int index = m_type->currentIndex();
   if (index >= 0) {
-    g_loginType = index;
-    g_loginPassword = vl614::EncodePassword(text.toStdString(), g_loginPassword);
+    app::TheSession().loginType = index;
+    app::TheSession().loginPassword = vl614::EncodePassword(text.toStdString(), app::TheSession().loginPassword);
   }
   QDialog::accept();
 }

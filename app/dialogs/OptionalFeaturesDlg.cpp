@@ -11,11 +11,11 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
+#include "base/AppServices.h"
+#include "base/Commands.h"
+#include "base/Globals.h"
+#include "document/ProgramDoc.h"
 #include "model/Features.h"
-#include "shell/AppServices.h"
-#include "shell/Commands.h"
-#include "shell/Globals.h"
-#include "shell/ProgramDoc.h"
 
 using vl614::FieldCodec;
 using vl614::FieldId;
@@ -157,12 +157,12 @@ void COptionalFeaturesDlg::showEvent(QShowEvent* event) {
 
 void COptionalFeaturesDlg::InitDialog() {
   const vl614::RadioImage empty{};
-  const vl614::FeatureValues values = vl614::ReadFeatures(m_image ? *m_image : empty, g_bChinese);
+  const vl614::FeatureValues values = vl614::ReadFeatures(m_image ? *m_image : empty, app::TheSession().IsChinese());
   for (FieldId id : vl614::FeatureControls()) {
     const vl614::FieldValue& v = values[id];
     if (QComboBox* list = List(id)) {
       list->clear();
-      for (const std::string& entry : vl614::FieldEntries(id, g_bChinese)) list->addItem(FromUtf8(entry));
+      for (const std::string& entry : vl614::FieldEntries(id, app::TheSession().IsChinese())) list->addItem(FromUtf8(entry));
       list->setCurrentIndex(v.index);  // -1: a value without an entry shows no selection
     } else if (QCheckBox* check = CheckBox(id)) {
       check->setChecked(v.checked);
@@ -181,7 +181,7 @@ void COptionalFeaturesDlg::accept() {
     QDialog::accept();
     return;
   }
-  vl614::FeatureValues values = vl614::ReadFeatures(*m_image, g_bChinese);
+  vl614::FeatureValues values = vl614::ReadFeatures(*m_image, app::TheSession().IsChinese());
   for (FieldId id : vl614::FeatureControls()) {
     vl614::FieldValue& v = values[id];
     if (QComboBox* list = List(id)) {

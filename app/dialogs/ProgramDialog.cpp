@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "shell/AppServices.h"
+#include "base/AppServices.h"
 
 CProgramDialog::CProgramDialog(QWidget* parent, int helpContext) : QDialog(parent), m_helpContext(helpContext) {
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

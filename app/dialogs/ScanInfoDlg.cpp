@@ -12,10 +12,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "shell/AppServices.h"
-#include "shell/Commands.h"
-#include "shell/Globals.h"
-#include "shell/ProgramDoc.h"
+#include "base/AppServices.h"
+#include "base/Commands.h"
+#include "base/Globals.h"
+#include "document/ProgramDoc.h"
 
 namespace {
 
@@ -169,7 +169,7 @@ void CScanInfoDlg::InitDialog() {
   {
     const QSignalBlocker block(m_priority);
     m_priority->clear();
-    for (const std::string& e : vl614::PriorityEntries(g_bChinese)) m_priority->addItem(FromUtf8(e));
+    for (const std::string& e : vl614::PriorityEntries(app::TheSession().IsChinese())) m_priority->addItem(FromUtf8(e));
     m_priority->setCurrentIndex(m_values.priority);
   }
   FillRevert(m_values.priority);
@@ -182,7 +182,7 @@ void CScanInfoDlg::InitDialog() {
 
 void CScanInfoDlg::FillRevert(int priority) {
   m_revert->clear();
-  for (const std::string& e : vl614::RevertEntries(priority, g_bChinese)) m_revert->addItem(FromUtf8(e));
+  for (const std::string& e : vl614::RevertEntries(priority, app::TheSession().IsChinese())) m_revert->addItem(FromUtf8(e));
 }
 
 void CScanInfoDlg::SetEnabledStates(int priority) {
@@ -277,7 +277,7 @@ void CScanInfoDlg::accept() {
   for (QLineEdit* box : {m_lookBackA, m_lookBackB, m_dropout, m_dwell}) {
     if (ReadBox(box)) continue;
     const bool whole = !IsLookBack(box);
-    app::MessageBox(this, FromUtf8(vl614::NumberFormatMessage(whole, g_bChinese)), app::ApplicationTitle(),
+    app::MessageBox(this, FromUtf8(vl614::NumberFormatMessage(whole, app::TheSession().IsChinese())), app::ApplicationTitle(),
                     QMessageBox::Ok, QMessageBox::Warning);
     if (box->isEnabled()) {
       box->setFocus(Qt::OtherFocusReason);
@@ -296,7 +296,7 @@ void CScanInfoDlg::accept() {
     // The selected part of the box goes; the dialog stays open.
     if (m_channel->hasSelectedText()) m_channel->insert(QString());
     m_values.priorityChannel = m_channel->text().toStdString();
-    app::MessageBox(this, FromUtf8(vl614::PriorityChannelMessage(g_bChinese)), app::ApplicationTitle(),
+    app::MessageBox(this, FromUtf8(vl614::PriorityChannelMessage(app::TheSession().IsChinese())), app::ApplicationTitle(),
                     QMessageBox::Ok, QMessageBox::Warning);
     m_channel->setFocus(Qt::OtherFocusReason);
     m_channel->selectAll();

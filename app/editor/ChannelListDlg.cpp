@@ -10,8 +10,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "shell/Commands.h"
-#include "shell/Globals.h"
+#include "base/Commands.h"
+#include "base/Globals.h"
 
 namespace {
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -32,7 +32,7 @@ CChannelListDlg::CChannelListDlg(const vl614::ChannelListImport& result, const v
   about->setWordWrap(true);
   layout->addWidget(about);
 
-  const auto& titles = vl614::ColumnTitles(g_bChinese);
+  const auto& titles = vl614::ColumnTitles(app::TheSession().IsChinese());
   m_preview = new QTableWidget(vl614::kTableRows, vl614::kTableCols + 1, this);
   m_preview->setObjectName(QStringLiteral("preview"));
   m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -13,11 +13,11 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "base/AppServices.h"
+#include "base/Commands.h"
+#include "base/Globals.h"
 #include "model/Band.h"
 #include "settings/IniFile.h"
-#include "shell/AppServices.h"
-#include "shell/Commands.h"
-#include "shell/Globals.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ class CLimitEdit : public QLineEdit {
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 QString IniValue(const std::string& section, const std::string& key) {
-  return FromUtf8(g_iniFile.Text(g_iniFile.GetString(section, key, "")));
+  return FromUtf8(app::TheSession().iniFile.Text(app::TheSession().iniFile.GetString(section, key, "")));
 }
 
 }  // namespace
@@ -174,11 +174,11 @@ void CProductInfoDlg::InitDialog() {
   m_field->clear();
   for (const QString& band : bands.split(QLatin1Char('|'))) m_field->addItem(band);
   const int custom = m_field->count();
-  m_field->addItem(g_bChinese ? QString::fromUtf8(kCustomChinese) : QLatin1String(kCustomEnglish));
+  m_field->addItem(app::TheSession().IsChinese() ? QString::fromUtf8(kCustomChinese) : QLatin1String(kCustomEnglish));
 
   // The current band: the first entry that begins with it, searching from
   // the second entry round to the first.
-  const QString current = FromUtf8(vl614::FormatBandEntry(g_bandLowMHz, g_bandHighMHz));
+  const QString current = FromUtf8(vl614::FormatBandEntry(app::TheSession().band.lowMHz, app::TheSession().band.highMHz));
   int found = -1;
   for (int k = 0; k < m_field->count() && found < 0; ++k) {
     const int i = (1 + k) % m_field->count();
@@ -189,8 +189,8 @@ void CProductInfoDlg::InitDialog() {
     ShowLimitBoxes(false);
   } else {
     m_field->setCurrentIndex(custom);
-    m_nCustomLow = unsigned(g_bandLowMHz);
-    m_nCustomHigh = unsigned(g_bandHighMHz);
+    m_nCustomLow = unsigned(app::TheSession().band.lowMHz);
+    m_nCustomHigh = unsigned(app::TheSession().band.highMHz);
     ShowLimitBoxes(true);
   }
   m_low->setText(QString::number(m_nCustomLow));
@@ -208,7 +208,7 @@ void CProductInfoDlg::accept() {
   const unsigned low = m_low->text().toUInt(&lowOk);
   if (custom && (!lowOk || !highOk)) {
     app::MessageBox(this,
-                    g_bChinese ? QString::fromUtf8("请在起始频率和结束频率框中输入整数(MHz)。")
+                    app::TheSession().IsChinese() ? QString::fromUtf8("请在起始频率和结束频率框中输入整数(MHz)。")
                                : QStringLiteral("Please enter a whole number of MHz in both frequency limit boxes."),
                     app::ApplicationTitle(), QMessageBox::Ok, QMessageBox::Warning);
     QLineEdit* bad = lowOk ? m_high : m_low;
@@ -220,31 +220,31 @@ void CProductInfoDlg::accept() {
   if (highOk) m_nCustomHigh = high;
   if (lowOk) m_nCustomLow = low;
 
-  vl614::BandState state = CurrentBand();
+  vl614::BandState state = app::TheSession().band;
   if (!custom) {
-    int lowMHz = g_bandLowMHz, highMHz = g_bandHighMHz;
+    int lowMHz = app::TheSession().band.lowMHz, highMHz = app::TheSession().band.highMHz;
     vl614::ParseBandEntry(band.toStdString(), lowMHz, highMHz);
     state.SetEdges(lowMHz, highMHz);
   } else {
     if (m_nCustomLow > m_nCustomHigh) {
       app::MessageBox(this,
-                      g_bChinese ? QString::fromUtf8("起始频率应小于结束频率") : QStringLiteral("Frequency input error"),
+                      app::TheSession().IsChinese() ? QString::fromUtf8("起始频率应小于结束频率") : QStringLiteral("Frequency input error"),
                       QString(), QMessageBox::Ok, QMessageBox::NoIcon);
       return;
     }
     state.SetEdges(int(m_nCustomLow), int(m_nCustomHigh));
   }
-  SetCurrentBand(state);
+  app::TheSession().band = state;
 
   const std::string title =
-      vl614::BuildTitle(g_iniFile.Text(g_iniFile.GetString(g_strLanguage, "AppName", "")),
-                        m_type->currentText().toStdString(), state.lowMHz, state.highMHz, g_bChinese,
+      vl614::BuildTitle(app::TheSession().iniFile.Text(app::TheSession().iniFile.GetString(app::TheSession().language, "AppName", "")),
+                        m_type->currentText().toStdString(), state.lowMHz, state.highMHz, app::TheSession().IsChinese(),
                         vl614::TitleForm::ProductInfo);
-  g_strTitle = FromUtf8(title);
-  app::SetMainWindowTitle(g_strTitle);
+  app::TheSession().title = FromUtf8(title);
+  app::SetMainWindowTitle(app::TheSession().title);
   if (m_doc) {
     const auto undo = m_doc->RecordUndo(tr("Product Information"));
-    m_doc->SetBand(state, g_strTitle);
+    m_doc->SetBand(state, app::TheSession().title);
   }
   QDialog::accept();
 }

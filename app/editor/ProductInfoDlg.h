@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "dialogs/ProgramDialog.h"
-#include "shell/ProgramDoc.h"
+#include "document/ProgramDoc.h"
 
 class QComboBox;
 class QLabel;

@@ -16,16 +16,16 @@
 
 #include <algorithm>
 
+#include "base/AppServices.h"
+#include "base/Globals.h"
+#include "document/ProgramDoc.h"
 #include "editor/MSFlexGrid.h"
 #include "link/PortPath.h"
+#include "model/Document.h"
+#include "model/Texts.h"
 #include "radio/ProcessDlg.h"
 #include "radio/RadioWorker.h"
 #include "radio/WriteOptions.h"
-#include "model/Document.h"
-#include "model/Texts.h"
-#include "shell/AppServices.h"
-#include "shell/Globals.h"
-#include "shell/ProgramDoc.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ QSize DialogUnits(const QFont& font, int dluX, int dluY) {
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-QString StringTableText(int id) { return QString::fromUtf8(vl614::StringText(id, g_bChinese)); }
+QString StringTableText(int id) { return QString::fromUtf8(vl614::StringText(id, app::TheSession().IsChinese())); }
 
 // The Rx and Tx editors: no frame, and no horizontal scrolling, so typing
 // stops once the text fills the box.
@@ -174,7 +174,7 @@ bool HoldsWindowFocus(QWidget* editor) {
 
 CProgramView::CProgramView(CProgramDoc* doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
   // Every new view follows the port stored for this user.
-  g_portPath = vl614::link::LoadPortPath(RegistryStoreInstance(), vl614::RegistryAppName(g_iniFile));
+  app::TheSession().portPath = vl614::link::LoadPortPath(RegistryStoreInstance(), vl614::RegistryAppName(app::TheSession().iniFile));
   if (doc) {
     connect(doc, &CProgramDoc::tableReplaced, this, [this] {
       HideEditors();  // an edit still open belongs to the table being replaced
@@ -240,7 +240,7 @@ QComboBox* CProgramView::CreateList(int id, bool scrollBar) {
 }
 
 void CProgramView::LayoutGrid() {
-  m_toneList = vl614::BuildToneList(g_bChinese);
+  m_toneList = vl614::BuildToneList(app::TheSession().IsChinese());
   m_grid->SetForeColorFixed(kFixedTextColor);
 
   auto createEdit = [this](int id) {
@@ -269,9 +269,9 @@ void CProgramView::LayoutGrid() {
   }
   for (int col = vl614::kColPower; col <= vl614::kColWidth; ++col) {
     auto* list = static_cast<QComboBox*>(EditorForColumn(col));
-    for (const std::string& value : vl614::ColumnValues(col, g_bChinese)) list->addItem(FromUtf8(value));
+    for (const std::string& value : vl614::ColumnValues(col, app::TheSession().IsChinese())) list->addItem(FromUtf8(value));
   }
-  const auto& titles = vl614::ColumnTitles(g_bChinese);
+  const auto& titles = vl614::ColumnTitles(app::TheSession().IsChinese());
   for (int col = 0; col < kGridCols; ++col) m_grid->SetTextMatrix(0, col, QString::fromUtf8(titles[std::size_t(col)]));
   for (int row = 1; row < kGridRows; ++row) m_grid->SetTextMatrix(row, 0, QString::asprintf("%2d", row));
   for (int col = 0; col < kGridCols; ++col) m_grid->SetColAlignment(col, 4);
@@ -313,7 +313,7 @@ void CProgramView::FitFrameToForm() {
 }
 
 void CProgramView::LoadFrameIcon() {
-  const QPixmap icon(g_strAppDir + QStringLiteral("title.ico"));
+  const QPixmap icon(app::TheSession().appDir + QStringLiteral("title.ico"));
   if (icon.isNull()) return;
   QWidget* frame = nullptr;
   for (QWidget* w = parentWidget(); w && !frame; w = w->parentWidget()) frame = qobject_cast<QMdiSubWindow*>(w);
@@ -642,8 +642,8 @@ void CProgramView::OpenProcessDialog(int direction) {
 
 void CProgramView::ShowProcessTarget() {
   if (!m_processDlg || !m_doc) return;
-  const QString name = FromUtf8(g_portPath);
-  const QString device = FromUtf8(vl614::link::ResolvePortDevice(g_portPath, g_iniFile));
+  const QString name = FromUtf8(app::TheSession().portPath);
+  const QString device = FromUtf8(vl614::link::ResolvePortDevice(app::TheSession().portPath, app::TheSession().iniFile));
   m_processDlg->SetTarget(m_doc->DisplayName(),
                           device == name ? name : QStringLiteral("%1 (%2)").arg(name, device));
 }
@@ -676,16 +676,16 @@ void CProgramView::OnRadioTransfer() {
     dlg->End();
     return;
   }
-  const std::string device = vl614::link::ResolvePortDevice(g_portPath, g_iniFile);
+  const std::string device = vl614::link::ResolvePortDevice(app::TheSession().portPath, app::TheSession().iniFile);
   vl614::link::JobOptions options;
   options.direction = direction;
-  options.loginType = g_loginType;
-  options.loginPassword = g_loginPassword;
+  options.loginType = app::TheSession().loginType;
+  options.loginPassword = app::TheSession().loginPassword;
   options.profile = TransferProfile();
   options.backup = direction == vl614::link::Direction::Write && BackupBeforeWrite();
   options.verify = direction == vl614::link::Direction::Write && VerifyAfterWrite();
-  options.chinese = g_bChinese;
-  m_worker = new CTransferWorker(device, g_portPath, m_doc->Image(), options, this);
+  options.chinese = app::TheSession().IsChinese();
+  m_worker = new CTransferWorker(device, app::TheSession().portPath, m_doc->Image(), options, this);
   m_worker->SetCommErrorQuestion([this] {
     const int answer =
         app::MessageBox(m_processDlg ? static_cast<QWidget*>(m_processDlg.data()) : this,

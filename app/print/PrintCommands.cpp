@@ -10,17 +10,15 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "base/AppServices.h"
+#include "base/Globals.h"
+#include "document/ProgramDoc.h"
 #include "editor/ProgramView.h"
 #include "print/ReportPainter.h"
-#include "shell/AppServices.h"
-#include "shell/Globals.h"
-#include "shell/MainFrame.h"
-#include "shell/ProgramDoc.h"
 
 namespace report {
 namespace {
@@ -30,10 +28,8 @@ struct Print {
   Q_DECLARE_TR_FUNCTIONS(Print)
 };
 
-DialogHook g_dialogHook;
-PrinterChooser g_printerChooser;
 
-int Exec(QDialog& dialog) { return g_dialogHook ? g_dialogHook(dialog) : dialog.exec(); }
+int Exec(QDialog& dialog) { return app::CurrentServices().ExecDialog(dialog); }
 
 void Message(QWidget* parent, const QString& text) {
   app::MessageBox(parent, text, app::ApplicationTitle(), QMessageBox::Ok, QMessageBox::Warning);
@@ -109,16 +105,16 @@ vl614::print::Report DocumentReport::LayoutFor(const QPaintDevice& device) const
   return vl614::print::BuildReport(Source(), area, MeasureLines(area, device));
 }
 
-std::optional<DocumentReport> ActiveDocumentReport(CMainFrame& frame) {
-  CProgramView* view = frame.ActiveView();
-  CProgramDoc* doc = frame.ActiveDocument();
+std::optional<DocumentReport> ActiveDocumentReport(const PrintTarget& target) {
+  CProgramView* view = target.view;
+  CProgramDoc* doc = target.doc;
   if (!view || !doc) return std::nullopt;
   view->CommitCellEdit();
   DocumentReport report;
   report.image = doc->Image();
   report.table = doc->Table();
-  report.chinese = g_bChinese;
-  report.copyrightsOwner = vl614::IniText(g_iniFile.GetString(g_strLanguage, "Copyrights Owner", ""));
+  report.chinese = app::TheSession().IsChinese();
+  report.copyrightsOwner = vl614::IniText(app::TheSession().iniFile.GetString(app::TheSession().language, "Copyrights Owner", ""));
   // A new document has no file yet: its proposed name (or its title) in the
   // current folder, where Save As proposes it too.
   const QString newName = doc->ProposedName().isEmpty() ? doc->Title() : doc->ProposedName();
@@ -129,19 +125,19 @@ std::optional<DocumentReport> ActiveDocumentReport(CMainFrame& frame) {
 }
 
 QPrinter& SharedPrinter() {
-  if (!g_printer) g_printer = new QPrinter(QPrinter::HighResolution);
-  return *g_printer;
+  if (!app::TheSession().printer) app::TheSession().printer = new QPrinter(QPrinter::HighResolution);
+  return *app::TheSession().printer;
 }
 
 void ReleaseSharedPrinter() {
-  delete g_printer;
-  g_printer = nullptr;
+  delete app::TheSession().printer;
+  app::TheSession().printer = nullptr;
 }
 
 bool PrintReport(QPrinter& printer, const DocumentReport& report) { return Draw(printer, report, true); }
 
-void OnFilePrint(CMainFrame& frame) {
-  const std::optional<DocumentReport> report = ActiveDocumentReport(frame);
+void OnFilePrint(const PrintTarget& target) {
+  const std::optional<DocumentReport> report = ActiveDocumentReport(target);
   if (!report) return;
   QPrinter& printer = SharedPrinter();
   printer.setDocName(report->title);
@@ -157,27 +153,27 @@ void OnFilePrint(CMainFrame& frame) {
   }
   // Every run starts with all pages; a range is chosen for one run only.
   printer.setPrintRange(QPrinter::AllPages);
-  QPrintDialog dialog(&printer, &frame);
+  QPrintDialog dialog(&printer, target.window);
   dialog.setWindowTitle(Print::tr("Print"));
   dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile |
                     QAbstractPrintDialog::PrintShowPageSize);
   dialog.setMinMax(1, vl614::print::PageCount(report->table));
   if (Exec(dialog) != QDialog::Accepted) return;
   if (!PrintReport(printer, *report))
-    Message(&frame, Print::tr("The printer could not be started. Choose another printer or print to a file."));
+    Message(target.window, Print::tr("The printer could not be started. Choose another printer or print to a file."));
 }
 
-void OnFilePrintPreview(CMainFrame& frame) {
-  const std::optional<DocumentReport> report = ActiveDocumentReport(frame);
+void OnFilePrintPreview(const PrintTarget& target) {
+  const std::optional<DocumentReport> report = ActiveDocumentReport(target);
   if (!report) return;
   QPrinter& printer = SharedPrinter();
   // The preview shows every page; its Print button may then choose a range,
   // which the pages drawn for that printing keep to.
   printer.setPrintRange(QPrinter::AllPages);
-  QPrintPreviewDialog dialog(&printer, &frame);
+  QPrintPreviewDialog dialog(&printer, target.window);
   dialog.setWindowTitle(Print::tr("Print Preview"));
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                   [&report](QPrinter* target) { Draw(*target, *report, true); });
+                   [&report](QPrinter* device) { Draw(*device, *report, true); });
   if (auto* bar = dialog.findChild<QToolBar*>()) {
     bar->addSeparator();
     QAction* save = bar->addAction(dialog.style()->standardIcon(QStyle::SP_DialogSaveButton), Print::tr("Save as PDF"));
@@ -188,7 +184,7 @@ void OnFilePrintPreview(CMainFrame& frame) {
                      [&dialog, &report, &printer] { SaveAsPdf(&dialog, *report, printer.pageLayout()); });
   }
   AddPreviewKeys(dialog);
-  dialog.resize(frame.size().expandedTo(QSize(900, 700)));
+  dialog.resize((target.window ? target.window->size() : QSize()).expandedTo(QSize(900, 700)));
   Exec(dialog);
 }
 
@@ -198,24 +194,13 @@ void OnFilePrintSetup(QWidget* parent) {
   Exec(dialog);
 }
 
-bool PrintDirect(CMainFrame& frame, const QString& printerName) {
-  const std::optional<DocumentReport> report = ActiveDocumentReport(frame);
+bool PrintDirect(const PrintTarget& target, const QString& printerName) {
+  const std::optional<DocumentReport> report = ActiveDocumentReport(target);
   if (!report) return false;
   QPrinter& printer = SharedPrinter();
-  bool found = false;
-  if (g_printerChooser) {
-    found = g_printerChooser(printer, printerName);
-  } else {
-    const QPrinterInfo info =
-        printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printerName);
-    if (!info.isNull()) {
-      printer.setOutputFormat(QPrinter::NativeFormat);
-      printer.setPrinterName(info.printerName());
-      found = true;
-    }
-  }
+  const bool found = app::CurrentServices().ChoosePrinter(printer, printerName);
   if (!found) {
-    Message(&frame, printerName.isEmpty()
+    Message(target.window, printerName.isEmpty()
                         ? Print::tr("There is no printer to print to. Install a printer, or print to a PDF file "
                                     "from the File menu.")
                         : Print::tr("There is no printer named \"%1\".").arg(printerName));
@@ -224,13 +209,10 @@ bool PrintDirect(CMainFrame& frame, const QString& printerName) {
   printer.setPrintRange(QPrinter::AllPages);
   printer.setDocName(report->title);
   if (!Draw(printer, *report, false)) {
-    Message(&frame, Print::tr("The printer could not be started. Choose another printer or print to a file."));
+    Message(target.window, Print::tr("The printer could not be started. Choose another printer or print to a file."));
     return false;
   }
   return true;
 }
-
-void SetDialogHook(DialogHook hook) { g_dialogHook = std::move(hook); }
-void SetPrinterChooser(PrinterChooser chooser) { g_printerChooser = std::move(chooser); }
 
 }  // namespace report

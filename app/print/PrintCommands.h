@@ -1,9 +1,8 @@
 // File > Print, Print Preview and Print Setup of the desktop program, and
-// the start-up print switches. One printer set-up (g_printer) serves all of
-// them for the whole run.
+// the start-up print switches. One printer set-up (the session's printer)
+// serves all of them for the whole run.
 #pragma once
 #include <QString>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,13 +10,22 @@
 #include "model/RadioImage.h"
 #include "print/Report.h"
 
-class CMainFrame;
+class CProgramDoc;
+class CProgramView;
 class QDialog;
 class QPaintDevice;
 class QPrinter;
 class QWidget;
 
 namespace report {
+
+// What a print command works on: the window that owns its dialogs and the
+// active document and its view (null when no document window is active).
+struct PrintTarget {
+  QWidget* window = nullptr;
+  CProgramDoc* doc = nullptr;
+  CProgramView* view = nullptr;
+};
 
 // What a print run prints, taken from the active document when the run
 // starts: its image, the table as the grid shows it, the language and the
@@ -37,7 +45,7 @@ struct DocumentReport {
 // The report of the active document; the open cell edit is committed first,
 // as a save does, so the pages never disagree with the grid. Empty when no
 // document window is active.
-std::optional<DocumentReport> ActiveDocumentReport(CMainFrame& frame);
+std::optional<DocumentReport> ActiveDocumentReport(const PrintTarget& target);
 
 // The printer set-up shared by every print command of the run.
 QPrinter& SharedPrinter();
@@ -48,23 +56,13 @@ void ReleaseSharedPrinter();
 bool PrintReport(QPrinter& printer, const DocumentReport& report);
 
 // The menu commands.
-void OnFilePrint(CMainFrame& frame);
-void OnFilePrintPreview(CMainFrame& frame);
+void OnFilePrint(const PrintTarget& target);
+void OnFilePrintPreview(const PrintTarget& target);
 void OnFilePrintSetup(QWidget* parent);
 
 // The start-up switches /p (empty printer name: the default printer) and
 // /pt (the named printer): prints the active document without a dialog.
 // False, after a message, when it could not be printed.
-bool PrintDirect(CMainFrame& frame, const QString& printerName);
-
-// Tests stand in for the user and the printers:
-// - the dialog hook gets each print, preview or set-up dialog instead of
-//   its exec() and returns the result code;
-// - the printer chooser picks the printer of PrintDirect (true: chosen) in
-//   place of the system's printers.
-using DialogHook = std::function<int(QDialog& dialog)>;
-void SetDialogHook(DialogHook hook);
-using PrinterChooser = std::function<bool(QPrinter& printer, const QString& printerName)>;
-void SetPrinterChooser(PrinterChooser chooser);
+bool PrintDirect(const PrintTarget& target, const QString& printerName);
 
 }  // namespace report

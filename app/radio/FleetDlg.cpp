@@ -16,14 +16,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "base/AppServices.h"
+#include "base/Commands.h"
+#include "base/Globals.h"
+#include "document/ProgramDoc.h"
 #include "link/PortPath.h"
 #include "model/Texts.h"
 #include "radio/RadioWorker.h"
 #include "radio/WriteOptions.h"
-#include "shell/AppServices.h"
-#include "shell/Commands.h"
-#include "shell/Globals.h"
-#include "shell/ProgramDoc.h"
 
 namespace {
 QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
@@ -41,7 +41,7 @@ CFleetDlg::CFleetDlg(CProgramDoc* doc, QWidget* parent) : CProgramDialog(parent)
 
   auto* ports = new QGroupBox(tr("Ports"), this);
   auto* grid = new QGridLayout(ports);
-  for (const auto& p : vl614::link::ProbePorts(g_iniFile, ProbeBudgetMs())) {
+  for (const auto& p : vl614::link::ProbePorts(app::TheSession().iniFile, ProbeBudgetMs())) {
     auto* box = new QCheckBox(QStringLiteral("COM%1").arg(p.number), ports);
     box->setObjectName(QStringLiteral("com%1").arg(p.number));
     box->setProperty("device", FromUtf8(p.device));
@@ -125,7 +125,7 @@ bool CFleetDlg::CollectCodes(std::size_t count, std::vector<std::string>& codes)
     codes = vl614::link::ConsecutiveIdCodes(first, count);
   } else if (m_fromFile->isChecked()) {
     std::string error;
-    if (!vl614::link::ReadIdCodeList(QFile::encodeName(m_file->text()).toStdString(), count, codes, error, g_bChinese)) {
+    if (!vl614::link::ReadIdCodeList(QFile::encodeName(m_file->text()).toStdString(), count, codes, error, app::TheSession().IsChinese())) {
       app::MessageBox(this, FromUtf8(error), windowTitle(), QMessageBox::Ok, QMessageBox::Warning);
       return false;
     }
@@ -166,12 +166,12 @@ void CFleetDlg::Start() {
   }
   m_options = vl614::link::JobOptions{};
   m_options.direction = vl614::link::Direction::Write;
-  m_options.loginType = g_loginType;
-  m_options.loginPassword = g_loginPassword;
+  m_options.loginType = app::TheSession().loginType;
+  m_options.loginPassword = app::TheSession().loginPassword;
   m_options.profile = TransferProfile();
   m_options.backup = BackupBeforeWrite();
   m_options.verify = VerifyAfterWrite();
-  m_options.chinese = g_bChinese;
+  m_options.chinese = app::TheSession().IsChinese();
 
   m_running = true;
   m_cancelAll = false;
@@ -201,7 +201,7 @@ void CFleetDlg::Start() {
         this,
         [this, radio, &choice] {
           const QString text = QString::fromStdString(m_radios[radio].port) + QStringLiteral(": ") +
-                               QString::fromUtf8(vl614::StringText(vl614::kStrCommError, g_bChinese));
+                               QString::fromUtf8(vl614::StringText(vl614::kStrCommError, app::TheSession().IsChinese()));
           if (app::MessageBox(this, text, app::ApplicationTitle(), QMessageBox::Retry | QMessageBox::Cancel,
                               QMessageBox::Warning) == QMessageBox::Retry)
             choice = vl614::link::CommErrorChoice::Retry;

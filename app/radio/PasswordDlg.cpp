@@ -9,13 +9,13 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "base/AppServices.h"
+#include "base/Commands.h"
+#include "base/Globals.h"
+#include "document/ProgramDoc.h"
 #include "link/PortPath.h"
-#include "radio/RadioWorker.h"
 #include "model/Password.h"
-#include "shell/AppServices.h"
-#include "shell/Commands.h"
-#include "shell/Globals.h"
-#include "shell/ProgramDoc.h"
+#include "radio/RadioWorker.h"
 
 namespace {
 QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
@@ -97,9 +97,9 @@ void CPasswordDlg::OnSave() {
 
 void CPasswordDlg::RunExchange(bool change) {
   if (Busy() || !m_doc) return;
-  const std::string device = vl614::link::ResolvePortDevice(g_portPath, g_iniFile);
+  const std::string device = vl614::link::ResolvePortDevice(app::TheSession().portPath, app::TheSession().iniFile);
   const std::string typed = m_edit->text().toStdString();
-  const vl614::PasswordBytes admin = g_loginPassword;
+  const vl614::PasswordBytes admin = app::TheSession().loginPassword;
   const vl614::link::TimeoutProfile profile = PasswordProfile();
   CPasswordWorker::Exchange exchange = [=](vl614::RadioImage& image) {
     return change ? vl614::link::ChangePassword(device, image, typed, admin, profile)
@@ -124,7 +124,7 @@ void CPasswordDlg::OnExchangeEnded(bool change) {
   }
   worker->deleteLater();
   SetBusy(false);
-  const std::string text = vl614::link::PasswordMessage(result, change, g_bChinese);
+  const std::string text = vl614::link::PasswordMessage(result, change, app::TheSession().IsChinese());
   if (!text.empty()) Message(FromUtf8(text));
   if (result.ok() && !change) ShowUserPassword();
   emit exchangeEnded();

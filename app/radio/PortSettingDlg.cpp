@@ -9,12 +9,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "base/Commands.h"
+#include "base/Globals.h"
 #include "dialogs/ConnectionCheckDlg.h"
 #include "link/PortPath.h"
-#include "radio/RadioWorker.h"
 #include "model/Document.h"
-#include "shell/Commands.h"
-#include "shell/Globals.h"
+#include "radio/RadioWorker.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ CPortSettingDlg::CPortSettingDlg(QWidget* parent) : CProgramDialog(parent) {
   m_check->setObjectName(QStringLiteral("connectionCheck"));
   m_check->hide();
   connect(m_check, &QPushButton::clicked, this,
-          [this] { ShowConnectionCheck(this, FromUtf8(g_portPath)); });
+          [this] { ShowConnectionCheck(this, FromUtf8(app::TheSession().portPath)); });
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(group);
@@ -58,7 +58,7 @@ CPortSettingDlg::CPortSettingDlg(QWidget* parent) : CProgramDialog(parent) {
 }
 
 void CPortSettingDlg::Probe() {
-  const auto probes = vl614::link::ProbePorts(g_iniFile, ProbeBudgetMs());
+  const auto probes = vl614::link::ProbePorts(app::TheSession().iniFile, ProbeBudgetMs());
   bool any = false;
   for (const auto& p : probes) {
     QRadioButton* b = PortButton(p.number);
@@ -73,7 +73,7 @@ void CPortSettingDlg::Probe() {
     any = any || p.usable();
   }
   // The current port is checked only when it can be opened.
-  const auto current = vl614::link::PortNumberFromPath(g_portPath);
+  const auto current = vl614::link::PortNumberFromPath(app::TheSession().portPath);
   if (current && *current >= 1 && *current <= static_cast<int>(probes.size()) &&
       probes[static_cast<std::size_t>(*current - 1)].usable())
     PortButton(*current)->setChecked(true);
@@ -85,8 +85,8 @@ void CPortSettingDlg::accept() {
   for (int n = 1; n <= m_ports.size(); ++n)
     if (PortButton(n)->isChecked()) chosen = n;
   if (chosen != 0) {
-    g_portPath = vl614::link::FormatPortPath(chosen);
-    vl614::link::StorePortNumber(RegistryStoreInstance(), vl614::RegistryAppName(g_iniFile), chosen);
+    app::TheSession().portPath = vl614::link::FormatPortPath(chosen);
+    vl614::link::StorePortNumber(RegistryStoreInstance(), vl614::RegistryAppName(app::TheSession().iniFile), chosen);
   }
   CProgramDialog::accept();
 }

@@ -1,7 +1,7 @@
 // Port Setting (dialog 144): COM1 to COM16 as radio buttons, each probed
 // when the dialog opens (disabled when it cannot be opened now), the current
 // port checked when it opens. OK stores the choice for this user and in
-// g_portPath; Cancel changes nothing. On this system a port number stands
+// app::TheSession().portPath; Cancel changes nothing. On this system a port number stands
 // for a device: each button's tooltip names it, and a disabled one says why.
 #pragma once
 #include <QList>

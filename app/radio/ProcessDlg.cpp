@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/Commands.h"
 #include "link/SafeWrite.h"
 #include "model/RadioImage.h"
-#include "shell/Commands.h"
 
 CProcessDlg::CProcessDlg(vl614::link::Direction direction, QWidget* parent)
     // F1 asks for the topic of the command that opened the dialog.

@@ -5,20 +5,20 @@
 #include <QDir>
 #include <QUrl>
 
+#include "base/AppServices.h"
+#include "base/Globals.h"
 #include "link/SafeWrite.h"
 #include "model/ChannelCodec.h"
 #include "model/Document.h"
 #include "settings/RegistryStore.h"
-#include "shell/AppServices.h"
-#include "shell/Globals.h"
 
 namespace {
 bool Get(const char* name) {
-  const auto key = vl614::AppKeyPath(vl614::RegistryAppName(g_iniFile));
+  const auto key = vl614::AppKeyPath(vl614::RegistryAppName(app::TheSession().iniFile));
   return RegistryStoreInstance().GetDword(key, name).value_or(0) != 0;
 }
 void Set(const char* name, bool on) {
-  const auto key = vl614::AppKeyPath(vl614::RegistryAppName(g_iniFile));
+  const auto key = vl614::AppKeyPath(vl614::RegistryAppName(app::TheSession().iniFile));
   RegistryStoreInstance().SetDword(key, name, on ? 1 : 0);
 }
 }  // namespace

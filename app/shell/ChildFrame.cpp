@@ -5,9 +5,9 @@
 #include <QMenu>
 #include <QScrollArea>
 
+#include "base/Icons.h"
+#include "document/ProgramDoc.h"
 #include "editor/ProgramView.h"
-#include "shell/Icons.h"
-#include "shell/ProgramDoc.h"
 
 namespace {
 

@@ -4,23 +4,21 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "base/AppServices.h"
+#include "base/Globals.h"
+#include "document/ProgramDoc.h"
 #include "editor/ChannelListDlg.h"
 #include "editor/CompareDlg.h"
 #include "editor/ProgramView.h"
 #include "model/RadioImage.h"
 #include "platform/AtomicFile.h"
-#include "shell/AppServices.h"
-#include "shell/Globals.h"
-#include "shell/ProgramDoc.h"
 
 namespace app {
 namespace {
 
-DialogAnswerer g_answerer;
-
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-int Run(QDialog& dialog) { return g_answerer ? g_answerer(dialog) : dialog.exec(); }
+int Run(QDialog& dialog) { return CurrentServices().ExecDialog(dialog); }
 
 void Fail(QWidget* parent, const QString& what, const QString& path, const QString& why) {
   MessageBox(parent, what + QStringLiteral("\n") + path + QStringLiteral("\n\n") + why, ApplicationTitle(),
@@ -32,8 +30,6 @@ QString OwnFilter() { return QCoreApplication::translate("DocumentCommands", "Ch
 QString ChirpFilter() { return QCoreApplication::translate("DocumentCommands", "Multi-radio channel list (*.csv)"); }
 
 }  // namespace
-
-void SetDocumentDialogAnswerer(DialogAnswerer answerer) { g_answerer = std::move(answerer); }
 
 void UndoDocument(CProgramDoc* doc) {
   if (doc) doc->Undo();
@@ -54,12 +50,12 @@ bool ImportChannelsFrom(QWidget* parent, CProgramDoc* doc, CProgramView* view, c
   // The table the import starts from is the one shown.
   if (view && !view->CommitCellEdit()) return false;
   std::string text, why;
-  if (!vl614::ReadChannelListFile(QFile::encodeName(path).toStdString(), text, why, g_bChinese)) {
+  if (!vl614::ReadChannelListFile(QFile::encodeName(path).toStdString(), text, why, app::TheSession().IsChinese())) {
     Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to read the channel list."), path, FromUtf8(why));
     return false;
   }
   vl614::ChannelListImport result;
-  if (!vl614::ImportChannelList(text, doc->Table(), doc->Band(), g_bChinese, result, why)) {
+  if (!vl614::ImportChannelList(text, doc->Table(), doc->Band(), app::TheSession().IsChinese(), result, why)) {
     Fail(parent, QCoreApplication::translate("DocumentCommands", "This file is no channel list this program can read."), path, FromUtf8(why));
     return false;
   }
@@ -117,7 +113,7 @@ void CompareWithFileAt(QWidget* parent, CProgramDoc* doc, CProgramView* view, co
   // What the document holds now: the open edit committed, the table encoded.
   if (view) view->CommitCellEdit();
   doc->EncodeImage();
-  const auto differences = vl614::CompareImages(doc->Image(), other.Image(), g_bChinese);
+  const auto differences = vl614::CompareImages(doc->Image(), other.Image(), app::TheSession().IsChinese());
   QString name = doc->FilePath().isEmpty() ? doc->ProposedName() : QFileInfo(doc->FilePath()).fileName();
   if (name.isEmpty()) name = QCoreApplication::translate("DocumentCommands", "This document");
   CCompareDlg dialog(differences, name, QFileInfo(path).fileName(), parent);

@@ -3,7 +3,6 @@
 // calls them with its active document and view.
 #pragma once
 #include <QString>
-#include <functional>
 
 #include "model/ChannelList.h"
 
@@ -38,10 +37,5 @@ void CompareWithFile(QWidget* parent, CProgramDoc* doc, CProgramView* view);
 // difference to the file.
 void CompareWithFileAt(QWidget* parent, CProgramDoc* doc, CProgramView* view, const QString& path);
 
-// Tests answer the preview and the comparison in place of showing them
-// modally: the answerer gets the dialog and returns its result (QDialog::
-// Accepted or Rejected). Pass {} to remove it.
-using DialogAnswerer = std::function<int(QWidget& dialog)>;
-void SetDocumentDialogAnswerer(DialogAnswerer answerer);
 
 }  // namespace app

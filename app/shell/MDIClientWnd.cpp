@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "shell/Globals.h"
-#include "shell/Icons.h"
+#include "base/Globals.h"
+#include "base/Icons.h"
 
 CMDIClientWnd::CMDIClientWnd(QWidget* parent) : QMdiArea(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -11,7 +11,7 @@ CMDIClientWnd::CMDIClientWnd(QWidget* parent) : QMdiArea(parent) {
 }
 
 QPixmap CMDIClientWnd::BackgroundTile() {
-  QPixmap tile(g_strAppDir + QStringLiteral("background.bmp"));
+  QPixmap tile(app::TheSession().appDir + QStringLiteral("background.bmp"));
   if (tile.isNull()) tile = icons::DefaultBackgroundTile();
   return tile;
 }

@@ -11,16 +11,22 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "base/AppServices.h"
+#include "base/Commands.h"
+#include "base/EditorNames.h"
+#include "base/Globals.h"
+#include "base/Icons.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/ConnectionCheckDlg.h"
 #include "dialogs/LanguageDlg.h"
 #include "dialogs/OptionalFeaturesDlg.h"
 #include "dialogs/ScanInfoDlg.h"
+#include "document/ProgramDoc.h"
+#include "editor/ProductInfoDlg.h"
 #include "editor/ProgramView.h"
 #include "print/PrintCommands.h"
 #include "radio/FleetDlg.h"
@@ -28,30 +34,22 @@
 #include "radio/PortSettingDlg.h"
 #include "radio/RadioWorker.h"
 #include "radio/WriteOptions.h"
-#include "shell/AppServices.h"
 #include "shell/ChildFrame.h"
-#include "shell/Commands.h"
 #include "shell/DocumentCommands.h"
-#include "shell/EditorNames.h"
-#include "shell/Globals.h"
-#include "shell/Icons.h"
 #include "shell/MDIClientWnd.h"
 #include "shell/NavigatorBar.h"
-#include "shell/ProgramDoc.h"
 
 namespace {
 CMainFrame* g_mainFrame = nullptr;
-CMainFrame::Launcher g_launcher;
 
 QString DatFilter() { return QStringLiteral("*.dat (*.dat)"); }
 }  // namespace
 
 CMainFrame* CMainFrame::Instance() { return g_mainFrame; }
 
-void CMainFrame::SetRestartLauncher(Launcher launcher) { g_launcher = std::move(launcher); }
-
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_productInfoDlg(this) {
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_productInfoDlg(new CProductInfoDlg(this)) {
   g_mainFrame = this;
+  app::SetMainWindow(this);
   setObjectName(QStringLiteral("MainFrame"));
   setWindowTitle(tr("Program"));
   setWindowIcon(icons::MainIcon());
@@ -69,7 +67,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_productInfoDlg(
 
   // Tree: the root (the company name) with the three editors under it.
   QTreeWidget* tree = m_navBar->Tree();
-  auto* root = new QTreeWidgetItem(tree, QStringList(IniString(g_strLanguage, "Company")));
+  auto* root = new QTreeWidgetItem(tree, QStringList(IniString(app::TheSession().language, "Company")));
   for (const EditorEntry& e : EditorEntries()) new QTreeWidgetItem(root, QStringList(EditorName(e.commandId)));
   root->setExpanded(true);
   connect(m_navBar, &CNavigatorBar::itemChosen, this, &CMainFrame::OnTreeItem);
@@ -86,7 +84,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_productInfoDlg(
       m_activeChild = child;
       // The band values and the title are those of the active document.
       CProgramDoc* doc = child->Document();
-      SetCurrentBand(doc->Band());
+      app::TheSession().band = doc->Band();
       if (!doc->MainTitle().isEmpty()) app::SetMainWindowTitle(doc->MainTitle());
     }
     UpdateCommandStates();
@@ -103,6 +101,7 @@ CMainFrame::~CMainFrame() {
   m_client->disconnect(this);
   m_navBar->disconnect(this);
   if (g_mainFrame == this) g_mainFrame = nullptr;
+  if (app::MainWindow() == this) app::SetMainWindow(nullptr);
 }
 
 QAction* CMainFrame::Action(int commandId) const { return m_actions.value(commandId, nullptr); }
@@ -207,8 +206,8 @@ void CMainFrame::BuildActions() {
   m_handlers.insert(cmd::kClose, [this] { OnFileClose(); });
   m_handlers.insert(cmd::kSave, [this] { OnFileSave(); });
   m_handlers.insert(cmd::kSaveAs, [this] { OnFileSaveAs(); });
-  m_handlers.insert(cmd::kPrint, [this] { report::OnFilePrint(*this); });
-  m_handlers.insert(cmd::kPrintPreview, [this] { report::OnFilePrintPreview(*this); });
+  m_handlers.insert(cmd::kPrint, [this] { report::OnFilePrint({this, ActiveDocument(), ActiveView()}); });
+  m_handlers.insert(cmd::kPrintPreview, [this] { report::OnFilePrintPreview({this, ActiveDocument(), ActiveView()}); });
   m_handlers.insert(cmd::kPrintSetup, [this] { report::OnFilePrintSetup(this); });
   m_handlers.insert(cmd::kExit, [this] { close(); });
   m_handlers.insert(cmd::kProductInfo, [this] { OnProductInformation(); });
@@ -291,7 +290,7 @@ void CMainFrame::BuildMenus() {
                menu(tr("&View"), {cmd::kViewToolbar, cmd::kViewStatusBar}),
                menu(tr("&Help"), {cmd::kAbout, cmd::kConnectionCheck})};
   // Menu 129: with document windows. The positions of Program (2), Setup (4)
-  // and Help (5) are relied on by start-up.
+  // and Help (6) are relied on by start-up.
   m_menu129 = {menu(tr("&File"), {cmd::kNew, cmd::kOpen, cmd::kClose, cmd::kSave, cmd::kSaveAs, 0,
                                   cmd::kImportChannels, cmd::kExportChannels, cmd::kCompareWithFile, 0, cmd::kPrint,
                                   cmd::kPrintPreview, cmd::kPrintSetup, 0, cmd::kExit}),
@@ -603,9 +602,9 @@ void CMainFrame::OnChannelInformation() {
 
 void CMainFrame::OnProductInformation() {
   if (TransferHoldsDocuments()) return;
-  m_productInfoDlg.SetDocument(ActiveDocument());
-  if (m_productInfoDlg.exec() != QDialog::Accepted) return;
-  app::SetMainWindowTitle(g_strTitle);
+  m_productInfoDlg->SetDocument(ActiveDocument());
+  if (m_productInfoDlg->exec() != QDialog::Accepted) return;
+  app::SetMainWindowTitle(app::TheSession().title);
 }
 
 void CMainFrame::OnControlBar() {
@@ -625,18 +624,15 @@ void CMainFrame::OnLanguage() {
   if (dlg.exec() != QDialog::Accepted || !dlg.m_bChanged) return;
   if (!QuerySaveModified()) {
     // Still running in this language: the setting goes back as it was.
-    g_iniFile.SetString("Setup", "Language", g_strLanguage);
+    app::TheSession().iniFile.SetString("Setup", "Language", app::TheSession().language);
     return;
   }
   m_restarting = true;
   close();
   // The new instance must read the new language.
-  g_iniFile.WriteBack();
-  const QString program = g_strAppDir + QStringLiteral("VARNO");
-  if (g_launcher)
-    g_launcher(program);
-  else
-    QProcess::startDetached(program, {});
+  app::TheSession().iniFile.WriteBack();
+  const QString program = app::TheSession().appDir + QStringLiteral("VARNO");
+  app::CurrentServices().StartProgram(program);
   QCoreApplication::quit();
 }
 

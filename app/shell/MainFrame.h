@@ -10,8 +10,6 @@
 #include <functional>
 #include <memory>
 
-#include "editor/ProductInfoDlg.h"
-
 class QAction;
 class QLabel;
 class QMenu;
@@ -19,6 +17,7 @@ class QToolBar;
 class CChildFrame;
 class CMDIClientWnd;
 class CNavigatorBar;
+class CProductInfoDlg;
 class CProgramDoc;
 class CProgramView;
 
@@ -46,7 +45,7 @@ class CMainFrame : public QMainWindow {
   CNavigatorBar* NavigatorBar() const { return m_navBar; }
   CMDIClientWnd* ClientArea() const { return m_client; }
   QToolBar* ToolBar() const { return m_toolBar; }
-  CProductInfoDlg& ProductInfoDialog() { return m_productInfoDlg; }
+  CProductInfoDlg& ProductInfoDialog() { return *m_productInfoDlg; }
 
   // Document windows.
   QList<CChildFrame*> ChildFrames() const;
@@ -83,10 +82,6 @@ class CMainFrame : public QMainWindow {
   // The same for one document window.
   bool QuerySaveChild(CChildFrame* child);
 
-  // The process started by the Language command (tests replace it).
-  using Launcher = std::function<void(const QString& program)>;
-  static void SetRestartLauncher(Launcher launcher);
-
   // Adjustments at the end of start-up: the About item's text, Language and
   // Password removed where the settings and the login say so.
   void AdjustMenus(const QString& aboutText, bool showLanguage, bool admin);
@@ -120,7 +115,7 @@ class CMainFrame : public QMainWindow {
   void ActivateDocumentWindow(int step);
 
   CMDIClientWnd* m_client = nullptr;
-  CProductInfoDlg m_productInfoDlg;
+  CProductInfoDlg* m_productInfoDlg;  // a child window
   CNavigatorBar* m_navBar = nullptr;
   QToolBar* m_toolBar = nullptr;
   QLabel* m_caps = nullptr;

@@ -10,8 +10,8 @@
 
 #include <functional>
 
-#include "shell/Globals.h"
-#include "shell/Icons.h"
+#include "base/Globals.h"
+#include "base/Icons.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ CNavigatorBar::CNavigatorBar(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("IE Control Bar"));
   setMouseTracking(true);
   setAutoFillBackground(true);
-  m_strTitle = IniString(g_strLanguage, "company");
+  m_strTitle = IniString(app::TheSession().language, "company");
 
   m_font.setFamilies({QStringLiteral("Time New Roman")});
   m_font.setPixelSize(14);

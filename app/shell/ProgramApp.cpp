@@ -14,17 +14,15 @@
 #include "link/SerialPort.h"
 #include "platform/ProgramDir.h"
 
+#include "base/AppServices.h"
+#include "base/Globals.h"
 #include "dialogs/LoginDlg.h"
 #include "print/PrintCommands.h"
-#include "shell/AppServices.h"
-#include "shell/Globals.h"
 #include "shell/MainFrame.h"
 
 namespace {
-CProgramApp::LoginHook g_loginHook;
 }
 
-void CProgramApp::SetLoginHook(LoginHook hook) { g_loginHook = std::move(hook); }
 
 CProgramApp::CProgramApp() = default;
 
@@ -62,26 +60,24 @@ bool CProgramApp::InitInstance(const QStringList& args, const QString& appDir) {
   // the language files and the help live there.
   QString dir = appDir.isEmpty() ? QString::fromStdString(vl614::ProgramDir()) : appDir;
   if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
-  g_strAppDir = dir;
+  app::TheSession().appDir = dir;
 
   // 2. The settings file beside the program, or this user's copy of it when
   // the program's folder is read-only (a missing one is created empty).
   const vl614::SettingsLocation settings =
-      vl614::LocateSettings(vl614::DefaultSettingsSearch(g_strAppDir.toStdString()), /*makeUserCopy=*/true);
+      vl614::LocateSettings(vl614::DefaultSettingsSearch(app::TheSession().appDir.toStdString()), /*makeUserCopy=*/true);
   if (!settings.note.empty()) std::fprintf(stderr, "VARNO: warning: %s\n", settings.note.c_str());
-  if (!g_iniFile.LoadFile(settings.file.string(), true, true) && !g_iniFile.LoadError().empty())
-    std::fprintf(stderr, "VARNO: warning: %s (built-in defaults are used)\n", g_iniFile.LoadError().c_str());
+  if (!app::TheSession().iniFile.LoadFile(settings.file.string(), true, true) && !app::TheSession().iniFile.LoadError().empty())
+    std::fprintf(stderr, "VARNO: warning: %s (built-in defaults are used)\n", app::TheSession().iniFile.LoadError().c_str());
 
   // 3, 4. Display language and help.
-  g_strLanguage = g_iniFile.GetString("Setup", "Language", "");
-  g_bChinese = g_strLanguage == "Chinese";
-  g_strHelpFile = g_bChinese ? QStringLiteral("chHelp") : QStringLiteral("enHelp");
+  app::TheSession().language = app::TheSession().iniFile.GetString("Setup", "Language", "");
 
   // 5. The language file supplies every resource text from here on.
-  const QString language = QString::fromStdString(g_iniFile.Text(g_strLanguage));
-  const QString qm = FindLanguageFile(g_strAppDir, language);
+  const QString language = QString::fromStdString(app::TheSession().iniFile.Text(app::TheSession().language));
+  const QString qm = FindLanguageFile(app::TheSession().appDir, language);
   if (qm.isEmpty() || !m_translator.load(qm)) {
-    app::MessageBox(nullptr, g_bChinese ? QStringLiteral("加载语言链接库失败") : QStringLiteral("Load language DLL fail"),
+    app::MessageBox(nullptr, app::TheSession().IsChinese() ? QStringLiteral("加载语言链接库失败") : QStringLiteral("Load language DLL fail"),
                     QStringLiteral("Program"), QMessageBox::Ok, QMessageBox::Warning);
     return false;
   }
@@ -89,7 +85,7 @@ bool CProgramApp::InitInstance(const QStringList& args, const QString& appDir) {
   // buttons Qt supplies) speak the display language too. Without Qt's
   // translations installed they stay English; nothing is reported. Installed
   // first, so the program's own texts win.
-  if (g_bChinese) {
+  if (app::TheSession().IsChinese()) {
     const QString qtQm = QtChineseFile(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (!qtQm.isEmpty() && m_qtTranslator.load(qtQm)) {
       QCoreApplication::installTranslator(&m_qtTranslator);
@@ -100,13 +96,13 @@ bool CProgramApp::InitInstance(const QStringList& args, const QString& appDir) {
   m_translatorInstalled = true;
 
   // 8, 9. The login type of the last run.
-  g_loginType = static_cast<int>(RegistryStoreInstance().GetDword(vl614::kProfileDataKey, "Power").value_or(0));
+  app::TheSession().loginType = static_cast<int>(RegistryStoreInstance().GetDword(vl614::kProfileDataKey, "Power").value_or(0));
   m_profileRead = true;
 
   // 10. Login; anything but OK ends the program without a word.
   {
     CLoginDlg login(nullptr);
-    const int result = g_loginHook ? g_loginHook(login) : login.exec();
+    const int result = app::CurrentServices().ExecDialog(login);
     if (result != QDialog::Accepted) return false;
   }
 
@@ -127,7 +123,8 @@ bool CProgramApp::InitInstance(const QStringList& args, const QString& appDir) {
     m_mainFrame->OnFileNew();
   }
   if (print) {
-    if (report::PrintDirect(*m_mainFrame, commandLine.printer)) m_startupExitCode = 0;
+    const report::PrintTarget target{m_mainFrame.get(), m_mainFrame->ActiveDocument(), m_mainFrame->ActiveView()};
+    if (report::PrintDirect(target, commandLine.printer)) m_startupExitCode = 0;
     return false;
   }
 
@@ -135,14 +132,14 @@ bool CProgramApp::InitInstance(const QStringList& args, const QString& appDir) {
   m_mainFrame->showMaximized();
 
   // 15. The icon file beside the program, when it loads.
-  const QString iconFile = g_strAppDir + QStringLiteral("title.ico");
+  const QString iconFile = app::TheSession().appDir + QStringLiteral("title.ico");
   if (QFileInfo::exists(iconFile)) {
     const QIcon icon(iconFile);
     if (!icon.availableSizes().isEmpty()) m_mainFrame->setWindowIcon(icon);
   }
 
   // 16. Message boxes carry the company name from here on.
-  app::SetApplicationTitle(IniString(g_strLanguage, "Company"));
+  app::SetApplicationTitle(IniString(app::TheSession().language, "Company"));
 
   // The first document stores its band type and field in the registry
   // store; when that failed (another program holds its lock, say) the
@@ -154,8 +151,8 @@ bool CProgramApp::InitInstance(const QStringList& args, const QString& appDir) {
                     app::ApplicationTitle(), QMessageBox::Ok, QMessageBox::Warning);
 
   // 17-19. Menu adjustments for the whole run.
-  const bool showLanguage = std::atoi(g_iniFile.GetString("Setup", "ShowLang", "").c_str()) != 0;
-  m_mainFrame->AdjustMenus(IniString(g_strLanguage, "About Title"), showLanguage, g_loginType != 0);
+  const bool showLanguage = std::atoi(app::TheSession().iniFile.GetString("Setup", "ShowLang", "").c_str()) != 0;
+  m_mainFrame->AdjustMenus(IniString(app::TheSession().language, "About Title"), showLanguage, app::TheSession().loginType != 0);
   return true;
 }
 
@@ -197,7 +194,7 @@ int CProgramApp::Run() {
 int CProgramApp::ExitInstance() {
   // The login type is kept only once it was read: an early failure must not
   // overwrite the stored choice.
-  if (m_profileRead) RegistryStoreInstance().SetDword(vl614::kProfileDataKey, "Power", static_cast<std::uint32_t>(g_loginType));
+  if (m_profileRead) RegistryStoreInstance().SetDword(vl614::kProfileDataKey, "Power", static_cast<std::uint32_t>(app::TheSession().loginType));
   m_mainFrame.reset();
   if (m_qtTranslatorInstalled) {
     QCoreApplication::removeTranslator(&m_qtTranslator);
@@ -212,7 +209,7 @@ int CProgramApp::ExitInstance() {
     QCoreApplication::removeTranslator(&m_qtTranslator);
     m_qtTranslatorInstalled = false;
   }
-  g_iniFile.WriteBack();
-  g_iniFile.Clear();
+  app::TheSession().iniFile.WriteBack();
+  app::TheSession().iniFile.Clear();
   return 0;
 }

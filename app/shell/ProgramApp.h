@@ -4,11 +4,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
-#include <functional>
 #include <memory>
 #include <string>
 
-class CLoginDlg;
 class CMainFrame;
 
 class CProgramApp {
@@ -30,11 +28,6 @@ class CProgramApp {
   int Run();
 
   CMainFrame* MainFrame() const { return m_mainFrame.get(); }
-
-  // Tests answer the Login dialog instead of the user: the hook gets the
-  // dialog before it is shown and returns its result code.
-  using LoginHook = std::function<int(CLoginDlg& dlg)>;
-  static void SetLoginHook(LoginHook hook);
 
   // The command line as the program reads it: a document file to open and
   // the print switches "/p FILE" (also "-p") and "/pt FILE PRINTER" (the

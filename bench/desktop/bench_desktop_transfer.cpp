@@ -15,15 +15,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/AppServices.h"
+#include "base/Commands.h"
+#include "base/Globals.h"
+#include "document/ProgramDoc.h"
 #include "editor/ProgramView.h"
 #include "link/SimRadio.h"
 #include "radio/ProcessDlg.h"
 #include "radio/RadioWorker.h"
-#include "shell/AppServices.h"
-#include "shell/Commands.h"
-#include "shell/Globals.h"
 #include "shell/MainFrame.h"
-#include "shell/ProgramDoc.h"
 
 using namespace vl614;
 
@@ -101,15 +101,19 @@ int main(int argc, char** argv) {
   file.open(QIODevice::WriteOnly);
   file.write(QByteArray("[Setup]\nAppName=Bench\nLanguage=English\n[Ports]\nCOM1=") + sim.DevicePath().c_str() + "\n");
   file.close();
-  g_iniFile.LoadFile(ini.toStdString(), false, true);
-  g_strLanguage = "English";
-  g_loginType = 1;
-  g_loginPassword = {0xFF, 0xFF, 0xFF};
-  app::SetMessageBoxAnswerer([](const QString& text, const QString&, QMessageBox::StandardButtons) {
-    std::fprintf(stderr, "bench_desktop_transfer: %s\n", qPrintable(text));
-    std::exit(1);
-    return 0;
-  });
+  app::TheSession().iniFile.LoadFile(ini.toStdString(), false, true);
+  app::TheSession().language = "English";
+  app::TheSession().loginType = 1;
+  app::TheSession().loginPassword = {0xFF, 0xFF, 0xFF};
+  // Any message box ends the run: the transfer must go through unasked.
+  struct NoBoxes : app::Services {
+    int MessageBox(QWidget*, const QString& text, const QString&, QMessageBox::StandardButtons, QMessageBox::Icon,
+                   QMessageBox::StandardButton, const QMap<int, QString>&) override {
+      std::fprintf(stderr, "bench_desktop_transfer: %s\n", qPrintable(text));
+      std::exit(1);
+    }
+  } services;
+  const app::ServicesOverride useServices(services);
 
   CMainFrame frame;
   frame.resize(1000, 700);
@@ -117,7 +121,7 @@ int main(int argc, char** argv) {
   frame.OnFileNew();
   // A channel to write: an empty document is asked about before a write.
   frame.ActiveDocument()->CommitCell(1, 1, QStringLiteral("146.52500"));
-  g_portPath = "COM1";
+  app::TheSession().portPath = "COM1";
 
   const QString dat = dir.filePath("bench.dat");
   double toolRead = 1e9, toolWrite = 1e9, deskRead = 1e9, deskWrite = 1e9, stall = 0, endWork = 0;

@@ -5,8 +5,8 @@
 //
 // The table and the image are brought into step at fixed points: Decode()
 // fills the table and the band from the image (after opening, New and a
-// radio read); Encode() writes them back (before a save, a radio write, the
-// Scan Information dialog and printing).
+// radio read); Encode() writes them back (before a save, a radio write and
+// the Scan Information dialog). Printing reads the table as it stands.
 #pragma once
 #include <cstdint>
 #include <filesystem>

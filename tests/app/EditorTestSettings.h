@@ -7,23 +7,29 @@
 
 #include <QStringList>
 
+#include "base/Globals.h"
+#include "document/ProgramDoc.h"
 #include "model/Band.h"
 #include "model/RadioImage.h"
-#include "shell/Globals.h"
-#include "shell/ProgramDoc.h"
+
+// Writes `contents` as the settings file `path`, loads it as the program's
+// settings and sets the display language.
+inline bool LoadTestSettings(const QString& path, const QByteArray& contents,
+                             const std::string& language = "English") {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) return false;
+  file.close();
+  if (!app::TheSession().iniFile.LoadFile(path.toStdString(), false, true)) return false;
+  app::TheSession().language = language;
+  return true;
+}
 
 inline bool InstallEditorTestSettings(const QTemporaryDir& dir) {
   if (!dir.isValid()) return false;
   qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
-  const QString ini = dir.filePath("Program.ini");
-  QFile file(ini);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write("[Setup]\nAppName=VARNO\nLanguage=English\nType1=VL_614\nField1=136-174MHz|400-470MHz\n"
-             "[English]\nAppName=VARNO Programmer\n");
-  file.close();
-  if (!g_iniFile.LoadFile(ini.toStdString(), false, true)) return false;
-  g_strLanguage = "English";
-  return true;
+  return LoadTestSettings(dir.filePath("Program.ini"),
+                          "[Setup]\nAppName=VARNO\nLanguage=English\nType1=VL_614\nField1=136-174MHz|400-470MHz\n"
+                          "[English]\nAppName=VARNO Programmer\n");
 }
 
 // No channels, no scan flags, band 136-174 MHz.

@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "base/Commands.h"
+#include "base/Globals.h"
 #include "dialogs/ConnectionCheckDlg.h"
 #include "link/SimRadio.h"
-#include "shell/Commands.h"
-#include "shell/Globals.h"
 #include "shell/MainFrame.h"
 
 class TestConnectionCheck : public QObject {
@@ -16,15 +16,15 @@ class TestConnectionCheck : public QObject {
 
  private slots:
   void init() {
-    g_bChinese = false;
-    g_portPath = "COM1";
+    app::TheSession().language = "English";
+    app::TheSession().portPath = "COM1";
   }
 
   void reportsAMissingPortInTheDisplayLanguage() {
     QTemporaryDir dir;
     const QString missing = dir.path() + QStringLiteral("/ttyUSB0");
     for (bool chinese : {false, true}) {
-      g_bChinese = chinese;
+      app::TheSession().language = chinese ? "Chinese" : "English";
       CConnectionCheckDlg dlg(nullptr, missing);
       QVERIFY(!dlg.Report().current.usable);
       const QString text = dlg.ReportText();
@@ -37,7 +37,7 @@ class TestConnectionCheck : public QObject {
     vl614::link::SimRadio sim({});
     std::string error;
     QVERIFY2(sim.Start(error), error.c_str());
-    g_portPath = sim.DevicePath();  // a device path is used as it is
+    app::TheSession().portPath = sim.DevicePath();  // a device path is used as it is
     CConnectionCheckDlg dlg;
     QVERIFY2(dlg.ReportText().contains(QStringLiteral("usable")), qPrintable(dlg.ReportText()));
     QVERIFY(!dlg.ReportText().contains(QStringLiteral("Radio:")));

@@ -11,14 +11,15 @@
 #include <QtTest>
 #include <memory>
 
+#include "TestServices.h"
 #include "EditorTestSettings.h"
+#include "base/AppServices.h"
+#include "base/Globals.h"
+#include "document/ProgramDoc.h"
 #include "editor/MSFlexGrid.h"
 #include "editor/ProgramView.h"
 #include "model/Band.h"
 #include "model/ChannelCodec.h"
-#include "shell/AppServices.h"
-#include "shell/Globals.h"
-#include "shell/ProgramDoc.h"
 #include "typed_frequencies.h"
 
 namespace {
@@ -38,6 +39,7 @@ QStringList With(QStringList cells, int col, const QString& text) {
 
 class TestEditor : public QObject {
   Q_OBJECT
+  TestServices m_services;  // boxes, file dialogs and help answered here
 
  private slots:
   void initTestCase();
@@ -82,16 +84,15 @@ class TestEditor : public QObject {
 
 void TestEditor::initTestCase() {
   QVERIFY(InstallEditorTestSettings(m_dir));
-  app::SetMessageBoxAnswerer([this](const QString& text, const QString& caption, QMessageBox::StandardButtons) {
+  m_services.answerBox = [this](const QString& text, const QString& caption, QMessageBox::StandardButtons) {
     m_messages << (caption == QLatin1String("Caution") ? text : caption + QLatin1String(": ") + text);
     return int(QMessageBox::Ok);
-  });
+  };
 }
 
 void TestEditor::init() {
   m_messages.clear();
-  g_bChinese = false;
-  g_newDocument = false;
+  app::TheSession().language = "English";
   OpenView(EmptyImage());
 }
 
@@ -261,7 +262,7 @@ void TestEditor::layout() {
     QCOMPARE(list->count(), 205);
     for (int i = 0; i < 205; ++i) QCOMPARE(list->itemText(i).toStdString(), tones[std::size_t(i)]);
   }
-  QCOMPARE(g_strTitle, QStringLiteral("VARNO Programmer  [ Type:VL_614  Fre:136 - 174MHz ]"));
+  QCOMPARE(app::TheSession().title, QStringLiteral("VARNO Programmer  [ Type:VL_614  Fre:136 - 174MHz ]"));
 }
 
 void TestEditor::secondInitialUpdateRefillsOnly() {
@@ -278,9 +279,9 @@ void TestEditor::secondInitialUpdateRefillsOnly() {
   QCOMPARE(qobject_cast<QComboBox*>(m_view->EditorForColumn(3))->count(), 205);
   QCOMPARE(qobject_cast<QComboBox*>(m_view->EditorForColumn(5))->count(), 2);
   QCOMPARE(RowCells(1).mid(0, 2), QStringList({"146.52500", "146.52500"}));
-  QCOMPARE(g_bandLowMHz, 400);
-  QCOMPARE(g_freqHighLimit, 47000000u);
-  QVERIFY(g_strTitle.endsWith(QLatin1String("400 - 470MHz ]")));
+  QCOMPARE(app::TheSession().band.lowMHz, 400);
+  QCOMPARE(app::TheSession().band.highLimit, 47000000u);
+  QVERIFY(app::TheSession().title.endsWith(QLatin1String("400 - 470MHz ]")));
 }
 
 void TestEditor::commitCell_data() {
@@ -501,7 +502,7 @@ void TestEditor::decodeEditEncodeRoundTrip() {
 }
 
 void TestEditor::chineseNewChannel() {
-  g_bChinese = true;
+  app::TheSession().language = "Chinese";
   OpenView(EmptyImage());
   QCOMPARE(Grid()->GetTextMatrix(0, 1), QString::fromUtf8("接收频率"));
   Click(1, 1);
@@ -510,7 +511,7 @@ void TestEditor::chineseNewChannel() {
   QCOMPARE(RowCells(1), QStringList({"145.00000", "145.00000", QString::fromUtf8("无"), QString::fromUtf8("无"),
                                      QString::fromUtf8("高"), QString::fromUtf8("无"), QString::fromUtf8("关"),
                                      QString::fromUtf8("宽")}));
-  QVERIFY(g_strTitle.contains(QString::fromUtf8("类型:")));
+  QVERIFY(app::TheSession().title.contains(QString::fromUtf8("类型:")));
 }
 
 void TestEditor::textsFitTheirCells_data() {
@@ -523,7 +524,7 @@ void TestEditor::textsFitTheirCells_data() {
 // entry in its list editor over the cell, a frequency in its edit box.
 void TestEditor::textsFitTheirCells() {
   QFETCH(bool, chinese);
-  g_bChinese = chinese;
+  app::TheSession().language = chinese ? "Chinese" : "English";
   OpenView(EmptyImage());
   const QFontMetrics fm(Grid()->font());
   const int margin = Grid()->horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin);
@@ -574,7 +575,7 @@ void TestEditor::f1AsksHelpForTheFocusedControl() {
   QFETCH(int, id);
   QFETCH(bool, dropDown);
   QList<int> asked;
-  app::SetHelpObserver([&asked](int contextId) { asked << contextId; });
+  m_services.onHelp = [&asked](int contextId) { asked << contextId; };
   Click(1, col);
   if (dropDown) {
     auto* list = qobject_cast<QComboBox*>(m_view->EditorForColumn(col));
@@ -582,7 +583,7 @@ void TestEditor::f1AsksHelpForTheFocusedControl() {
     QTRY_VERIFY(list->view()->isVisible());
   }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-  app::SetHelpObserver({});
+  m_services.onHelp = {};
   QCOMPARE(asked, QList<int>{id});
 }
 

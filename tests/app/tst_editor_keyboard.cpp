@@ -11,15 +11,16 @@
 #include <QtTest>
 #include <memory>
 
+#include "TestServices.h"
 #include "EditorTestSettings.h"
+#include "base/AppServices.h"
+#include "base/Globals.h"
+#include "document/ProgramDoc.h"
 #include "editor/MSFlexGrid.h"
 #include "editor/ProductInfoDlg.h"
 #include "editor/ProgramView.h"
 #include "model/Band.h"
 #include "model/ChannelCodec.h"
-#include "shell/AppServices.h"
-#include "shell/Globals.h"
-#include "shell/ProgramDoc.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ void Keys(const char* words) {
 
 class TestEditorKeyboard : public QObject {
   Q_OBJECT
+  TestServices m_services;  // boxes, file dialogs and help answered here
 
  private slots:
   void initTestCase();
@@ -122,11 +124,11 @@ void TestEditorKeyboard::initTestCase() {
   // Letters typed into a list make one prefix however slowly the machine
   // delivers them.
   QApplication::setKeyboardInputInterval(600000);
-  app::SetMessageBoxAnswerer([this](const QString& text, const QString& caption, QMessageBox::StandardButtons) {
+  m_services.answerBox = [this](const QString& text, const QString& caption, QMessageBox::StandardButtons) {
     m_messages << (caption == QLatin1String("Caution") ? text : caption + QLatin1String(": ") + text);
     if (m_duringMessage) m_duringMessage();
     return int(QMessageBox::Ok);
-  });
+  };
   std::string why;
   QVERIFY(vl614::SaveDatFile(m_dir.filePath("empty.dat").toStdString(), EmptyImage(), why));
 }
@@ -134,8 +136,8 @@ void TestEditorKeyboard::initTestCase() {
 void TestEditorKeyboard::init() {
   m_messages.clear();
   m_duringMessage = {};
-  g_bChinese = false;
-  SetCurrentBand(vl614::BandState{});
+  app::TheSession().language = "English";
+  app::TheSession().band = vl614::BandState{};
   OpenView(m_dir.filePath("empty.dat"));
 }
 
@@ -248,8 +250,8 @@ void TestEditorKeyboard::channelPlanByKeyboard() {
     Key(QStringLiteral("#enter"));
     QVERIFY(!dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    QCOMPARE(g_freqLowLimit, 40000000u);
-    QCOMPARE(g_strTitle, QStringLiteral("VARNO Programmer [ Type:VL_614 Fre:400 - 470MHz ]"));
+    QCOMPARE(app::TheSession().band.lowLimit, 40000000u);
+    QCOMPARE(app::TheSession().title, QStringLiteral("VARNO Programmer [ Type:VL_614 Fre:400 - 470MHz ]"));
     m_view->activateWindow();  // what the window manager does when the dialog goes
     QTRY_VERIFY(m_view->isActiveWindow());
     QCOMPARE(QApplication::focusWidget(), rxEditor);
@@ -265,16 +267,16 @@ void TestEditorKeyboard::channelPlanByKeyboard() {
   QString error;
   m_view->CommitCellEdit();  // what a save does first
   QVERIFY2(m_doc->OnSaveDocument(saved, &error), qPrintable(error));
-  SetCurrentBand(vl614::BandState{});
+  app::TheSession().band = vl614::BandState{};
   OpenView(saved);
   for (int row = 1; row <= 16; ++row) {
     QStringList expected;
     for (const Cell& cell : plan[row - 1].cells) expected << QString::fromUtf8(cell.text);
     QCOMPARE(RowCells(row), expected);
   }
-  QCOMPARE(g_bandLowMHz, 400);
-  QCOMPARE(g_bandHighMHz, 470);
-  QVERIFY(g_strTitle.endsWith(QLatin1String("400 - 470MHz ]")));
+  QCOMPARE(app::TheSession().band.lowMHz, 400);
+  QCOMPARE(app::TheSession().band.highMHz, 470);
+  QVERIFY(app::TheSession().title.endsWith(QLatin1String("400 - 470MHz ]")));
 }
 
 void TestEditorKeyboard::listTyping_data() {

@@ -14,16 +14,17 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "TestServices.h"
+#include "base/AppServices.h"
+#include "base/Commands.h"
+#include "base/Globals.h"
+#include "base/HelpViewer.h"
 #include "dialogs/OptionalFeaturesDlg.h"
 #include "dialogs/ScanInfoDlg.h"
+#include "document/ProgramDoc.h"
 #include "model/RadioImage.h"
-#include "shell/AppServices.h"
 #include "shell/ChildFrame.h"
-#include "shell/Commands.h"
-#include "shell/Globals.h"
-#include "shell/HelpViewer.h"
 #include "shell/MainFrame.h"
-#include "shell/ProgramDoc.h"
 
 using vl614::FieldId;
 using vl614::RadioImage;
@@ -97,21 +98,21 @@ QList<int> TabOrder(QDialog& dlg, int stops) {
 
 class TestImageDialogs : public QObject {
   Q_OBJECT
+  TestServices m_services;  // boxes, file dialogs and help answered here
 
  private slots:
   void initTestCase() {
     qputenv("XDG_CONFIG_HOME", m_dir.filePath("config").toUtf8());
-    app::SetMessageBoxAnswerer([this](const QString& text, const QString&, QMessageBox::StandardButtons) {
+    m_services.answerBox = [this](const QString& text, const QString&, QMessageBox::StandardButtons) {
       m_messages << text;
       return int(QMessageBox::Ok);
-    });
-    app::SetHelpObserver([this](int id) { m_help << id; });
+    };
+    m_services.onHelp = [this](int id) { m_help << id; };
   }
   void init() {
     m_messages.clear();
     m_help.clear();
-    g_bChinese = false;
-    g_strLanguage = "English";
+    app::TheSession().language = "English";
   }
 
   void featuresOpeningAndTabOrder() {
@@ -230,7 +231,7 @@ class TestImageDialogs : public QObject {
     QFETCH(QString, bytes);
     QFETCH(QStringList, revert);
     QFETCH(QString, shown);
-    g_bChinese = chinese;
+    app::TheSession().language = chinese ? "Chinese" : "English";
     RadioImage img = With(NewImage(), bytes);
     CScanInfoDlg dlg;
     dlg.SetImage(&img);
@@ -340,7 +341,7 @@ class TestImageDialogs : public QObject {
   }
 
   void scanHelpAndChineseMessage() {
-    g_bChinese = true;
+    app::TheSession().language = "Chinese";
     RadioImage img = NewImage();
     CScanInfoDlg dlg;
     dlg.SetImage(&img);
@@ -380,7 +381,7 @@ class TestImageDialogs : public QObject {
   // table encoded before Scan Info, modified only when the image changed.
   void commandsOnTheActiveDocument() {
     qputenv("XDG_CONFIG_HOME", m_dir.filePath("config").toUtf8());
-    g_strAppDir = m_dir.path() + QLatin1Char('/');
+    app::TheSession().appDir = m_dir.path() + QLatin1Char('/');
     CMainFrame frame;
     frame.show();
     for (int id : {cmd::kOptionalFeatures, cmd::kScanInfo}) QVERIFY(!frame.Action(id)->isEnabled());

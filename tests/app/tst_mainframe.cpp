@@ -17,25 +17,28 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "EditorTestSettings.h"
+#include "TestServices.h"
+#include "base/AppServices.h"
+#include "base/Commands.h"
+#include "base/Globals.h"
+#include "base/HelpViewer.h"
+#include "base/Icons.h"
 #include "dialogs/LanguageDlg.h"
 #include "dialogs/LoginDlg.h"
-#include "model/FieldTable.h"
+#include "document/ProgramDoc.h"
 #include "editor/MSFlexGrid.h"
 #include "editor/ProductInfoDlg.h"
 #include "editor/ProgramView.h"
-#include "shell/AppServices.h"
+#include "model/FieldTable.h"
 #include "shell/ChildFrame.h"
-#include "shell/Commands.h"
-#include "shell/Globals.h"
-#include "shell/HelpViewer.h"
-#include "shell/Icons.h"
 #include "shell/MDIClientWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/NavigatorBar.h"
-#include "shell/ProgramDoc.h"
 
 class TestMainFrame : public QObject {
   Q_OBJECT
+  TestServices m_services;  // boxes, file dialogs and help answered here
 
  private:
   QTemporaryDir m_config;
@@ -75,29 +78,22 @@ class TestMainFrame : public QObject {
  private slots:
   void initTestCase() {
     qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
-    app::SetMessageBoxAnswerer([this](const QString& text, const QString&, QMessageBox::StandardButtons) {
+    m_services.answerBox = [this](const QString& text, const QString&, QMessageBox::StandardButtons) {
       m_questions << text;
       return m_answers.isEmpty() ? int(QMessageBox::Ok) : m_answers.takeFirst();
-    });
-    app::SetFileDialogAnswerer([this](bool save, const QString& proposed) {
+    };
+    m_services.answerFile = [this](bool save, const QString& proposed) {
       if (save) m_proposed << proposed;
       return m_saveName;
-    });
+    };
   }
 
   void init() {
     m_dir = std::make_unique<QTemporaryDir>();
-    QFile ini(Dir() + "Program.ini");
-    ini.open(QIODevice::WriteOnly);
-    ini.write("[Setup]\nAppName=Radio\n[English]\nCompany=Acme\n");
-    ini.close();
-    QVERIFY(g_iniFile.LoadFile(ini.fileName().toStdString(), false, true));
-    g_strLanguage = "English";
-    g_bChinese = false;
-    g_strAppDir = Dir();
+    QVERIFY(LoadTestSettings(Dir() + "Program.ini", "[Setup]\nAppName=Radio\n[English]\nCompany=Acme\n"));
+    app::TheSession().appDir = Dir();
     QDir::setCurrent(Dir());  // a new document's proposed name is looked up here
-    g_strHelpFile = "enHelp";
-    m_questions.clear();
+        m_questions.clear();
     m_answers.clear();
     m_proposed.clear();
     m_saveName.clear();
@@ -108,7 +104,7 @@ class TestMainFrame : public QObject {
   }
   void cleanup() {
     m_frame.reset();
-    g_iniFile.Clear();
+    app::TheSession().iniFile.Clear();
   }
 
   void menusAndToolbar() {
@@ -458,7 +454,6 @@ class TestMainFrame : public QObject {
     QCOMPARE(m_frame->ChildFrames().size(), 2);
     QVERIFY(first->isHidden());
     QCOMPARE(m_frame->ActiveDocument()->Image()[0], std::uint8_t(0x11));
-    QVERIFY(!g_newDocument);
     // File > Close hides; Channel Information shows it again.
     CChildFrame* second = m_frame->ActiveChild();
     m_frame->Action(cmd::kClose)->trigger();
@@ -484,11 +479,11 @@ class TestMainFrame : public QObject {
     m_saveName = Dir() + "folder.dat";
     m_frame->Action(cmd::kSaveAs)->trigger();
     QVERIFY2(m_questions.last().contains("is a folder"), qPrintable(m_questions.last()));
-    g_bChinese = true;
+    app::TheSession().language = "Chinese";
     m_saveName = Dir() + "empty.dat";
     m_frame->Action(cmd::kOpen)->trigger();
     QVERIFY2(m_questions.last().contains(QStringLiteral("它有 0 字节")), qPrintable(m_questions.last()));
-    g_bChinese = false;
+    app::TheSession().language = "English";
   }
 
   void saveProposesAppNameAndClearsModified() {
@@ -581,7 +576,7 @@ class TestMainFrame : public QObject {
     QVERIFY(!CHelpViewer::ShowTopic(cmd::kNew));  // no content beside the program
     QVERIFY(!CHelpViewer::Current());
     const QString appDir = qEnvironmentVariable("VL614_APP_DIR");
-    g_strAppDir = appDir + QLatin1Char('/');
+    app::TheSession().appDir = appDir + QLatin1Char('/');
     // Every id F1 can ask for has a topic of its own in both languages: the
     // commands, the main window, the controls of the views and dialogs, the
     // dialogs that ask for one topic, and the controls of the settings
@@ -600,14 +595,13 @@ class TestMainFrame : public QObject {
     ids.remove(2);
     QVERIFY(ids.contains(CProgramView::kIdEditRx) && ids.contains(1118) && ids.contains(CProductInfoDlg::kIdLow));
     for (const char* folder : {"enHelp", "chHelp"}) {
-      const QHash<int, QString> map = CHelpViewer::ReadMap(g_strAppDir + folder + "/");
+      const QHash<int, QString> map = CHelpViewer::ReadMap(app::TheSession().appDir + folder + "/");
       for (int id : ids) {
         QVERIFY2(map.contains(id), qPrintable(QStringLiteral("%1: no topic for %2").arg(folder).arg(id)));
-        QVERIFY2(QFileInfo::exists(g_strAppDir + folder + "/" + map.value(id)), qPrintable(map.value(id)));
+        QVERIFY2(QFileInfo::exists(app::TheSession().appDir + folder + "/" + map.value(id)), qPrintable(map.value(id)));
       }
     }
-    g_strHelpFile = "enHelp";
-    // F1 in the Language dialog asks for its topic.
+        // F1 in the Language dialog asks for its topic.
     bool answered = false;
     AnswerNextModal([&answered](QDialog* dlg) {
       QTest::keyClick(dlg, Qt::Key_F1);
@@ -731,7 +725,7 @@ class TestMainFrame : public QObject {
 
   // Help > Help Topics opens the viewer at its contents.
   void helpTopicsOpensContents() {
-    g_strAppDir = qEnvironmentVariable("VL614_APP_DIR") + QLatin1Char('/');
+    app::TheSession().appDir = qEnvironmentVariable("VL614_APP_DIR") + QLatin1Char('/');
     QMenu* help = m_frame->Menu129()[menu129::kHelp];
     QCOMPARE(help->actions().first(), m_frame->Action(cmd::kHelpTopics));
     QCOMPARE(m_frame->Action(cmd::kHelpTopics)->text(), QStringLiteral("&Help Topics"));

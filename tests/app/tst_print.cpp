@@ -17,20 +17,22 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include "TestServices.h"
+#include "base/AppServices.h"
+#include "base/Commands.h"
+#include "base/Globals.h"
 #include "dialogs/LoginDlg.h"
+#include "document/ProgramDoc.h"
 #include "editor/MSFlexGrid.h"
 #include "editor/ProgramView.h"
 #include "print/PrintCommands.h"
 #include "print/ReportPainter.h"
-#include "shell/AppServices.h"
-#include "shell/Commands.h"
-#include "shell/Globals.h"
 #include "shell/MainFrame.h"
 #include "shell/ProgramApp.h"
-#include "shell/ProgramDoc.h"
 
 class TestPrint : public QObject {
   Q_OBJECT
+  TestServices m_services;  // boxes, file dialogs and help answered here
 
  private:
   QTemporaryDir m_config;
@@ -92,33 +94,32 @@ class TestPrint : public QObject {
   void initTestCase() {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) QSKIP("pdftotext missing");
     qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
-    app::SetMessageBoxAnswerer([this](const QString& text, const QString&, QMessageBox::StandardButtons) {
+    m_services.answerBox = [this](const QString& text, const QString&, QMessageBox::StandardButtons) {
       m_messages << text;
       return int(QMessageBox::Ok);
-    });
-    app::SetFileDialogAnswerer([this](bool, const QString& proposed) {
+    };
+    m_services.answerFile = [this](bool, const QString& proposed) {
       m_proposed = proposed;
       return m_saveName;
-    });
-    report::SetDialogHook([this](QDialog& dialog) {
+    };
+    m_services.answerDialog = [this](QDialog& dialog) {
       m_dialogsSeen << QString::fromLatin1(dialog.metaObject()->className());
       return m_onDialog ? m_onDialog(dialog) : int(QDialog::Rejected);
-    });
+    };
   }
   void cleanupTestCase() {
-    report::SetDialogHook({});
-    report::SetPrinterChooser({});
-    app::SetMessageBoxAnswerer({});
-    app::SetFileDialogAnswerer({});
+    m_services.answerDialog = {};
+    m_services.choosePrinter = {};
+    m_services.answerBox = {};
+    m_services.answerFile = {};
   }
 
   void init() {
     m_dir = std::make_unique<QTemporaryDir>();
     WriteIni(QStringLiteral("English"));
-    QVERIFY(g_iniFile.LoadFile((Dir() + "Program.ini").toStdString(), false, true));
-    g_strLanguage = "English";
-    g_bChinese = false;
-    g_strAppDir = Dir();
+    QVERIFY(app::TheSession().iniFile.LoadFile((Dir() + "Program.ini").toStdString(), false, true));
+    app::TheSession().language = "English";
+    app::TheSession().appDir = Dir();
     QDir::setCurrent(Dir());
     m_messages.clear();
     m_dialogsSeen.clear();
@@ -134,8 +135,8 @@ class TestPrint : public QObject {
   void cleanup() {
     m_frame.reset();
     report::ReleaseSharedPrinter();
-    g_iniFile.Clear();
-    g_bChinese = false;
+    app::TheSession().iniFile.Clear();
+    app::TheSession().language = "English";
   }
 
   // Ctrl+P prints what the grid shows, the cell still being typed included,
@@ -265,8 +266,7 @@ class TestPrint : public QObject {
 
   // Chinese labels come out as text in the PDF, with the Chinese footer owner.
   void chineseReport() {
-    g_bChinese = true;
-    g_strLanguage = "Chinese";
+    app::TheSession().language = "Chinese";
     vl614::ChannelTable table;
     table.at(2, vl614::kColRx) = "150.00000";
     m_frame->ActiveDocument()->SetTable(table);
@@ -345,10 +345,10 @@ class TestPrint : public QObject {
     m_frame.reset();
     const QString appDir = qEnvironmentVariable("VL614_APP_DIR");
     QVERIFY(QFile::copy(appDir + "/English.qm", Dir() + "English.qm"));
-    CProgramApp::SetLoginHook([](CLoginDlg& dlg) {
+    m_services.answerLogin = [](CLoginDlg& dlg) {
       dlg.accept();
       return dlg.result();
-    });
+    };
     QByteArray image(1024, char(0xFF));
     const QString dat = Dir() + "radio.dat";
     {
@@ -358,12 +358,12 @@ class TestPrint : public QObject {
     }
     const QString pdf = Dir() + "direct.pdf";
     QString asked = "<none>";
-    report::SetPrinterChooser([&](QPrinter& printer, const QString& name) {
+    m_services.choosePrinter = [&](QPrinter& printer, const QString& name) {
       asked = name;
       if (name == QStringLiteral("Missing")) return false;
       PrintToPdf(printer, pdf);
       return true;
-    });
+    };
     {
       CProgramApp app;
       QVERIFY(!app.InitInstance({"/p", dat}, Dir()));
@@ -389,8 +389,8 @@ class TestPrint : public QObject {
       QCOMPARE(app.StartupExitCode(), 1);
       QCOMPARE(m_messages.size(), 1);
     }
-    report::SetPrinterChooser({});
-    CProgramApp::SetLoginHook({});
+    m_services.choosePrinter = {};
+    m_services.answerLogin = {};
   }
 };
 

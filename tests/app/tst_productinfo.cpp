@@ -11,17 +11,19 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "EditorTestSettings.h"
+#include "TestServices.h"
+#include "base/AppServices.h"
+#include "base/Globals.h"
 #include "editor/ProductInfoDlg.h"
 #include "model/Band.h"
-#include "shell/AppServices.h"
-#include "shell/Globals.h"
 
 namespace {
 
 void SetBand(int low, int high) {
   vl614::BandState band;
   band.SetEdges(low, high);
-  SetCurrentBand(band);
+  app::TheSession().band = band;
 }
 
 QStringList Entries(const QComboBox* list) {
@@ -50,6 +52,7 @@ const char* const kTwoBands = "136-174MHz|400-470MHz";
 
 class TestProductInfo : public QObject {
   Q_OBJECT
+  TestServices m_services;  // boxes, file dialogs and help answered here
 
  private slots:
   void initTestCase();
@@ -77,32 +80,27 @@ class TestProductInfo : public QObject {
 void TestProductInfo::initTestCase() {
   QVERIFY(m_dir.isValid());
   qputenv("XDG_CONFIG_HOME", m_dir.filePath("config").toUtf8());
-  const QString ini = m_dir.filePath("Program.ini");
-  QFile file(ini);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write("[Setup]\nAppName=VARNO\nType1=VL_614\nType2=VL_615\n[English]\nAppName=VARNO Programmer\n"
-             "[Chinese]\nAppName=VARNO\xE7\xA8\x8B\xE5\xBA\x8F\n");
-  file.close();
-  QVERIFY(g_iniFile.LoadFile(ini.toStdString(), false, true));
+  QVERIFY(LoadTestSettings(m_dir.filePath("Program.ini"),
+                           "[Setup]\nAppName=VARNO\nType1=VL_614\nType2=VL_615\n[English]\nAppName=VARNO Programmer\n"
+                           "[Chinese]\nAppName=VARNO\xE7\xA8\x8B\xE5\xBA\x8F\n"));
   InstallAnswerer();
 }
 
 void TestProductInfo::InstallAnswerer() {
-  app::SetMessageBoxAnswerer([this](const QString& text, const QString& caption, QMessageBox::StandardButtons) {
+  m_services.answerBox = [this](const QString& text, const QString& caption, QMessageBox::StandardButtons) {
     m_messages << text;
     m_captions << caption;
     return int(QMessageBox::Ok);
-  });
+  };
 }
 
 void TestProductInfo::init() {
   m_messages.clear();
   m_captions.clear();
-  g_bChinese = false;
-  g_strLanguage = "English";
-  g_strTitle.clear();
-  g_iniFile.SetString("Setup", "Type1", "VL_614");
-  g_iniFile.SetString("Setup", "Field1", kTwoBands);
+  app::TheSession().language = "English";
+  app::TheSession().title.clear();
+  app::TheSession().iniFile.SetString("Setup", "Type1", "VL_614");
+  app::TheSession().iniFile.SetString("Setup", "Field1", kTwoBands);
   SetBand(136, 174);
 }
 
@@ -132,7 +130,7 @@ void TestProductInfo::opening() {
   QFETCH(QStringList, entries);
   QFETCH(QString, selected);
   QFETCH(QString, boxes);
-  g_iniFile.SetString("Setup", "Field1", field.toStdString());
+  app::TheSession().iniFile.SetString("Setup", "Field1", field.toStdString());
   SetBand(low, high);
   CProductInfoDlg dlg;
   dlg.show();
@@ -177,8 +175,7 @@ void TestProductInfo::ok() {
   QFETCH(QString, band);
   QFETCH(QString, message);
   QFETCH(QString, title);
-  g_bChinese = chinese;
-  g_strLanguage = chinese ? "Chinese" : "English";
+  app::TheSession().language = chinese ? "Chinese" : "English";
 
   CProductInfoDlg dlg;
   dlg.show();
@@ -192,12 +189,12 @@ void TestProductInfo::ok() {
   QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
 
   QCOMPARE(m_messages, message.isEmpty() ? QStringList() : QStringList{message});
-  QCOMPARE(QStringLiteral("%1-%2").arg(g_bandLowMHz).arg(g_bandHighMHz), band);
-  QCOMPARE(g_freqLowLimit, std::uint32_t(g_bandLowMHz) * 100000u);
-  QCOMPARE(g_freqHighLimit, std::uint32_t(g_bandHighMHz) * 100000u);
+  QCOMPARE(QStringLiteral("%1-%2").arg(app::TheSession().band.lowMHz).arg(app::TheSession().band.highMHz), band);
+  QCOMPARE(app::TheSession().band.lowLimit, std::uint32_t(app::TheSession().band.lowMHz) * 100000u);
+  QCOMPARE(app::TheSession().band.highLimit, std::uint32_t(app::TheSession().band.highMHz) * 100000u);
   QCOMPARE(dlg.isVisible(), title.isNull());
   QCOMPARE(dlg.result(), title.isNull() ? 0 : int(QDialog::Accepted));
-  QCOMPARE(g_strTitle, title.isNull() ? QString() : title);
+  QCOMPARE(app::TheSession().title, title.isNull() ? QString() : title);
 }
 
 void TestProductInfo::customEdgesKeptBetweenOpenings() {
@@ -210,7 +207,7 @@ void TestProductInfo::customEdgesKeptBetweenOpenings() {
   Retype(dlg.HighBox(), "450");
   Pick(dlg.BandList(), "1");  // back to a listed band before OK
   QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
-  QCOMPARE(g_bandLowMHz, 136);
+  QCOMPARE(app::TheSession().band.lowMHz, 136);
   QVERIFY(!dlg.isVisible());
 
   dlg.show();
@@ -219,18 +216,18 @@ void TestProductInfo::customEdgesKeptBetweenOpenings() {
   QCOMPARE(dlg.LowBox()->text(), QStringLiteral("420"));
   QCOMPARE(dlg.HighBox()->text(), QStringLiteral("450"));
   QTest::mouseClick(dlg.CancelButton(), Qt::LeftButton);
-  QCOMPARE(g_bandLowMHz, 136);
+  QCOMPARE(app::TheSession().band.lowMHz, 136);
   QCOMPARE(dlg.result(), int(QDialog::Rejected));
 }
 
 void TestProductInfo::noTypes() {
-  g_iniFile.SetString("Setup", "Type1", "");
+  app::TheSession().iniFile.SetString("Setup", "Type1", "");
   CProductInfoDlg dlg;
   dlg.show();
   QCOMPARE(dlg.TypeList()->count(), 0);
   Pick(dlg.BandList(), "4");
   QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
-  QCOMPARE(g_strTitle, QStringLiteral("VARNO Programmer [ Type: Fre:400 - 470MHz ]"));
+  QCOMPARE(app::TheSession().title, QStringLiteral("VARNO Programmer [ Type: Fre:400 - 470MHz ]"));
 }
 
 void TestProductInfo::keysOnly_data() {
@@ -271,7 +268,7 @@ void TestProductInfo::keysOnly() {
       QTest::keyClicks(focus, word);
   }
   QCOMPARE(m_messages, message.isEmpty() ? QStringList() : QStringList{message});
-  QCOMPARE(QStringLiteral("%1-%2").arg(g_bandLowMHz).arg(g_bandHighMHz), band);
+  QCOMPARE(QStringLiteral("%1-%2").arg(app::TheSession().band.lowMHz).arg(app::TheSession().band.highMHz), band);
   QCOMPARE(dlg.isVisible(), result == -1);
   if (result != -1) QCOMPARE(dlg.result(), result);
   if (dlg.LowBox()->isVisible()) {
@@ -313,8 +310,8 @@ void TestProductInfo::longEdgesShownWhole() {
   QCOMPARE(dlg.HighBox()->text(), QStringLiteral("1665"));
   QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
   QCOMPARE(m_messages, QStringList());
-  QCOMPARE(g_bandLowMHz, 1665);
-  QCOMPARE(g_bandHighMHz, 1665);
+  QCOMPARE(app::TheSession().band.lowMHz, 1665);
+  QCOMPARE(app::TheSession().band.highMHz, 1665);
   QCOMPARE(dlg.m_nCustomLow, 1665u);
 }
 
@@ -329,7 +326,7 @@ void TestProductInfo::errorBoxHasNoCaption() {
   QCOMPARE(m_captions, QStringList{QString()});
   // The box itself: an empty title bar, where the window system would
   // otherwise show the program's name.
-  app::SetMessageBoxAnswerer({});
+  m_services.answerBox = {};
   const auto restore = qScopeGuard([this] { InstallAnswerer(); });
   QString shownTitle = QStringLiteral("none shown");
   QTimer::singleShot(0, this, [&shownTitle] {
@@ -361,7 +358,7 @@ void TestProductInfo::firstOpeningShowsTheTitle() {
   // The first opening is wide enough for the caption: the title and the
   // window's buttons, in both languages.
   for (bool chinese : {false, true}) {
-    g_bChinese = chinese;
+    app::TheSession().language = chinese ? "Chinese" : "English";
     CProductInfoDlg dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));

@@ -16,7 +16,12 @@
 #include <sys/stat.h>
 #include <memory>
 
+#include "TestServices.h"
 #include "EditorTestSettings.h"
+#include "base/AppServices.h"
+#include "base/Commands.h"
+#include "base/Globals.h"
+#include "document/ProgramDoc.h"
 #include "editor/MSFlexGrid.h"
 #include "editor/ProgramView.h"
 #include "link/PortPath.h"
@@ -24,22 +29,18 @@
 #include "link/SimRadio.h"
 #include "model/Band.h"
 #include "model/ChannelCodec.h"
+#include "model/FieldTable.h"
 #include "model/MemoryMap.h"
 #include "model/Password.h"
-#include "model/FieldTable.h"
 #include "radio/FleetDlg.h"
 #include "radio/PasswordDlg.h"
 #include "radio/PortSettingDlg.h"
 #include "radio/ProcessDlg.h"
 #include "radio/RadioWorker.h"
 #include "radio/WriteOptions.h"
-#include "shell/AppServices.h"
 #include "shell/ChildFrame.h"
-#include "shell/Commands.h"
-#include "shell/Globals.h"
 #include "shell/MDIClientWnd.h"
 #include "shell/MainFrame.h"
-#include "shell/ProgramDoc.h"
 
 using vl614::link::SimFault;
 using vl614::link::SimIdentity;
@@ -75,6 +76,7 @@ vl614::RadioImage OwnSettingsRadio() {
 
 class TestRadio : public QObject {
   Q_OBJECT
+  TestServices m_services;  // boxes, file dialogs and help answered here
 
  private:
   QTemporaryDir m_dir;
@@ -94,8 +96,8 @@ class TestRadio : public QObject {
   }
   // COM1 stands for `device`.
   void UsePort(const std::string& device) {
-    g_iniFile.SetString("Ports", "COM1", device);
-    g_portPath = "COM1";
+    app::TheSession().iniFile.SetString("Ports", "COM1", device);
+    app::TheSession().portPath = "COM1";
   }
   CProgramDoc* Doc() const { return m_frame->ActiveDocument(); }
   CProgramView* View() const { return m_frame->ActiveView(); }
@@ -108,11 +110,11 @@ class TestRadio : public QObject {
   void WaitForEnd() { QTRY_VERIFY_WITH_TIMEOUT(!View()->ProcessDialog() && !View()->TransferRunning(), 30000); }
 
   void InstallAnswerer() {
-    app::SetMessageBoxAnswerer([this](const QString& text, const QString& caption, QMessageBox::StandardButtons b) {
+    m_services.answerBox = [this](const QString& text, const QString& caption, QMessageBox::StandardButtons b) {
       m_boxes.append({text, caption});
       if (!m_answers.isEmpty()) return m_answers.takeFirst();
       return int(b & QMessageBox::Retry ? QMessageBox::Retry : QMessageBox::Ok);
-    });
+    };
   }
 
  private slots:
@@ -124,8 +126,8 @@ class TestRadio : public QObject {
 
   void init() {
     QVERIFY(InstallEditorTestSettings(m_dir));
-    g_loginType = 1;
-    g_loginPassword = {0xFF, 0xFF, 0xFF};
+    app::TheSession().loginType = 1;
+    app::TheSession().loginPassword = {0xFF, 0xFF, 0xFF};
     m_boxes.clear();
     m_answers.clear();
     SimOptions o;
@@ -160,7 +162,6 @@ class TestRadio : public QObject {
     QVERIFY(std::equal(radio.begin(), radio.begin() + vl614::kRadioBytes, Doc()->Image().begin()));
     QCOMPARE(Doc()->Image()[0x3F0], callTone);
     QVERIFY(Doc()->IsModified());
-    QVERIFY(!g_newDocument);
     // Ctrl+Z takes the read back as one step.
     QCOMPARE(Doc()->UndoLabel(), QStringLiteral("Read"));
     m_frame->Action(cmd::kUndo)->trigger();
@@ -173,7 +174,7 @@ class TestRadio : public QObject {
 
   // A User write sends what the grid shows, never the password block.
   void userWriteSkipsThePasswordBlock() {
-    g_loginType = 0;
+    app::TheSession().loginType = 0;
     m_frame->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
     View()->Grid()->setFocus();
@@ -235,10 +236,10 @@ class TestRadio : public QObject {
     QCOMPARE(dlg->Direction(), vl614::link::Direction::Read);
     // F1 in the dialog asks for the topic of the command that opened it.
     QList<int> helped;
-    app::SetHelpObserver([&helped](int id) { helped << id; });
+    m_services.onHelp = [&helped](int id) { helped << id; };
     dlg->CancelButton()->setFocus();
     QTest::keyClick(dlg->CancelButton(), Qt::Key_F1);
-    app::SetHelpObserver({});
+    m_services.onHelp = {};
     QCOMPARE(helped, QList<int>{cmd::kRead});
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(),
@@ -282,8 +283,8 @@ class TestRadio : public QObject {
     o.userPassword = "2468";
     m_sim = StartSim(o);
     UsePort(m_sim->DevicePath());
-    g_loginType = 0;
-    g_loginPassword = vl614::EncodePassword("1111");
+    app::TheSession().loginType = 0;
+    app::TheSession().loginPassword = vl614::EncodePassword("1111");
     const vl614::RadioImage before = Doc()->Image();
     StartTransfer(cmd::kRead);
     WaitForEnd();
@@ -292,7 +293,7 @@ class TestRadio : public QObject {
     QCOMPARE(m_boxes[0].caption, QStringLiteral("Error"));
     QVERIFY(Doc()->Image() == before);
     QVERIFY(m_frame->isVisible());
-    QVERIFY(vl614::link::ProbePorts(g_iniFile, 2000)[0].usable());  // the port was closed
+    QVERIFY(vl614::link::ProbePorts(app::TheSession().iniFile, 2000)[0].usable());  // the port was closed
   }
 
   // Port and radio failures: what the user is told.
@@ -429,7 +430,7 @@ class TestRadio : public QObject {
     if (answer) {
       m_answers = {answer};
     } else {
-      app::SetMessageBoxAnswerer({});
+      m_services.answerBox = {};
       QTimer::singleShot(0, [] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
@@ -474,9 +475,9 @@ class TestRadio : public QObject {
     auto held = StartSim(o);
     vl614::link::SerialPort holder;
     QCOMPARE(int(holder.Open(held->DevicePath(), vl614::link::kTransferProfile)), int(vl614::link::PortError::None));
-    g_iniFile.SetString("Ports", "COM2", held->DevicePath());
-    g_iniFile.SetString("Ports", "COM3", "/dev/ttyUSB-vl614-none");
-    g_portPath = "COM1";
+    app::TheSession().iniFile.SetString("Ports", "COM2", held->DevicePath());
+    app::TheSession().iniFile.SetString("Ports", "COM3", "/dev/ttyUSB-vl614-none");
+    app::TheSession().portPath = "COM1";
     {
       CPortSettingDlg dlg(m_frame.get());
       QVERIFY(dlg.PortButton(1)->isEnabled());
@@ -492,27 +493,27 @@ class TestRadio : public QObject {
       QVERIFY(dlg.PortButton(1)->isChecked());
       dlg.reject();
     }
-    QCOMPARE(g_portPath, std::string("COM1"));
+    QCOMPARE(app::TheSession().portPath, std::string("COM1"));
     // COM12 stands for the radio now; OK stores it.
-    g_iniFile.SetString("Ports", "COM12", m_sim->DevicePath());
+    app::TheSession().iniFile.SetString("Ports", "COM12", m_sim->DevicePath());
     {
       CPortSettingDlg dlg(m_frame.get());
       QVERIFY2(dlg.PortButton(12)->isEnabled(), qPrintable(dlg.PortButton(12)->toolTip()));
       dlg.PortButton(12)->click();
       dlg.accept();
     }
-    QCOMPARE(g_portPath, std::string("\\\\.\\COM12"));
-    QCOMPARE(vl614::link::LoadPortPath(RegistryStoreInstance(), vl614::RegistryAppName(g_iniFile)), g_portPath);
+    QCOMPARE(app::TheSession().portPath, std::string("\\\\.\\COM12"));
+    QCOMPARE(vl614::link::LoadPortPath(RegistryStoreInstance(), vl614::RegistryAppName(app::TheSession().iniFile)), app::TheSession().portPath);
     // The next view reads it back.
-    g_portPath = "COM1";
+    app::TheSession().portPath = "COM1";
     QVERIFY(m_frame->OnFileNew());
-    QCOMPARE(g_portPath, std::string("\\\\.\\COM12"));
+    QCOMPARE(app::TheSession().portPath, std::string("\\\\.\\COM12"));
     // No port opens: the dialog offers the connection check.
-    for (int n = 1; n <= 16; ++n) g_iniFile.SetString("Ports", "COM" + std::to_string(n), "/dev/ttyUSB-vl614-none");
+    for (int n = 1; n <= 16; ++n) app::TheSession().iniFile.SetString("Ports", "COM" + std::to_string(n), "/dev/ttyUSB-vl614-none");
     CPortSettingDlg none(m_frame.get());
     QVERIFY(!none.CheckButton()->isHidden());
     for (int n = 1; n <= 16; ++n) QVERIFY(!none.PortButton(n)->isChecked());
-    vl614::link::StorePortNumber(RegistryStoreInstance(), vl614::RegistryAppName(g_iniFile), 1);
+    vl614::link::StorePortNumber(RegistryStoreInstance(), vl614::RegistryAppName(app::TheSession().iniFile), 1);
   }
 
   // With the per-user options on, a write keeps a backup first (the message
@@ -584,7 +585,7 @@ class TestRadio : public QObject {
       o.identity = SimIdentity::Value;
       o.fault = fault;
       sims.push_back(StartSim(o));
-      g_iniFile.SetString("Ports", "COM" + std::to_string(sims.size()), sims.back()->DevicePath());
+      app::TheSession().iniFile.SetString("Ports", "COM" + std::to_string(sims.size()), sims.back()->DevicePath());
     }
     SetTableRow(*Doc(), 1, {"146.52500", "146.52500", "None", "None", "High", "No", "Off", "Wide"});
     Doc()->EncodeImage();
@@ -622,7 +623,7 @@ class TestRadio : public QObject {
     SimOptions o;
     o.identity = SimIdentity::Value;
     auto sim = StartSim(o);
-    g_iniFile.SetString("Ports", "COM1", sim->DevicePath());
+    app::TheSession().iniFile.SetString("Ports", "COM1", sim->DevicePath());
     QTemporaryDir dir;
     const QString fifo = dir.filePath(QStringLiteral("fifo"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -663,7 +664,7 @@ class TestRadio : public QObject {
     o.userPassword = "2468";
     m_sim = StartSim(o);
     UsePort(m_sim->DevicePath());
-    g_loginPassword = vl614::EncodePassword("135790");
+    app::TheSession().loginPassword = vl614::EncodePassword("135790");
     CProgramDoc* doc = Doc();
     auto run = [&](CPasswordDlg& dlg, QPushButton* button) {
       QSignalSpy ended(&dlg, &CPasswordDlg::exchangeEnded);
@@ -706,7 +707,7 @@ class TestRadio : public QObject {
       QVERIFY(doc->IsModified());
 
       // A wrong administrator password changes nothing.
-      g_loginPassword = vl614::EncodePassword("1");
+      app::TheSession().loginPassword = vl614::EncodePassword("1");
       const vl614::RadioImage before = doc->Image();
       dlg.Edit()->setText("9999");
       run(dlg, dlg.ChangeButton());

@@ -14,14 +14,15 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "TestServices.h"
+#include "base/AppServices.h"
+#include "base/Commands.h"
+#include "base/Globals.h"
 #include "dialogs/LoginDlg.h"
+#include "editor/ProgramView.h"
 #include "link/SerialPort.h"
 #include "link/SimRadio.h"
-#include "editor/ProgramView.h"
 #include "radio/ProcessDlg.h"
-#include "shell/AppServices.h"
-#include "shell/Commands.h"
-#include "shell/Globals.h"
 #include "shell/MainFrame.h"
 #include "shell/ProgramApp.h"
 
@@ -31,6 +32,7 @@ const char* kChildPort = "VL614_SIGNAL_TEST_PORT";
 
 class TestSignals : public QObject {
   Q_OBJECT
+  TestServices m_services;  // boxes, file dialogs and help answered here
 
  private slots:
   // The parent's side: a silent radio, a line with cooked settings, the
@@ -108,16 +110,16 @@ class TestSignals : public QObject {
                   .toUtf8());
     ini.close();
     QVERIFY(QFile::copy(qEnvironmentVariable("VL614_APP_DIR") + "/English.qm", dir.filePath("English.qm")));
-    app::SetMessageBoxAnswerer([](const QString&, const QString&, QMessageBox::StandardButtons b) {
+    m_services.answerBox = [](const QString&, const QString&, QMessageBox::StandardButtons b) {
       return int(b & QMessageBox::Retry ? QMessageBox::Retry : QMessageBox::Ok);
-    });
-    CProgramApp::SetLoginHook([](CLoginDlg& dlg) {
+    };
+    m_services.answerLogin = [](CLoginDlg& dlg) {
       dlg.accept();
       return dlg.result();
-    });
+    };
     CProgramApp app;
     QVERIFY(app.InitInstance({}, dir.path()));
-    g_portPath = "COM1";
+    app::TheSession().portPath = "COM1";
     app.MainFrame()->Action(cmd::kRead)->trigger();
     CProcessDlg* process = app.MainFrame()->ActiveView()->ProcessDialog();
     QVERIFY(process);

@@ -10,16 +10,17 @@
 #include <QLibraryInfo>
 #include <QtTest>
 
+#include "TestServices.h"
 #include "editor/ProgramView.h"
 
+#include "base/AppServices.h"
+#include "base/Commands.h"
+#include "base/Globals.h"
 #include "dialogs/LoginDlg.h"
-#include "shell/AppServices.h"
+#include "document/ProgramDoc.h"
 #include "shell/ChildFrame.h"
-#include "shell/Commands.h"
-#include "shell/Globals.h"
 #include "shell/MainFrame.h"
 #include "shell/ProgramApp.h"
-#include "shell/ProgramDoc.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ struct Message {
 
 class TestStartup : public QObject {
   Q_OBJECT
+  TestServices m_services;  // boxes, file dialogs and help answered here
 
  private:
   QTemporaryDir m_config;
@@ -69,11 +71,11 @@ class TestStartup : public QObject {
   void initTestCase() {
     qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
     QVERIFY(!qEnvironmentVariableIsEmpty("VL614_APP_DIR"));
-    app::SetMessageBoxAnswerer([this](const QString& text, const QString& caption, QMessageBox::StandardButtons) {
+    m_services.answerBox = [this](const QString& text, const QString& caption, QMessageBox::StandardButtons) {
       m_messages.append({text, caption});
       return int(QMessageBox::Ok);
-    });
-    CProgramApp::SetLoginHook([this](CLoginDlg& dlg) {
+    };
+    m_services.answerLogin = [this](CLoginDlg& dlg) {
       m_loginIndexShown = dlg.TypeList()->currentIndex();
       if (m_loginAnswer != QDialog::Accepted) {
         dlg.reject();
@@ -82,7 +84,7 @@ class TestStartup : public QObject {
       dlg.PasswordEdit()->setText(m_password);
       dlg.accept();
       return dlg.result();
-    });
+    };
   }
 
   void init() {
@@ -91,7 +93,7 @@ class TestStartup : public QObject {
     m_loginIndexShown = -2;
     m_password.clear();
     m_loginAnswer = QDialog::Accepted;
-    g_loginPassword = {0, 0, 0};
+    app::TheSession().loginPassword = {0, 0, 0};
     StorePower(0);
   }
 
@@ -152,11 +154,11 @@ class TestStartup : public QObject {
     CProgramApp app;
     QVERIFY(app.InitInstance({}, Dir()));
     QCOMPARE(m_loginIndexShown, shownIndex);
-    QCOMPARE(g_loginType, power);
+    QCOMPARE(app::TheSession().loginType, power);
     // A selected type takes the password; nothing selected keeps zeros.
     const vl614::PasswordBytes expected =
         shownIndex >= 0 ? vl614::PasswordBytes{0x12, 0x34, 0x5F} : vl614::PasswordBytes{0, 0, 0};
-    QCOMPARE(g_loginPassword, expected);
+    QCOMPARE(app::TheSession().loginPassword, expected);
 
     CMainFrame* frame = app.MainFrame();
     QVERIFY(frame);
@@ -173,7 +175,6 @@ class TestStartup : public QObject {
     QCOMPARE(frame->Menu128().last()->actions().at(2)->text(), QStringLiteral("&About Program..."));
     QCOMPARE(app::ApplicationTitle(), QStringLiteral("Acme"));
     QCOMPARE(frame->ChildFrames().size(), 1);
-    QVERIFY(g_newDocument);
     app.ExitInstance();
     QCOMPARE(RegistryStoreInstance().GetDword(vl614::kProfileDataKey, "Power").value_or(99), std::uint32_t(power));
   }
@@ -213,8 +214,8 @@ class TestStartup : public QObject {
     CopyLanguageFile("Chinese.qm", "CHINESE.QM");
     CProgramApp app;
     QVERIFY(app.InitInstance({}, Dir()));
-    QVERIFY(!g_bChinese);
-    QCOMPARE(g_strHelpFile, QStringLiteral("enHelp"));
+    QVERIFY(!app::TheSession().IsChinese());
+    QCOMPARE(app::TheSession().HelpFolder(), QStringLiteral("enHelp"));
     QCOMPARE(app.MainFrame()->Menu129()[menu129::kFile]->title(), QStringLiteral("文件(&F)"));
     QCOMPARE(app.MainFrame()->ActiveDocument()->Title(), QStringLiteral("Channel Information"));
     QCOMPARE(app::ApplicationTitle(), QStringLiteral("Acme CN"));
@@ -255,7 +256,7 @@ class TestStartup : public QObject {
   // empty band below them.
   void loginDialogHasNoEmptySpace() {
     for (bool chinese : {false, true}) {
-      g_bChinese = chinese;
+      app::TheSession().language = chinese ? "Chinese" : "English";
       CLoginDlg dlg(nullptr);
       dlg.show();
       QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -267,7 +268,7 @@ class TestStartup : public QObject {
       QVERIFY2(dlg.height() - lowest <= 24, qPrintable(QStringLiteral("%1 below %2").arg(dlg.height()).arg(lowest)));
       QVERIFY(dlg.width() >= 317);
     }
-    g_bChinese = false;
+    app::TheSession().language = "English";
   }
 
   void documentOnCommandLine_data() {
@@ -295,7 +296,6 @@ class TestStartup : public QObject {
       CProgramDoc* doc = app.MainFrame()->ActiveDocument();
       QCOMPARE(doc->Image()[5], std::uint8_t(0x42));
       QCOMPARE(doc->FilePath(), path);
-      QVERIFY(!g_newDocument);
       QVERIFY(m_messages.isEmpty());
     } else {
       QCOMPARE(m_messages.size(), 1);
@@ -328,19 +328,19 @@ class TestStartup : public QObject {
     CProgramApp app;
     QVERIFY(app.InitInstance({}, Dir()));
     if (modified) app.MainFrame()->ActiveDocument()->SetModified(true);
-    app::SetMessageBoxAnswerer([&](const QString& text, const QString& caption, QMessageBox::StandardButtons) {
+    m_services.answerBox = [&](const QString& text, const QString& caption, QMessageBox::StandardButtons) {
       m_messages.append({text, caption});
       return saveAnswer;
-    });
+    };
     QString started;
     QString languageAtStart;
-    CMainFrame::SetRestartLauncher([&](const QString& program) {
+    m_services.startProgram = [&](const QString& program) {
       started = program;
       // The new instance reads the settings file as it is now.
       vl614::CIniFile ini;
       if (ini.LoadFile((Dir() + "Program.ini").toStdString(), false, true))
         languageAtStart = QString::fromStdString(ini.GetString("Setup", "Language", ""));
-    });
+    };
     QTimer::singleShot(0, [choice] {
       auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       QVERIFY(dlg);
@@ -353,7 +353,7 @@ class TestStartup : public QObject {
       dlg->accept();
     });
     app.MainFrame()->Action(cmd::kLanguage)->trigger();
-    CMainFrame::SetRestartLauncher({});
+    m_services.startProgram = {};
     initTestCase();  // the usual answerer again
     QCOMPARE(m_messages.size(), modified ? 1 : 0);
     if (restarts) {
@@ -363,7 +363,7 @@ class TestStartup : public QObject {
     } else {
       QVERIFY(started.isEmpty());
       QVERIFY(app.MainFrame()->isVisible());
-      QCOMPARE(QString::fromStdString(g_iniFile.GetString("Setup", "Language", "")), QStringLiteral("English"));
+      QCOMPARE(QString::fromStdString(app::TheSession().iniFile.GetString("Setup", "Language", "")), QStringLiteral("English"));
     }
     app.ExitInstance();
   }

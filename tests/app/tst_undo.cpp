@@ -16,20 +16,22 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "EditorTestSettings.h"
+#include "TestServices.h"
+#include "base/AppServices.h"
+#include "base/Commands.h"
+#include "base/Globals.h"
+#include "document/ProgramDoc.h"
 #include "editor/ChannelListDlg.h"
 #include "editor/CompareDlg.h"
 #include "editor/MSFlexGrid.h"
 #include "editor/ProductInfoDlg.h"
 #include "editor/ProgramView.h"
 #include "model/MemoryMap.h"
-#include "radio/RadioWorker.h"
 #include "radio/PasswordDlg.h"
-#include "shell/AppServices.h"
-#include "shell/Commands.h"
+#include "radio/RadioWorker.h"
 #include "shell/DocumentCommands.h"
-#include "shell/Globals.h"
 #include "shell/MainFrame.h"
-#include "shell/ProgramDoc.h"
 
 namespace {
 
@@ -41,6 +43,7 @@ const char* kChirpHeader =
 
 class TestUndo : public QObject {
   Q_OBJECT
+  TestServices m_services;  // boxes, file dialogs and help answered here
 
  private:
   QTemporaryDir m_config;
@@ -85,25 +88,19 @@ class TestUndo : public QObject {
  private slots:
   void initTestCase() {
     qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
-    app::SetMessageBoxAnswerer([this](const QString& text, const QString&, QMessageBox::StandardButtons) {
+    m_services.answerBox = [this](const QString& text, const QString&, QMessageBox::StandardButtons) {
       m_messages << text;
       return int(QMessageBox::Ok);
-    });
-    app::SetFileDialogAnswerer([this](bool, const QString&) { return m_fileAnswer; });
-    app::SetDocumentDialogAnswerer([this](QWidget& dialog) { return m_dialogAnswer(dialog); });
+    };
+    m_services.answerFile = [this](bool, const QString&) { return m_fileAnswer; };
+    m_services.answerDialog = [this](QWidget& dialog) { return m_dialogAnswer(dialog); };
   }
 
   void init() {
     m_dir = std::make_unique<QTemporaryDir>();
-    QFile ini(Dir() + "Program.ini");
-    ini.open(QIODevice::WriteOnly);
-    ini.write("[Setup]\nAppName=Radio\nType1=VL_614\nField1=136-174MHz|400-470MHz\n"
-              "[English]\nCompany=Acme\nAppName=Radio Programmer\n");
-    ini.close();
-    QVERIFY(g_iniFile.LoadFile(ini.fileName().toStdString(), false, true));
-    g_strLanguage = "English";
-    g_bChinese = false;
-    g_strAppDir = Dir();
+    QVERIFY(LoadTestSettings(Dir() + "Program.ini", "[Setup]\nAppName=Radio\nType1=VL_614\nField1=136-174MHz|400-470MHz\n"
+                                                     "[English]\nCompany=Acme\nAppName=Radio Programmer\n"));
+    app::TheSession().appDir = Dir();
     QDir::setCurrent(Dir());
     m_messages.clear();
     m_fileAnswer.clear();
@@ -117,7 +114,7 @@ class TestUndo : public QObject {
   }
   void cleanup() {
     m_frame.reset();
-    g_iniFile.Clear();
+    app::TheSession().iniFile.Clear();
   }
 
   void cellEditsFollowTheSavedStep() {
@@ -231,7 +228,7 @@ class TestUndo : public QObject {
 
   void productInformationReadAndPassword() {
     // Product Information OK: the band and the title.
-    const QString title = g_strTitle;
+    const QString title = app::TheSession().title;
     {
       CProductInfoDlg dlg(m_frame.get());
       dlg.SetDocument(Doc());

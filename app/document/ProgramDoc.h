@@ -21,7 +21,7 @@ class CProgramDoc : public QObject {
   const vl614::BandState& Band() const { return m_doc.Band(); }
 
   // File > New: the factory image; title "Channel Information"; the proposed
-  // file name from "Setup"/"AppName"; g_newDocument = true.
+  // file name from "Setup"/"AppName".
   void OnNewDocument();
   // Loads a .dat file; on failure nothing changes and `error` says why.
   bool OnOpenDocument(const QString& path, QString* error);

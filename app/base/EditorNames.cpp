@@ -1,7 +1,7 @@
-#include "shell/EditorNames.h"
+#include "base/EditorNames.h"
 
-#include "shell/Commands.h"
-#include "shell/Globals.h"
+#include "base/Commands.h"
+#include "base/Globals.h"
 
 const std::array<EditorEntry, 3>& EditorEntries() {
   static const std::array<EditorEntry, 3> entries = {{
@@ -14,6 +14,6 @@ const std::array<EditorEntry, 3>& EditorEntries() {
 
 QString EditorName(int commandId) {
   for (const EditorEntry& e : EditorEntries())
-    if (e.commandId == commandId) return QString::fromUtf8(g_bChinese ? e.chinese : e.english);
+    if (e.commandId == commandId) return QString::fromUtf8(app::TheSession().IsChinese() ? e.chinese : e.english);
   return QString();
 }

@@ -1,4 +1,4 @@
-#include "shell/HelpViewer.h"
+#include "base/HelpViewer.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -10,8 +10,8 @@
 #include <QTextStream>
 #include <QVBoxLayout>
 
-#include "shell/Globals.h"
-#include "shell/MainFrame.h"
+#include "base/AppServices.h"
+#include "base/Globals.h"
 
 namespace {
 QPointer<CHelpViewer> g_viewer;
@@ -36,7 +36,7 @@ QHash<int, QString> CHelpViewer::ReadMap(const QString& folder) {
 CHelpViewer* CHelpViewer::Current() { return g_viewer.data(); }
 
 bool CHelpViewer::ShowTopic(int contextId, const QString& ownTopic) {
-  const QString folder = g_strAppDir + g_strHelpFile + QLatin1Char('/');
+  const QString folder = app::TheSession().appDir + app::TheSession().HelpFolder() + QLatin1Char('/');
   const QHash<int, QString> map = ReadMap(folder);
   QString topic = !ownTopic.isEmpty() && QFileInfo::exists(folder + ownTopic) ? ownTopic : map.value(contextId);
   if (topic.isEmpty()) topic = map.value(0);  // contents
@@ -44,7 +44,7 @@ bool CHelpViewer::ShowTopic(int contextId, const QString& ownTopic) {
 
   // The viewer belongs to the window asking: a modal dialog keeps it usable.
   QWidget* owner = QApplication::activeModalWidget();
-  if (!owner) owner = CMainFrame::Instance();
+  if (!owner) owner = app::MainWindow();
   if (g_viewer && g_viewer->parentWidget() != owner) delete g_viewer.data();
   if (!g_viewer) g_viewer = new CHelpViewer(folder, owner);
   g_viewer->m_browser->setSource(QUrl::fromLocalFile(folder + topic));

@@ -1,12 +1,12 @@
-#include "shell/ProgramDoc.h"
+#include "document/ProgramDoc.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
-#include "shell/Commands.h"
-#include "shell/EditorNames.h"
-#include "shell/Globals.h"
+#include "base/Commands.h"
+#include "base/EditorNames.h"
+#include "base/Globals.h"
 
 namespace {
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -18,11 +18,10 @@ CProgramDoc::CProgramDoc(QObject* parent) : QObject(parent) {}
 
 void CProgramDoc::OnNewDocument() {
   const bool wasModified = IsModified();
-  m_doc.New(g_loginPassword);
+  m_doc.New(app::TheSession().loginPassword);
   m_title = EditorName(cmd::kChannelInfo);
   m_proposedName = IniString("Setup", "AppName");
   m_filePath.clear();
-  g_newDocument = true;
   ClearUndo();
   if (wasModified) emit modifiedChanged(false);
 }
@@ -30,14 +29,13 @@ void CProgramDoc::OnNewDocument() {
 bool CProgramDoc::OnOpenDocument(const QString& path, QString* error) {
   const bool wasModified = IsModified();
   std::string why;
-  if (!m_doc.Open(QFile::encodeName(path).toStdString(), why, g_bChinese)) {
+  if (!m_doc.Open(QFile::encodeName(path).toStdString(), why, app::TheSession().IsChinese())) {
     if (error) *error = QString::fromStdString(why);
     return false;
   }
   m_title = EditorName(cmd::kChannelInfo);
   m_filePath = path;
   m_proposedName.clear();
-  g_newDocument = false;
   ClearUndo();
   if (wasModified) emit modifiedChanged(false);
   return true;
@@ -46,7 +44,7 @@ bool CProgramDoc::OnOpenDocument(const QString& path, QString* error) {
 bool CProgramDoc::OnSaveDocument(const QString& path, QString* error) {
   const bool wasModified = IsModified();
   std::string why;
-  if (!m_doc.Save(QFile::encodeName(path).toStdString(), why, g_bChinese)) {
+  if (!m_doc.Save(QFile::encodeName(path).toStdString(), why, app::TheSession().IsChinese())) {
     if (error) *error = QString::fromStdString(why);
     return false;
   }
@@ -63,16 +61,16 @@ QString CProgramDoc::DisplayName() const {
 }
 
 void CProgramDoc::DecodeImage() {
-  m_doc.Decode(g_bChinese);
-  m_doc.SyncBandTypeField(RegistryStoreInstance(), vl614::RegistryAppName(g_iniFile));
-  SetCurrentBand(m_doc.Band());
+  m_doc.Decode(app::TheSession().IsChinese());
+  m_doc.SyncBandTypeField(RegistryStoreInstance(), vl614::RegistryAppName(app::TheSession().iniFile));
+  app::TheSession().band = m_doc.Band();
   emit tableReplaced();
   SetTitleFor(m_doc.Band());
 }
 
 void CProgramDoc::SetTitleFor(const vl614::BandState& band) {
-  m_mainTitle = FromUtf8(vl614::DecodedTitle(g_iniFile, g_strLanguage, band, g_bChinese));
-  g_strTitle = m_mainTitle;
+  m_mainTitle = FromUtf8(vl614::DecodedTitle(app::TheSession().iniFile, app::TheSession().language, band, app::TheSession().IsChinese()));
+  app::TheSession().title = m_mainTitle;
   emit titleChanged(m_mainTitle);
 }
 
@@ -89,7 +87,7 @@ int CProgramDoc::CommitCell(int row, int col, const QString& text) {
   int message = 0;
   {
     const auto undo = RecordUndo(tr("Edit Cell"));
-    message = m_doc.CommitCell(row, col, text.toStdString(), g_bChinese);
+    message = m_doc.CommitCell(row, col, text.toStdString(), app::TheSession().IsChinese());
   }
   if (m_doc.Table() != before) emit cellsChanged();
   if (IsModified() != wasModified) emit modifiedChanged(IsModified());
@@ -100,7 +98,6 @@ void CProgramDoc::OnRadioRead(const vl614::RadioImage& received) {
   const auto undo = RecordUndo(tr("Read"));
   std::copy_n(received.begin(), vl614::kRadioBytes, m_doc.Image().begin());
   m_doc.SetNew(false);
-  g_newDocument = false;
   DecodeImage();
   SetModified(true);
 }
@@ -185,11 +182,11 @@ void CProgramDoc::Restore(const Snapshot& s) {
   m_doc.Image() = s.image;
   m_doc.SetTable(s.table);
   m_doc.SetBand(s.band);
-  SetCurrentBand(s.band);
+  app::TheSession().band = s.band;
   emit tableReplaced();
   if (!s.mainTitle.isEmpty() && s.mainTitle != m_mainTitle) {
     m_mainTitle = s.mainTitle;
-    g_strTitle = m_mainTitle;
+    app::TheSession().title = m_mainTitle;
     emit titleChanged(m_mainTitle);
   }
 }

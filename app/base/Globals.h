@@ -1,0 +1,43 @@
+// The values of one run of the program, in one session object. Set during
+// start-up (or by the command named beside each) and read by the windows.
+#pragma once
+#include <QString>
+#include <string>
+
+#include "model/Band.h"
+#include "model/RadioImage.h"
+#include "settings/IniFile.h"
+#include "settings/RegistryStore.h"
+
+class QPrinter;
+
+namespace app {
+
+struct Session {
+  vl614::CIniFile iniFile{4};            // "Program.ini" beside the program
+  std::string language;                  // "Setup"/"Language" (bytes as in the file)
+  QString appDir;                        // folder of the program, with trailing '/'
+  int loginType = 0;                     // 0 User, anything else Admin
+  vl614::PasswordBytes loginPassword{0, 0, 0};
+  std::string portPath = "COM1";         // port of Port Setting: "COM<n>" or a device path (ResolvePortDevice)
+  vl614::BandState band;                 // band of the active document (Product Information without one)
+  QString title;                         // main window title
+  QPrinter* printer = nullptr;           // printer set-up of every print command (made at first use)
+
+  // Chinese display texts: the language is exactly "Chinese".
+  bool IsChinese() const { return language == "Chinese"; }
+  // The help folder beside the program for the language.
+  QString HelpFolder() const { return IsChinese() ? QStringLiteral("chHelp") : QStringLiteral("enHelp"); }
+};
+
+// The session of this run.
+Session& TheSession();
+
+}  // namespace app
+
+// The per-user registry store (tests point it at a temporary folder).
+vl614::RegistryStore& RegistryStoreInstance();
+
+// A settings value as display text (UTF-8 or GBK bytes in the file).
+QString IniString(const std::string& section, const std::string& key,
+                  const std::string& defaultValue = std::string());

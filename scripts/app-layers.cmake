@@ -1,0 +1,78 @@
+# Draws the include graph of the desktop program's folders (folder -> folder,
+# with the number of include lines) and fails on every include that runs
+# from a lower layer up to a higher one, and on a folder that has no layer.
+#
+#   cmake -DAPP_DIR=<app folder> "-DLAYERS=base;document;...;shell" -P app-layers.cmake
+#   optional: -DDOT=<file> writes the graph in Graphviz form too.
+#
+# LAYERS lists the folders lowest first. An include "folder/File.h" counts
+# only when app/folder/File.h exists (the core has folders of the same name,
+# e.g. print/Report.h); includes within one folder are not edges.
+if(NOT APP_DIR OR NOT LAYERS)
+  message(FATAL_ERROR "usage: cmake -DAPP_DIR=<dir> -DLAYERS=<a;b;...> -P app-layers.cmake")
+endif()
+
+get_filename_component(APP_DIR "${APP_DIR}" ABSOLUTE)
+set(rank 0)
+foreach(layer IN LISTS LAYERS)
+  set(rank_${layer} ${rank})
+  math(EXPR rank "${rank} + 1")
+endforeach()
+
+set(failures "")
+set(edges "")
+file(GLOB folders LIST_DIRECTORIES true RELATIVE ${APP_DIR} ${APP_DIR}/*)
+foreach(from IN LISTS folders)
+  if(NOT IS_DIRECTORY ${APP_DIR}/${from})
+    continue()
+  endif()
+  file(GLOB_RECURSE sources RELATIVE ${APP_DIR} ${APP_DIR}/${from}/*.h ${APP_DIR}/${from}/*.cpp)
+  if(NOT sources)
+    continue()  # resources
+  endif()
+  if(NOT DEFINED rank_${from})
+    string(APPEND failures "  folder ${from}/ has no layer: add it to the layer list\n")
+    continue()
+  endif()
+  foreach(source IN LISTS sources)
+    file(STRINGS ${APP_DIR}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/[^\"]+\"")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" included "${line}")
+      string(REGEX REPLACE "/.*" "" to "${included}")
+      if(to STREQUAL from OR NOT EXISTS ${APP_DIR}/${included})
+        continue()
+      endif()
+      if(NOT DEFINED rank_${to})
+        string(APPEND failures "  ${source}: includes ${included} from folder ${to}/, which has no layer\n")
+        continue()
+      endif()
+      if(NOT DEFINED count_${from}_${to})
+        set(count_${from}_${to} 0)
+        list(APPEND edges "${from}>${to}")
+      endif()
+      math(EXPR count_${from}_${to} "${count_${from}_${to}} + 1")
+      if(rank_${to} GREATER rank_${from})
+        string(APPEND failures "  ${source}: includes ${included} (${from} -> ${to} runs up)\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+list(SORT edges)
+set(dot "digraph app {\n  rankdir=BT;\n")
+set(text "")
+foreach(edge IN LISTS edges)
+  string(REPLACE ">" ";" pair "${edge}")
+  list(GET pair 0 from)
+  list(GET pair 1 to)
+  string(APPEND text "  ${from} -> ${to} (${count_${from}_${to}})\n")
+  string(APPEND dot "  \"${from}\" -> \"${to}\" [label=${count_${from}_${to}}];\n")
+endforeach()
+string(APPEND dot "}\n")
+message("Include graph of app/ (layers lowest first: ${LAYERS}):\n${text}")
+if(DOT)
+  file(WRITE ${DOT} "${dot}")
+endif()
+if(failures)
+  message(FATAL_ERROR "Includes against the layers:\n${failures}")
+endif()
