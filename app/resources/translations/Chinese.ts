@@ -639,22 +639,6 @@
       <translation>就绪</translation>
     </message>
     <message>
-      <source>All data will be Cleared!</source>
-      <translation>所有数据将被清除!</translation>
-    </message>
-    <message>
-      <source>Failed to open document.</source>
-      <translation>打开文档失败。</translation>
-    </message>
-    <message>
-      <source>Failed to save document.</source>
-      <translation>保存文档失败。</translation>
-    </message>
-    <message>
-      <source>Save changes to %1?</source>
-      <translation>是否保存对 %1 的修改？</translation>
-    </message>
-    <message>
       <source>&amp;Connection Check...</source>
       <translation>连接检查(&amp;C)...</translation>
     </message>
@@ -861,6 +845,33 @@
     <message>
       <source>Activate this window</source>
       <translation>激活此窗口</translation>
+    </message>
+  </context>
+  <context>
+    <name>CDocumentManager</name>
+    <message>
+      <source>Open</source>
+      <translation>打开</translation>
+    </message>
+    <message>
+      <source>Save As</source>
+      <translation>另存为</translation>
+    </message>
+    <message>
+      <source>All data will be Cleared!</source>
+      <translation>所有数据将被清除!</translation>
+    </message>
+    <message>
+      <source>Failed to open document.</source>
+      <translation>打开文档失败。</translation>
+    </message>
+    <message>
+      <source>Failed to save document.</source>
+      <translation>保存文档失败。</translation>
+    </message>
+    <message>
+      <source>Save changes to %1?</source>
+      <translation>是否保存对 %1 的修改？</translation>
     </message>
     <message>
       <source>%1 has been changed by another program since it was opened or saved here.

@@ -639,22 +639,6 @@
       <translation>Ready</translation>
     </message>
     <message>
-      <source>All data will be Cleared!</source>
-      <translation>All data will be Cleared!</translation>
-    </message>
-    <message>
-      <source>Failed to open document.</source>
-      <translation>Failed to open document.</translation>
-    </message>
-    <message>
-      <source>Failed to save document.</source>
-      <translation>Failed to save document.</translation>
-    </message>
-    <message>
-      <source>Save changes to %1?</source>
-      <translation>Save changes to %1?</translation>
-    </message>
-    <message>
       <source>&amp;Connection Check...</source>
       <translation>&amp;Connection Check...</translation>
     </message>
@@ -861,6 +845,33 @@
     <message>
       <source>Activate this window</source>
       <translation>Activate this window</translation>
+    </message>
+  </context>
+  <context>
+    <name>CDocumentManager</name>
+    <message>
+      <source>Open</source>
+      <translation>Open</translation>
+    </message>
+    <message>
+      <source>Save As</source>
+      <translation>Save As</translation>
+    </message>
+    <message>
+      <source>All data will be Cleared!</source>
+      <translation>All data will be Cleared!</translation>
+    </message>
+    <message>
+      <source>Failed to open document.</source>
+      <translation>Failed to open document.</translation>
+    </message>
+    <message>
+      <source>Failed to save document.</source>
+      <translation>Failed to save document.</translation>
+    </message>
+    <message>
+      <source>Save changes to %1?</source>
+      <translation>Save changes to %1?</translation>
     </message>
     <message>
       <source>%1 has been changed by another program since it was opened or saved here.
