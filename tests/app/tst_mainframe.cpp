@@ -67,6 +67,16 @@ class TestMainFrame : public QObject {
       answer(dlg);
     });
   }
+  // Product Information, the last band with 400-480 MHz, OK.
+  void ChangeBandToLast400To480() {
+    AnswerNextModal([this](QDialog* dlg) {
+      m_frame->ProductInfoDialog().BandList()->setCurrentIndex(m_frame->ProductInfoDialog().BandList()->count() - 1);
+      m_frame->ProductInfoDialog().LowBox()->setText("400");
+      m_frame->ProductInfoDialog().HighBox()->setText("480");
+      dlg->accept();
+    });
+    m_frame->Action(cmd::kProductInfo)->trigger();
+  }
   void Mouse(QWidget* w, QEvent::Type type, QPoint p) {
     QMouseEvent e(type, p, w->mapToGlobal(p), Qt::LeftButton,
                   type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
@@ -243,13 +253,7 @@ class TestMainFrame : public QObject {
     check();
     QVERIFY(!m_frame->Action(cmd::kUndo)->isEnabled());
     // A change of band is a step to undo.
-    AnswerNextModal([this](QDialog* dlg) {
-      m_frame->ProductInfoDialog().BandList()->setCurrentIndex(m_frame->ProductInfoDialog().BandList()->count() - 1);
-      m_frame->ProductInfoDialog().LowBox()->setText("400");
-      m_frame->ProductInfoDialog().HighBox()->setText("480");
-      dlg->accept();
-    });
-    m_frame->Action(cmd::kProductInfo)->trigger();
+    ChangeBandToLast400To480();
     QVERIFY(m_frame->Action(cmd::kUndo)->isEnabled());
     check();
     m_frame->Action(cmd::kUndo)->trigger();
@@ -843,13 +847,7 @@ class TestMainFrame : public QObject {
     AnswerNextModal([](QDialog* dlg) { dlg->accept(); });
     m_frame->Action(cmd::kProductInfo)->trigger();
     QVERIFY(!doc->IsModified());
-    AnswerNextModal([this](QDialog* dlg) {
-      m_frame->ProductInfoDialog().BandList()->setCurrentIndex(m_frame->ProductInfoDialog().BandList()->count() - 1);
-      m_frame->ProductInfoDialog().LowBox()->setText("400");
-      m_frame->ProductInfoDialog().HighBox()->setText("480");
-      dlg->accept();
-    });
-    m_frame->Action(cmd::kProductInfo)->trigger();
+    ChangeBandToLast400To480();
     QVERIFY(doc->IsModified());
     QCOMPARE(doc->Band().highMHz, 480);
   }
