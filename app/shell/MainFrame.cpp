@@ -3,9 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,14 +32,13 @@
 #include "radio/RadioWorker.h"
 #include "radio/WriteOptions.h"
 #include "shell/ChildFrame.h"
+#include "shell/CommandTable.h"
 #include "shell/DocumentCommands.h"
 #include "shell/MDIClientWnd.h"
 #include "shell/NavigatorBar.h"
 
 namespace {
 CMainFrame* g_mainFrame = nullptr;
-
-QString DatFilter() { return QStringLiteral("*.dat (*.dat)"); }
 }  // namespace
 
 CMainFrame* CMainFrame::Instance() { return g_mainFrame; }
@@ -106,106 +102,29 @@ CMainFrame::~CMainFrame() {
 
 QAction* CMainFrame::Action(int commandId) const { return m_actions.value(commandId, nullptr); }
 
-QAction* CMainFrame::MakeAction(int id, const QString& text, const QString& prompt, const QString& tip) {
-  auto* action = new QAction(text, this);
-  action->setProperty("commandId", id);
-  action->setStatusTip(prompt);
-  action->setToolTip(tip.isEmpty() ? QString(text).remove(QLatin1Char('&')).remove(QStringLiteral("...")) : tip);
-  m_actions.insert(id, action);
-  connect(action, &QAction::triggered, this, [this, id] {
-    if (auto handler = m_handlers.value(id)) handler();
-  });
-  addAction(action);  // accelerators work while the item is not in a menu
-  return action;
-}
-
-void CMainFrame::SetCommandHandler(int commandId, std::function<void()> handler) {
-  m_handlers.insert(commandId, std::move(handler));
-  UpdateCommandStates();
-}
-
 void CMainFrame::BuildActions() {
-  MakeAction(cmd::kNew, tr("&New"), tr("Create a new document"), tr("New"))->setShortcut(QKeySequence(tr("Ctrl+N")));
-  MakeAction(cmd::kOpen, tr("&Open..."), tr("Open an existing document"), tr("Open"))
-      ->setShortcut(QKeySequence(tr("Ctrl+O")));
-  MakeAction(cmd::kClose, tr("&Close"), tr("Close the active document"), tr("Close"));
-  MakeAction(cmd::kSave, tr("&Save"), tr("Save the active document"), tr("Save"))
-      ->setShortcut(QKeySequence(tr("Ctrl+S")));
-  MakeAction(cmd::kSaveAs, tr("Save &As..."), tr("Save the active document with a new name"), tr("Save As"));
-  MakeAction(cmd::kPrint, tr("&Print..."), tr("Print the active document"), tr("Print"))
-      ->setShortcut(QKeySequence(tr("Ctrl+P")));
-  MakeAction(cmd::kPrintPreview, tr("Print Pre&view"), tr("Display full pages"), tr("Print Preview"));
-  MakeAction(cmd::kPrintSetup, tr("P&rint Setup..."), tr("Change the printer and printing options"),
-             tr("Print Setup"));
-  MakeAction(cmd::kExit, tr("E&xit"), tr("Quit the application; prompts to save documents"), tr("Exit"));
-  MakeAction(cmd::kProductInfo, tr("&Product Information"), tr("Choose the radio type and frequency band"),
-             tr("Product Information"));
-  MakeAction(cmd::kChannelInfo, tr("&Channel Information"), tr("Show the channel table of the active document"),
-             tr("Channel Information"));
-  MakeAction(cmd::kOptionalFeatures, tr("&Optional Features"), tr("Edit the optional features of the radio"),
-             tr("Optional Features"));
-  MakeAction(cmd::kScanInfo, tr("&Scan Info"), tr("Edit the scan settings of the radio"), tr("Scan Info"));
-  MakeAction(cmd::kRead, tr("&Read"), tr("Read the data from the radio"), tr("Read"))
-      ->setShortcut(QKeySequence(tr("Ctrl+R")));
-  MakeAction(cmd::kWrite, tr("&Write"), tr("Write the data into the radio"), tr("Write"))
-      ->setShortcut(QKeySequence(tr("Ctrl+W")));
-  MakeAction(cmd::kPassword, tr("Password"), tr("Query or change the password of the radio"), tr("Password"));
-  MakeAction(cmd::kViewToolbar, tr("&Toolbar"), tr("Show or hide the toolbar"), tr("Toggle ToolBar"))
-      ->setCheckable(true);
-  MakeAction(cmd::kViewStatusBar, tr("&Status Bar"), tr("Show or hide the status bar"), tr("Toggle StatusBar"))
-      ->setCheckable(true);
-  MakeAction(cmd::kControlBar, tr("&Control Bar"), tr("Show or hide the navigation bar"), tr("Control Bar"))
-      ->setCheckable(true);
-  MakeAction(cmd::kComSetup, tr("&Com Setup"), tr("Choose the serial port of the radio"), tr("Com Setup"));
-  MakeAction(cmd::kLanguage, tr("&Language"), tr("Change the display language; the program starts again"),
-             tr("Language"));
-  MakeAction(cmd::kAbout, tr("&About Program..."), tr("Display program information, version number and copyright"),
-             tr("About"));
-  MakeAction(cmd::kConnectionCheck, tr("&Connection Check..."),
-             tr("Check the programming cable: serial devices, permissions, busy ports"), tr("Connection Check"));
-  MakeAction(cmd::kWriteFleet, tr("Write to Several &Radios..."),
-             tr("Write the document into several radios at once, each on its own port"), tr("Write to Several Radios"));
-  MakeAction(cmd::kBackupBeforeWrite, tr("&Back Up Radio Before Writing"),
-             tr("Read and keep the radio's memory before every write"), tr("Back Up Before Writing"))
-      ->setCheckable(true);
-  MakeAction(cmd::kVerifyAfterWrite, tr("&Verify After Writing"),
-             tr("Read the radio back after every write and compare it with the document"), tr("Verify After Writing"))
-      ->setCheckable(true);
-  MakeAction(cmd::kBackupsFolder, tr("Open Bac&kups Folder"), tr("Show the folder of the radio backups"),
-             tr("Open Backups Folder"));
-  MakeAction(cmd::kHelp, tr("Help"), tr("Display help for the current task or command"), tr("Help"))
-      ->setShortcut(QKeySequence(Qt::Key_F1));
-  MakeAction(cmd::kHelpTopics, tr("&Help Topics"), tr("List Help topics"), tr("Help Topics"));
-  MakeAction(cmd::kWindowCascade, tr("&Cascade"), tr("Arrange windows so they overlap"), tr("Cascade Windows"));
-  MakeAction(cmd::kWindowTile, tr("&Tile"), tr("Arrange windows as non-overlapping tiles"), tr("Tile Windows"));
-  MakeAction(cmd::kNextWindow, tr("Ne&xt Window"), tr("Switch to the next document window"), tr("Next Window"))
-      ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_F6)});
-  MakeAction(cmd::kPrevWindow, tr("Pre&vious Window"), tr("Switch to the previous document window"),
-             tr("Previous Window"))
-      ->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
-                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
-                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
-  MakeAction(cmd::kUndo, tr("&Undo"), tr("Undo the last change of the active document"), tr("Undo"))
-      ->setShortcut(QKeySequence(tr("Ctrl+Z")));
-  MakeAction(cmd::kRedo, tr("&Redo"), tr("Redo the change undone last"), tr("Redo"))
-      ->setShortcut(QKeySequence(tr("Ctrl+Y")));
-  MakeAction(cmd::kImportChannels, tr("&Import Channels..."),
-             tr("Read a channel list (this program's or the multi-radio CSV layout) into the channel table"),
-             tr("Import Channels"));
-  MakeAction(cmd::kExportChannels, tr("&Export Channels..."),
-             tr("Write the channel table as a CSV channel list"), tr("Export Channels"));
-  MakeAction(cmd::kCompareWithFile, tr("Co&mpare With File..."),
-             tr("List every difference between the active document and a file"), tr("Compare With File"));
-  MakeAction(cmd::kNextPane, tr("Next Pane"), tr("Switch to the next window pane"), tr("Next Pane"))
-      ->setShortcut(QKeySequence(Qt::Key_F6));
-  MakeAction(cmd::kPrevPane, tr("Previous Pane"), tr("Switch back to the previous window pane"), tr("Previous Pane"))
-      ->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
+  for (const cmd::Command& c : cmd::Commands()) {
+    auto* action = new QAction(cmd::Text(c), this);
+    action->setProperty("commandId", c.id);
+    action->setStatusTip(cmd::Prompt(c));
+    action->setToolTip(cmd::ToolTip(c));
+    action->setShortcuts(cmd::Keys(c));
+    action->setCheckable(c.Has(cmd::kCheckable));
+    m_actions.insert(c.id, action);
+    connect(action, &QAction::triggered, this, [this, id = c.id] {
+      if (auto handler = m_handlers.value(id)) handler();
+    });
+    addAction(action);  // accelerators work while the item is not in a menu
+  }
+  BindHandlers();
+}
 
-  m_handlers.insert(cmd::kNew, [this] { OnFileNew(); });
-  m_handlers.insert(cmd::kOpen, [this] { OnFileOpen(); });
+void CMainFrame::BindHandlers() {
+  m_handlers.insert(cmd::kNew, [this] { m_documents.New(); });
+  m_handlers.insert(cmd::kOpen, [this] { m_documents.Open(); });
   m_handlers.insert(cmd::kClose, [this] { OnFileClose(); });
-  m_handlers.insert(cmd::kSave, [this] { OnFileSave(); });
-  m_handlers.insert(cmd::kSaveAs, [this] { OnFileSaveAs(); });
+  m_handlers.insert(cmd::kSave, [this] { m_documents.Save(ActiveChild(), false); });
+  m_handlers.insert(cmd::kSaveAs, [this] { m_documents.Save(ActiveChild(), true); });
   m_handlers.insert(cmd::kPrint, [this] { report::OnFilePrint({this, ActiveDocument(), ActiveView()}); });
   m_handlers.insert(cmd::kPrintPreview, [this] { report::OnFilePrintPreview({this, ActiveDocument(), ActiveView()}); });
   m_handlers.insert(cmd::kPrintSetup, [this] { report::OnFilePrintSetup(this); });
@@ -235,15 +154,7 @@ void CMainFrame::BuildActions() {
   m_handlers.insert(cmd::kVerifyAfterWrite,
                     [this] { SetVerifyAfterWrite(Action(cmd::kVerifyAfterWrite)->isChecked()); });
   m_handlers.insert(cmd::kBackupsFolder, [this] { OpenBackupsFolder(this); });
-  m_handlers.insert(cmd::kWriteFleet, [this] {
-    if (!ActiveDocument() || TransferHoldsDocuments()) return;
-    if (CProgramView* view = ActiveView()) view->CommitCellEdit();
-    ActiveDocument()->EncodeImage();
-    CFleetDlg dlg(ActiveDocument(), this);
-    // Over the window of the document it writes.
-    if (CChildFrame* child = ActiveChild()) dlg.move(child->mapToGlobal(child->rect().center()) - dlg.rect().center());
-    dlg.exec();
-  });
+  m_handlers.insert(cmd::kWriteFleet, [this] { OnWriteFleet(); });
   m_handlers.insert(cmd::kComSetup, [this] {
     CPortSettingDlg dlg(this);
     dlg.exec();
@@ -275,35 +186,22 @@ void CMainFrame::BuildActions() {
 }
 
 void CMainFrame::BuildMenus() {
-  auto menu = [this](const QString& title, std::initializer_list<int> ids) {
-    auto* m = new QMenu(title, this);
-    for (int id : ids) {
-      if (id == 0)
-        m->addSeparator();
-      else
-        m->addAction(Action(id));
+  auto build = [this](const QList<cmd::MenuLayout>& layout) {
+    QList<QMenu*> menus;
+    for (const cmd::MenuLayout& m : layout) {
+      auto* menu = new QMenu(QCoreApplication::translate("CMainFrame", m.title), this);
+      for (int id : m.items) {
+        if (id == 0)
+          menu->addSeparator();
+        else
+          menu->addAction(Action(id));
+      }
+      menus << menu;
     }
-    return m;
+    return menus;
   };
-  // Menu 128: the main window without document windows.
-  m_menu128 = {menu(tr("&File"), {cmd::kNew, cmd::kOpen, 0, cmd::kPrintSetup, 0, cmd::kExit}),
-               menu(tr("&View"), {cmd::kViewToolbar, cmd::kViewStatusBar}),
-               menu(tr("&Help"), {cmd::kAbout, cmd::kConnectionCheck})};
-  // Menu 129: with document windows. The positions of Program (2), Setup (4)
-  // and Help (6) are relied on by start-up.
-  m_menu129 = {menu(tr("&File"), {cmd::kNew, cmd::kOpen, cmd::kClose, cmd::kSave, cmd::kSaveAs, 0,
-                                  cmd::kImportChannels, cmd::kExportChannels, cmd::kCompareWithFile, 0, cmd::kPrint,
-                                  cmd::kPrintPreview, cmd::kPrintSetup, 0, cmd::kExit}),
-               menu(tr("&Edit"), {cmd::kUndo, cmd::kRedo, 0, cmd::kProductInfo, cmd::kChannelInfo,
-                                  cmd::kOptionalFeatures, cmd::kScanInfo}),
-               menu(tr("&Program"), {cmd::kRead, cmd::kWrite, cmd::kPassword, 0, cmd::kWriteFleet}),
-               menu(tr("&View"), {cmd::kViewToolbar, cmd::kViewStatusBar, cmd::kControlBar}),
-               menu(tr("&Setup"), {cmd::kComSetup, cmd::kLanguage, 0, cmd::kBackupBeforeWrite,
-                                   cmd::kVerifyAfterWrite, cmd::kBackupsFolder}),
-               menu(tr("&Window"), {cmd::kWindowCascade, cmd::kWindowTile, 0, cmd::kNextWindow, cmd::kPrevWindow}),
-               menu(tr("&Help"), {cmd::kHelpTopics, 0, cmd::kAbout, cmd::kConnectionCheck})};
-  m_menu128[2]->insertAction(Action(cmd::kAbout), Action(cmd::kHelpTopics));
-  m_menu128[2]->insertSeparator(Action(cmd::kAbout));
+  m_menu128 = build(cmd::Menu128Layout());
+  m_menu129 = build(cmd::Menu129Layout());
   // The document windows are listed below the commands, refreshed at each
   // opening of the menu.
   QMenu* window = m_menu129[menu129::kWindow];
@@ -367,15 +265,7 @@ void CMainFrame::BuildToolBar() {
   m_toolBar->setMovable(true);
   m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
   m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  const struct {
-    int id;
-    icons::Button picture;
-  } buttons[] = {{cmd::kNew, icons::Button::New},   {cmd::kOpen, icons::Button::Open},
-                 {cmd::kSave, icons::Button::Save}, {0, {}},
-                 {cmd::kRead, icons::Button::Read}, {cmd::kWrite, icons::Button::Write},
-                 {0, {}},                           {cmd::kPrint, icons::Button::Print},
-                 {0, {}},                           {cmd::kAbout, icons::Button::About}};
-  for (const auto& b : buttons) {
+  for (const cmd::ToolButton& b : cmd::ToolBarLayout()) {
     if (b.id == 0) {
       m_toolBar->addSeparator();
       continue;
@@ -428,37 +318,17 @@ void CMainFrame::UpdateMenuBar() {
 }
 
 void CMainFrame::UpdateCommandStates() {
-  const bool haveChild = ActiveChild() != nullptr;
-  for (int id : {cmd::kClose, cmd::kSave, cmd::kSaveAs, cmd::kChannelInfo, cmd::kLanguage, cmd::kWindowCascade,
-                 cmd::kWindowTile, cmd::kNextWindow, cmd::kPrevWindow, cmd::kImportChannels, cmd::kExportChannels,
-                 cmd::kCompareWithFile})
-    Action(id)->setEnabled(haveChild);
-  // The editors of a document's image.
-  for (int id : {cmd::kOptionalFeatures, cmd::kScanInfo}) Action(id)->setEnabled(haveChild);
-  CProgramDoc* doc = ActiveDocument();
-  Action(cmd::kUndo)->setEnabled(doc && doc->CanUndo());
-  Action(cmd::kRedo)->setEnabled(doc && doc->CanRedo());
-  // Commands whose handlers come from other parts of the program are enabled
-  // once they are installed.
-  for (int id : {cmd::kRead, cmd::kWrite, cmd::kPassword, cmd::kComSetup, cmd::kPrint, cmd::kPrintPreview})
-    Action(id)->setEnabled(m_handlers.contains(id));
-  // Print and Print Preview print the active document.
-  for (int id : {cmd::kPrint, cmd::kPrintPreview}) Action(id)->setEnabled(haveChild && m_handlers.contains(id));
-  // The radio commands work on the active document window.
-  for (int id : {cmd::kRead, cmd::kWrite, cmd::kPassword, cmd::kComSetup, cmd::kWriteFleet})
-    Action(id)->setEnabled(haveChild && m_handlers.contains(id));
-  Action(cmd::kBackupBeforeWrite)->setChecked(BackupBeforeWrite());
-  Action(cmd::kVerifyAfterWrite)->setChecked(VerifyAfterWrite());
   // While a transfer runs, nothing may close, replace or edit its document,
   // view or dialog, and no second exchange may take the port: a dialog
   // opened on the image before a read ends would store the old values over
   // what the radio sent.
+  const CProgramDoc* doc = ActiveDocument();
   const bool transferring = TransferHoldsDocuments();
-  for (int id : {cmd::kNew, cmd::kOpen, cmd::kExit, cmd::kProductInfo}) Action(id)->setEnabled(!transferring);
-  if (transferring)
-    for (int id : {cmd::kClose, cmd::kLanguage, cmd::kPassword, cmd::kComSetup, cmd::kWriteFleet, cmd::kUndo,
-                   cmd::kRedo, cmd::kImportChannels, cmd::kOptionalFeatures, cmd::kScanInfo})
-      Action(id)->setEnabled(false);
+  for (const cmd::Command& c : cmd::Commands()) {
+    QAction* action = Action(c.id);
+    action->setEnabled(cmd::Enabled(c, doc, transferring));
+    if (c.checked) action->setChecked(c.checked());
+  }
 }
 
 QList<CChildFrame*> CMainFrame::ChildFrames() const {
@@ -496,95 +366,9 @@ CChildFrame* CMainFrame::CreateChild(CProgramDoc* doc) {
 
 bool CMainFrame::TransferHoldsDocuments() const { return CTransferWorker::Running() > 0; }
 
-bool CMainFrame::OnFileNew() {
-  if (TransferHoldsDocuments()) return false;
-  if (CChildFrame* active = ActiveChild()) {
-    // The document about to go is offered for saving first.
-    if (!QuerySaveChild(active)) return false;
-    if (app::MessageBox(this, tr("All data will be Cleared!"), app::ApplicationTitle(),
-                        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Warning) != QMessageBox::Ok)
-      return false;
-    // The active window goes with its document, without a question.
-    m_activeChild = nullptr;
-    active->Destroy();
-  }
-  auto* doc = new CProgramDoc;
-  doc->OnNewDocument();
-  CreateChild(doc);
-  return true;
-}
-
-bool CMainFrame::OpenDocumentFile(const QString& path) {
-  if (TransferHoldsDocuments()) return false;
-  auto* doc = new CProgramDoc;
-  QString error;
-  if (!doc->OnOpenDocument(path, &error)) {
-    delete doc;
-    // The core's reason names the file and says why ("is a folder", "holds
-    // 0 bytes, an image has 1024", "permission denied").
-    app::MessageBox(this, tr("Failed to open document.") + QStringLiteral("\n") + (error.isEmpty() ? path : error),
-                    app::ApplicationTitle(),
-                    QMessageBox::Ok, QMessageBox::Warning);
-    return false;
-  }
-  // The window shown so far steps back (hidden, its document stays open).
-  if (CChildFrame* previous = ActiveChild()) previous->close();
-  CreateChild(doc);
-  return true;
-}
-
-void CMainFrame::OnFileOpen() {
-  const QString path = app::GetOpenFileName(this, tr("Open"), DatFilter());
-  if (!path.isEmpty()) OpenDocumentFile(path);
-}
-
-bool CMainFrame::OnFileSave() { return SaveDocument(ActiveChild(), false); }
-bool CMainFrame::OnFileSaveAs() { return SaveDocument(ActiveChild(), true); }
-
-bool CMainFrame::SaveDocument(CChildFrame* child, bool askName) {
-  if (!child) return false;
-  CProgramDoc* doc = child->Document();
-  QString path = doc->FilePath();
-  if (!askName && path.isEmpty() && !doc->ProposedName().isEmpty()) {
-    // A new document is saved straight into a writable file of the proposed
-    // name when one exists (after the user agreed to replace it: it holds
-    // something this document never showed); otherwise the name is asked for.
-    const QFileInfo proposed(doc->ProposedName());
-    if (proposed.isFile() && proposed.isWritable()) {
-      path = proposed.absoluteFilePath();
-      if (app::MessageBox(this, tr("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)),
-                          app::ApplicationTitle(), QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Warning,
-                          QMessageBox::Cancel, {{QMessageBox::Yes, tr("&Replace")}}) != QMessageBox::Yes)
-        return false;
-    }
-  }
-  if (askName || path.isEmpty()) {
-    QString proposed = path.isEmpty() ? doc->ProposedName() : path;
-    if (!proposed.isEmpty() && QFileInfo(proposed).suffix().isEmpty()) proposed += QStringLiteral(".dat");
-    path = app::GetSaveFileName(this, tr("Save As"), proposed, DatFilter());
-    if (path.isEmpty()) return false;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".dat");
-  }
-  // Another program (or window) wrote the file since this document read or
-  // wrote it: overwrite only when asked to.
-  if (doc->Doc().ChangedOnDisk(QFile::encodeName(path).toStdString()) &&
-      app::MessageBox(this,
-                      tr("%1 has been changed by another program since it was opened or saved here.\n"
-                         "Overwrite it with this document?")
-                          .arg(QDir::toNativeSeparators(path)),
-                      app::ApplicationTitle(), QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Warning,
-                      QMessageBox::Cancel, {{QMessageBox::Yes, tr("&Overwrite")}}) != QMessageBox::Yes)
-    return false;
-  // The table shown is what gets saved: the open cell edit first.
-  if (CProgramView* view = child->View()) view->CommitCellEdit();
-  QString error;
-  if (!doc->OnSaveDocument(path, &error)) {
-    app::MessageBox(this, tr("Failed to save document.") + QStringLiteral("\n") + (error.isEmpty() ? path : error),
-                    app::ApplicationTitle(),
-                    QMessageBox::Ok, QMessageBox::Warning);
-    return false;
-  }
-  return true;
+void CMainFrame::DestroyDocumentWindow(CChildFrame* child) {
+  if (child == m_activeChild) m_activeChild = nullptr;
+  child->Destroy();
 }
 
 void CMainFrame::OnFileClose() {
@@ -622,7 +406,7 @@ void CMainFrame::OnLanguage() {
   if (TransferHoldsDocuments()) return;
   CLanguageDlg dlg(this);
   if (dlg.exec() != QDialog::Accepted || !dlg.m_bChanged) return;
-  if (!QuerySaveModified()) {
+  if (!m_documents.QuerySaveModified()) {
     // Still running in this language: the setting goes back as it was.
     app::TheSession().iniFile.SetString("Setup", "Language", app::TheSession().language);
     return;
@@ -649,20 +433,14 @@ void CMainFrame::OnTreeItem(const QString& text) {
   if (action->isEnabled()) action->trigger();
 }
 
-bool CMainFrame::QuerySaveModified() {
-  for (CChildFrame* child : ChildFrames())
-    if (!QuerySaveChild(child)) return false;
-  return true;
-}
-
-bool CMainFrame::QuerySaveChild(CChildFrame* child) {
-  if (!child->Document()->IsModified()) return true;
-  const QString name = child->FileDisplayName();
-  const int answer = app::MessageBox(this, tr("Save changes to %1?").arg(name), app::ApplicationTitle(),
-                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                     QMessageBox::Warning);
-  if (answer == QMessageBox::Cancel) return false;
-  return answer != QMessageBox::Yes || SaveDocument(child, false);
+void CMainFrame::OnWriteFleet() {
+  if (!ActiveDocument() || TransferHoldsDocuments()) return;
+  if (CProgramView* view = ActiveView()) view->CommitCellEdit();
+  ActiveDocument()->EncodeImage();
+  CFleetDlg dlg(ActiveDocument(), this);
+  // Over the window of the document it writes.
+  if (CChildFrame* child = ActiveChild()) dlg.move(child->mapToGlobal(child->rect().center()) - dlg.rect().center());
+  dlg.exec();
 }
 
 void CMainFrame::AdjustMenus(const QString& aboutText, bool showLanguage, bool admin) {
@@ -687,7 +465,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (!m_restarting && !QuerySaveModified()) {
+  if (!m_restarting && !m_documents.QuerySaveModified()) {
     event->ignore();
     return;
   }

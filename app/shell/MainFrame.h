@@ -1,7 +1,9 @@
 // The main window: document windows over the tiled background, the toolbar,
-// the status bar with its lock indicators and the navigation bar. It handles
-// the window commands (New, Open, Save, Save As, Close, Exit), the editors
-// opened from the Edit menu and the tree, the Language command and help.
+// the status bar with its lock indicators and the navigation bar. Its menus,
+// toolbar and keys come from the command table; it handles the commands
+// (the documents' New, Open and Save through its document manager), the
+// editors opened from the Edit menu and the tree, the Language command and
+// help.
 #pragma once
 #include <QHash>
 #include <QList>
@@ -9,6 +11,8 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+
+#include "shell/DocumentManager.h"
 
 class QAction;
 class QLabel;
@@ -32,9 +36,6 @@ class CMainFrame : public QMainWindow {
 
   // The action of a command id (menus, toolbar, accelerators share it).
   QAction* Action(int commandId) const;
-  // Gives a command its handler and enables it. Commands whose handler is
-  // not installed yet stay in their menus, disabled.
-  void SetCommandHandler(int commandId, std::function<void()> handler);
 
   // Menu 128 (no document) or 129 (documents), as top-level menus in order.
   const QList<QMenu*>& Menu128() const { return m_menu128; }
@@ -56,17 +57,12 @@ class CMainFrame : public QMainWindow {
   // While a radio transfer runs, nothing may close or replace a document.
   bool TransferHoldsDocuments() const;
 
-  // File > New: when a document window is active, the save question for its
-  // document (if modified) and the confirmation, then a new document in
-  // place of the active window. Returns false when cancelled.
-  bool OnFileNew();
-  // Opens `path` as a further document; false (after a message) on failure.
-  bool OpenDocumentFile(const QString& path);
-  void OnFileOpen();
-  // Save and Save As of the active document; false when not saved.
-  bool OnFileSave();
-  bool OnFileSaveAs();
-  bool SaveDocument(CChildFrame* child, bool askName);
+  // New, Open, Save, Save As and the save question.
+  CDocumentManager& Documents() { return m_documents; }
+  bool OnFileNew() { return m_documents.New(); }
+  bool OpenDocumentFile(const QString& path) { return m_documents.OpenFile(path); }
+  bool OnFileSave() { return m_documents.Save(ActiveChild(), false); }
+  bool OnFileSaveAs() { return m_documents.Save(ActiveChild(), true); }
   void OnFileClose();
   void OnChannelInformation();
   void OnProductInformation();
@@ -76,11 +72,6 @@ class CMainFrame : public QMainWindow {
   // Tree item chosen (text of the item under the pointer).
   void OnTreeItem(const QString& text);
 
-  // Asks once for each modified document whether to save it. False when the
-  // user cancelled or a save failed: the program keeps running.
-  bool QuerySaveModified();
-  // The same for one document window.
-  bool QuerySaveChild(CChildFrame* child);
 
   // Adjustments at the end of start-up: the About item's text, Language and
   // Password removed where the settings and the login say so.
@@ -99,14 +90,19 @@ class CMainFrame : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QAction* MakeAction(int id, const QString& text, const QString& prompt, const QString& tip = QString());
+  friend class CDocumentManager;
   void BuildActions();
+  // The handler of every command of the table, by id.
+  void BindHandlers();
   void BuildMenus();
   void BuildToolBar();
   void BuildStatusBar();
   void UpdateMenuBar();
   void UpdateCommandStates();
   CChildFrame* CreateChild(CProgramDoc* doc);
+  // Closes `child` with its document, without a question.
+  void DestroyDocumentWindow(CChildFrame* child);
+  void OnWriteFleet();
   void UpdateLockIndicators(QEvent* event);
   // Window menu: the list of document windows; showing one; the next or
   // previous one (hidden ones included).
@@ -121,6 +117,7 @@ class CMainFrame : public QMainWindow {
   QLabel* m_caps = nullptr;
   QLabel* m_num = nullptr;
   QLabel* m_scroll = nullptr;
+  CDocumentManager m_documents{*this};
 
   QHash<int, QAction*> m_actions;
   QHash<int, std::function<void()>> m_handlers;

@@ -32,6 +32,7 @@
 #include "editor/ProgramView.h"
 #include "model/FieldTable.h"
 #include "shell/ChildFrame.h"
+#include "shell/CommandTable.h"
 #include "shell/MDIClientWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/NavigatorBar.h"
@@ -68,6 +69,16 @@ class TestMainFrame : public QObject {
       QVERIFY(dlg);
       answer(dlg);
     });
+  }
+  // Product Information, the last band with 400-480 MHz, OK.
+  void ChangeBandToLast400To480() {
+    AnswerNextModal([this](QDialog* dlg) {
+      m_frame->ProductInfoDialog().BandList()->setCurrentIndex(m_frame->ProductInfoDialog().BandList()->count() - 1);
+      m_frame->ProductInfoDialog().LowBox()->setText("400");
+      m_frame->ProductInfoDialog().HighBox()->setText("480");
+      dlg->accept();
+    });
+    m_frame->Action(cmd::kProductInfo)->trigger();
   }
   void Mouse(QWidget* w, QEvent::Type type, QPoint p) {
     QMouseEvent e(type, p, w->mapToGlobal(p), Qt::LeftButton,
@@ -109,19 +120,55 @@ class TestMainFrame : public QObject {
 
   void menusAndToolbar() {
     using namespace cmd;
-    const QList<QList<int>> menu129 = {
-        {kNew, kOpen, kClose, kSave, kSaveAs, 0, kImportChannels, kExportChannels, kCompareWithFile, 0, kPrint,
-         kPrintPreview, kPrintSetup, 0, kExit},
-        {kUndo, kRedo, 0, kProductInfo, kChannelInfo, kOptionalFeatures, kScanInfo},
-        {kRead, kWrite, kPassword, 0, kWriteFleet},
-        {kViewToolbar, kViewStatusBar, kControlBar},
-        {kComSetup, kLanguage, 0, kBackupBeforeWrite, kVerifyAfterWrite, kBackupsFolder},
-        {kWindowCascade, kWindowTile, 0, kNextWindow, kPrevWindow, 0},
-        {kHelpTopics, 0, kAbout, kConnectionCheck}};
-    QCOMPARE(m_frame->Menu129().size(), menu129.size());
-    for (int i = 0; i < menu129.size(); ++i) QCOMPARE(Ids(m_frame->Menu129()[i]->actions()), menu129[i]);
-    QCOMPARE(Ids(m_frame->Menu128()[0]->actions()), (QList<int>{kNew, kOpen, 0, kPrintSetup, 0, kExit}));
-    QCOMPARE(Ids(m_frame->Menu128()[2]->actions()), (QList<int>{kHelpTopics, 0, kAbout, kConnectionCheck}));
+    auto titles = [](const QList<QMenu*>& menus) {
+      QStringList result;
+      for (QMenu* m : menus) result << m->title();
+      return result;
+    };
+    QCOMPARE(titles(m_frame->Menu129()),
+             (QStringList{"&File", "&Edit", "&Program", "&View", "&Setup", "&Window", "&Help"}));
+    QCOMPARE(titles(m_frame->Menu128()), (QStringList{"&File", "&View", "&Help"}));
+    QCOMPARE(m_frame->CurrentMenu(), m_frame->Menu129());
+    // The items start-up relies on are where it looks for them.
+    QVERIFY(m_frame->Menu129()[menu129::kProgram]->actions().contains(m_frame->Action(kPassword)));
+    QVERIFY(m_frame->Menu129()[menu129::kSetup]->actions().contains(m_frame->Action(kLanguage)));
+    QVERIFY(m_frame->Menu129()[menu129::kHelp]->actions().contains(m_frame->Action(kAbout)));
+    QCOMPARE(m_frame->Menu129()[menu129::kHelp]->actions().first(), m_frame->Action(kHelpTopics));
+    QCOMPARE(m_frame->Menu128()[0]->actions().first(), m_frame->Action(kNew));
+    // Every command of the table is an action of the main window with its
+    // texts, and reachable from a menu, the toolbar or its keys; the menus
+    // and the toolbar hold nothing else (but the list of windows).
+    QSet<QAction*> reachable;
+    for (const QList<QMenu*>& menus : {m_frame->Menu128(), m_frame->Menu129()})
+      for (QMenu* m : menus)
+        for (QAction* a : m->actions())
+          if (!a->isSeparator()) reachable << a;
+    for (QAction* a : m_frame->ToolBar()->actions())
+      if (!a->isSeparator()) reachable << a;
+    for (const Command& c : Commands()) {
+      QAction* a = m_frame->Action(c.id);
+      QVERIFY2(a && Id(a) == c.id, c.text);
+      QVERIFY2(m_frame->actions().contains(a), c.text);  // keys work outside the menus
+      QCOMPARE(a->text(), QString::fromUtf8(c.text));
+      QVERIFY2(!a->statusTip().isEmpty() && !a->toolTip().isEmpty(), c.text);
+      QCOMPARE(a->isCheckable(), c.Has(kCheckable));
+      QVERIFY2(reachable.contains(a) || !a->shortcuts().isEmpty(), c.text);
+    }
+    for (QAction* a : reachable) QVERIFY2(FindCommand(Id(a)), qPrintable(a->text()));
+    // No two commands share a key.
+    QHash<QKeySequence, QString> owner;
+    for (const Command& c : Commands())
+      for (const QKeySequence& k : m_frame->Action(c.id)->shortcuts()) {
+        QVERIFY2(!owner.contains(k), qPrintable(k.toString() + ": " + owner.value(k) + ", " + c.text));
+        owner.insert(k, QString::fromUtf8(c.text));
+      }
+    QCOMPARE(m_frame->Action(kPrevWindow)->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)}));
+    QCOMPARE(m_frame->Action(kNextWindow)->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_F6)}));
+    QCOMPARE(m_frame->Action(kHelp)->shortcut(), QKeySequence(Qt::Key_F1));
     // Item texts the menus must carry exactly.
     const QList<QPair<int, QString>> texts = {{kNew, "&New"},
                                               {kProductInfo, "&Product Information"},
@@ -156,11 +203,93 @@ class TestMainFrame : public QObject {
     // The commands of a document are there with a document window.
     for (int id : {kRead, kWrite, kPassword, kComSetup, kPrint, kPrintPreview})
       QVERIFY2(m_frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
-    bool ran = false;
-    m_frame->SetCommandHandler(kPrint, [&] { ran = true; });
-    QVERIFY(m_frame->Action(kPrint)->isEnabled());
-    m_frame->Action(kPrint)->trigger();
-    QVERIFY(ran);
+    // A command runs its handler: the View commands show and hide the bars.
+    for (int id : {kViewToolbar, kControlBar}) {
+      QWidget* bar = id == kViewToolbar ? static_cast<QWidget*>(m_frame->ToolBar()) : m_frame->NavigatorBar();
+      QVERIFY(bar->isVisible());
+      m_frame->Action(id)->trigger();
+      QVERIFY(!bar->isVisible());
+      QVERIFY(!m_frame->Action(id)->isChecked());
+      m_frame->Action(id)->trigger();
+      QVERIFY(bar->isVisible());
+      QVERIFY(m_frame->Action(id)->isChecked());
+    }
+  }
+
+  // Every text of the table, the menu titles included, has its Chinese.
+  void commandTextsInBothLanguages() {
+    QTranslator chinese;
+    QVERIFY(chinese.load(qEnvironmentVariable("VL614_APP_DIR") + "/Chinese.qm"));
+    auto translated = [&](const char* text) {
+      return !chinese.translate("CMainFrame", text).isEmpty();
+    };
+    for (const cmd::Command& c : cmd::Commands())
+      for (const char* text : {c.text, c.prompt, c.tip}) QVERIFY2(translated(text), text);
+    for (const QList<cmd::MenuLayout>* layout : {&cmd::Menu128Layout(), &cmd::Menu129Layout()})
+      for (const cmd::MenuLayout& m : *layout) QVERIFY2(translated(m.title), m.title);
+    // The main window built under the Chinese translation shows it.
+    QCoreApplication::installTranslator(&chinese);
+    m_frame = std::make_unique<CMainFrame>();
+    QCoreApplication::removeTranslator(&chinese);
+    QCOMPARE(m_frame->Action(cmd::kNew)->text(), chinese.translate("CMainFrame", "&New"));
+    QVERIFY(m_frame->Action(cmd::kNew)->text() != QStringLiteral("&New"));
+    QCOMPARE(m_frame->Action(cmd::kNew)->shortcut(), QKeySequence("Ctrl+N"));
+    QCOMPARE(m_frame->Menu129()[menu129::kFile]->title(), chinese.translate("CMainFrame", "&File"));
+  }
+
+  // The enabled state of every command follows the table's rules: with a
+  // document, and when the document gains something to undo.
+  void commandStatesFollowTheTable() {
+    CProgramDoc* doc = m_frame->ActiveDocument();
+    QVERIFY(doc);
+    auto check = [&] {
+      for (const cmd::Command& c : cmd::Commands())
+        QVERIFY2(m_frame->Action(c.id)->isEnabled() == cmd::Enabled(c, doc, false), c.text);
+    };
+    check();
+    QVERIFY(!m_frame->Action(cmd::kUndo)->isEnabled());
+    // A change of band is a step to undo.
+    ChangeBandToLast400To480();
+    QVERIFY(m_frame->Action(cmd::kUndo)->isEnabled());
+    check();
+    m_frame->Action(cmd::kUndo)->trigger();
+    QVERIFY(m_frame->Action(cmd::kRedo)->isEnabled());
+    check();
+  }
+
+  // The rules themselves: without a document, with one, during a transfer.
+  void commandRules_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("withoutDocument");
+    QTest::addColumn<bool>("withDocument");
+    QTest::addColumn<bool>("duringTransfer");
+    QTest::newRow("New") << int(cmd::kNew) << true << true << false;
+    QTest::newRow("Open") << int(cmd::kOpen) << true << true << false;
+    QTest::newRow("Exit") << int(cmd::kExit) << true << true << false;
+    QTest::newRow("Product Information") << int(cmd::kProductInfo) << true << true << false;
+    QTest::newRow("Close") << int(cmd::kClose) << false << true << false;
+    QTest::newRow("Save") << int(cmd::kSave) << false << true << true;
+    QTest::newRow("Read") << int(cmd::kRead) << false << true << true;
+    QTest::newRow("Language") << int(cmd::kLanguage) << false << true << false;
+    QTest::newRow("Optional Features") << int(cmd::kOptionalFeatures) << false << true << false;
+    QTest::newRow("Import Channels") << int(cmd::kImportChannels) << false << true << false;
+    QTest::newRow("Export Channels") << int(cmd::kExportChannels) << false << true << true;
+    QTest::newRow("Undo, nothing to undo") << int(cmd::kUndo) << false << false << false;
+    QTest::newRow("Print Setup") << int(cmd::kPrintSetup) << true << true << true;
+    QTest::newRow("About") << int(cmd::kAbout) << true << true << true;
+  }
+  void commandRules() {
+    QFETCH(int, id);
+    QFETCH(bool, withoutDocument);
+    QFETCH(bool, withDocument);
+    QFETCH(bool, duringTransfer);
+    const cmd::Command* c = cmd::FindCommand(id);
+    QVERIFY(c);
+    CProgramDoc* doc = m_frame->ActiveDocument();
+    QCOMPARE(cmd::Enabled(*c, nullptr, false), withoutDocument);
+    QCOMPARE(cmd::Enabled(*c, doc, false), withDocument);
+    QCOMPARE(cmd::Enabled(*c, doc, true), duringTransfer);
+    QCOMPARE(m_frame->Action(id)->isEnabled(), withDocument);
   }
 
   // A click acts on the clicked item; a keyboard move acts on nothing, even
@@ -712,13 +841,7 @@ class TestMainFrame : public QObject {
     AnswerNextModal([](QDialog* dlg) { dlg->accept(); });
     m_frame->Action(cmd::kProductInfo)->trigger();
     QVERIFY(!doc->IsModified());
-    AnswerNextModal([this](QDialog* dlg) {
-      m_frame->ProductInfoDialog().BandList()->setCurrentIndex(m_frame->ProductInfoDialog().BandList()->count() - 1);
-      m_frame->ProductInfoDialog().LowBox()->setText("400");
-      m_frame->ProductInfoDialog().HighBox()->setText("480");
-      dlg->accept();
-    });
-    m_frame->Action(cmd::kProductInfo)->trigger();
+    ChangeBandToLast400To480();
     QVERIFY(doc->IsModified());
     QCOMPARE(doc->Band().highMHz, 480);
   }

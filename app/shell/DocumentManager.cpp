@@ -1,0 +1,116 @@
+#include "shell/DocumentManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "editor/ProgramView.h"
+#include "base/AppServices.h"
+#include "shell/ChildFrame.h"
+#include "shell/MainFrame.h"
+#include "document/ProgramDoc.h"
+
+namespace {
+QString DatFilter() { return QStringLiteral("*.dat (*.dat)"); }
+}  // namespace
+
+bool CDocumentManager::New() {
+  if (m_frame.TransferHoldsDocuments()) return false;
+  if (CChildFrame* active = m_frame.ActiveChild()) {
+    // The document about to go is offered for saving first.
+    if (!QuerySaveChild(active)) return false;
+    if (app::MessageBox(&m_frame, tr("All data will be Cleared!"), app::ApplicationTitle(),
+                        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Warning) != QMessageBox::Ok)
+      return false;
+    // The active window goes with its document, without a question.
+    m_frame.DestroyDocumentWindow(active);
+  }
+  auto* doc = new CProgramDoc;
+  doc->OnNewDocument();
+  m_frame.CreateChild(doc);
+  return true;
+}
+
+bool CDocumentManager::OpenFile(const QString& path) {
+  if (m_frame.TransferHoldsDocuments()) return false;
+  auto* doc = new CProgramDoc;
+  QString error;
+  if (!doc->OnOpenDocument(path, &error)) {
+    delete doc;
+    // The core's reason names the file and says why ("is a folder", "holds
+    // 0 bytes, an image has 1024", "permission denied").
+    app::MessageBox(&m_frame, tr("Failed to open document.") + QStringLiteral("\n") + (error.isEmpty() ? path : error),
+                    app::ApplicationTitle(), QMessageBox::Ok, QMessageBox::Warning);
+    return false;
+  }
+  // The window shown so far steps back (hidden, its document stays open).
+  if (CChildFrame* previous = m_frame.ActiveChild()) previous->close();
+  m_frame.CreateChild(doc);
+  return true;
+}
+
+void CDocumentManager::Open() {
+  const QString path = app::GetOpenFileName(&m_frame, tr("Open"), DatFilter());
+  if (!path.isEmpty()) OpenFile(path);
+}
+
+bool CDocumentManager::Save(CChildFrame* child, bool askName) {
+  if (!child) return false;
+  CProgramDoc* doc = child->Document();
+  QString path = doc->FilePath();
+  if (!askName && path.isEmpty() && !doc->ProposedName().isEmpty()) {
+    // A new document is saved straight into a writable file of the proposed
+    // name when one exists (after the user agreed to replace it: it holds
+    // something this document never showed); otherwise the name is asked for.
+    const QFileInfo proposed(doc->ProposedName());
+    if (proposed.isFile() && proposed.isWritable()) {
+      path = proposed.absoluteFilePath();
+      if (app::MessageBox(&m_frame,
+                          tr("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)),
+                          app::ApplicationTitle(), QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Warning,
+                          QMessageBox::Cancel, {{QMessageBox::Yes, tr("&Replace")}}) != QMessageBox::Yes)
+        return false;
+    }
+  }
+  if (askName || path.isEmpty()) {
+    QString proposed = path.isEmpty() ? doc->ProposedName() : path;
+    if (!proposed.isEmpty() && QFileInfo(proposed).suffix().isEmpty()) proposed += QStringLiteral(".dat");
+    path = app::GetSaveFileName(&m_frame, tr("Save As"), proposed, DatFilter());
+    if (path.isEmpty()) return false;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".dat");
+  }
+  // Another program (or window) wrote the file since this document read or
+  // wrote it: overwrite only when asked to.
+  if (doc->Doc().ChangedOnDisk(QFile::encodeName(path).toStdString()) &&
+      app::MessageBox(&m_frame,
+                      tr("%1 has been changed by another program since it was opened or saved here.\n"
+                         "Overwrite it with this document?")
+                          .arg(QDir::toNativeSeparators(path)),
+                      app::ApplicationTitle(), QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Warning,
+                      QMessageBox::Cancel, {{QMessageBox::Yes, tr("&Overwrite")}}) != QMessageBox::Yes)
+    return false;
+  // The table shown is what gets saved: the open cell edit first.
+  if (CProgramView* view = child->View()) view->CommitCellEdit();
+  QString error;
+  if (!doc->OnSaveDocument(path, &error)) {
+    app::MessageBox(&m_frame, tr("Failed to save document.") + QStringLiteral("\n") + (error.isEmpty() ? path : error),
+                    app::ApplicationTitle(), QMessageBox::Ok, QMessageBox::Warning);
+    return false;
+  }
+  return true;
+}
+
+bool CDocumentManager::QuerySaveModified() {
+  for (CChildFrame* child : m_frame.ChildFrames())
+    if (!QuerySaveChild(child)) return false;
+  return true;
+}
+
+bool CDocumentManager::QuerySaveChild(CChildFrame* child) {
+  if (!child->Document()->IsModified()) return true;
+  const QString name = child->FileDisplayName();
+  const int answer = app::MessageBox(&m_frame, tr("Save changes to %1?").arg(name), app::ApplicationTitle(),
+                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Warning);
+  if (answer == QMessageBox::Cancel) return false;
+  return answer != QMessageBox::Yes || Save(child, false);
+}
