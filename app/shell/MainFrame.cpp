@@ -495,7 +495,7 @@ CChildFrame* CMainFrame::CreateChild(CProgramDoc* doc) {
   return child;
 }
 
-bool CMainFrame::TransferHoldsDocuments() const { return CTransferWorker::Running() > 0; }
+bool CMainFrame::TransferHoldsDocuments() const { return CRadioJob::Running() > 0; }
 
 bool CMainFrame::OnFileNew() {
   if (TransferHoldsDocuments()) return false;

@@ -1104,7 +1104,7 @@ Do you want to replace it?</source>
     </message>
   </context>
   <context>
-    <name>CProgramView</name>
+    <name>CTransferController</name>
     <message>
       <source>Another transfer is using the radio port. Wait for it to end.</source>
       <translation>另一个传输正在使用电台串口，请等待它结束。</translation>

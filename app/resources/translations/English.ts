@@ -1104,7 +1104,7 @@ Do you want to replace it?</translation>
     </message>
   </context>
   <context>
-    <name>CProgramView</name>
+    <name>CTransferController</name>
     <message>
       <source>Another transfer is using the radio port. Wait for it to end.</source>
       <translation>Another transfer is using the radio port. Wait for it to end.</translation>
