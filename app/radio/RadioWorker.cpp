@@ -1,7 +1,9 @@
 #include "radio/RadioWorker.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 
 namespace {
@@ -29,6 +31,10 @@ struct CRadioJob::Shared {
   std::atomic<bool> cancelled{false};
   std::mutex mutex;
   std::condition_variable answered;
+  // Calls for the window thread, in the order the work made them. They pass
+  // under this mutex rather than inside Qt's event queue, so that the hand-over
+  // is one the thread checkers can see.
+  std::deque<std::function<void()>> posted;
 };
 
 int CRadioJob::Running() { return g_running; }
@@ -67,8 +73,32 @@ void CRadioJob::Start(Work work) {
   emit CRadioActivity::Instance()->changed();
   m_thread = std::thread([this, work = std::move(work)] {
     work(*this);
-    QMetaObject::invokeMethod(this, [this] { OnWorkEnded(); }, Qt::QueuedConnection);
+    Post([this] { OnWorkEnded(); });
   });
+}
+
+void CRadioJob::Post(std::function<void()> call) {
+  {
+    const std::lock_guard<std::mutex> lock(m_shared->mutex);
+    m_shared->posted.push_back(std::move(call));
+  }
+  QMetaObject::invokeMethod(this, "RunPosted", Qt::QueuedConnection);
+}
+
+void CRadioJob::RunPosted() {
+  // One call at a time: a question's message box runs a nested event loop,
+  // which goes on with the calls after it in their order.
+  const QPointer<CRadioJob> alive(this);
+  while (alive) {
+    std::function<void()> call;
+    {
+      const std::lock_guard<std::mutex> lock(m_shared->mutex);
+      if (m_shared->posted.empty()) return;
+      call = std::move(m_shared->posted.front());
+      m_shared->posted.pop_front();
+    }
+    call();
+  }
 }
 
 void CRadioJob::OnWorkEnded() {
@@ -81,17 +111,14 @@ void CRadioJob::OnWorkEnded() {
 }
 
 void CRadioJob::Progress(int item, int step, int position) {
-  QMetaObject::invokeMethod(
-      this,
-      [this, item, step, position] {
-        auto [it, added] = m_steps.try_emplace(item, step);
-        if (added || it->second != step) {
-          it->second = step;
-          emit stepStarted(item, step);
-        }
-        emit progress(item, position);
-      },
-      Qt::QueuedConnection);
+  Post([this, item, step, position] {
+    auto [it, added] = m_steps.try_emplace(item, step);
+    if (added || it->second != step) {
+      it->second = step;
+      emit stepStarted(item, step);
+    }
+    emit progress(item, position);
+  });
 }
 
 vl614::link::CommErrorChoice CRadioJob::Ask(Question question) {
@@ -106,19 +133,16 @@ vl614::link::CommErrorChoice CRadioJob::Ask(Question question) {
   // The window thread runs the question only while the job is alive and not
   // cancelled; the answer goes through the shared state, never the job,
   // which may be gone by the time a message box closes.
-  QMetaObject::invokeMethod(
-      this,
-      [shared, answer, question = std::move(question)] {
-        if (shared->cancelled) return;
-        const CommErrorChoice choice = question();
-        {
-          const std::lock_guard<std::mutex> lock(shared->mutex);
-          answer->given = true;
-          answer->choice = choice;
-        }
-        shared->answered.notify_all();
-      },
-      Qt::QueuedConnection);
+  Post([shared, answer, question = std::move(question)] {
+    if (shared->cancelled) return;
+    const CommErrorChoice choice = question();
+    {
+      const std::lock_guard<std::mutex> lock(shared->mutex);
+      answer->given = true;
+      answer->choice = choice;
+    }
+    shared->answered.notify_all();
+  });
   std::unique_lock<std::mutex> lock(shared->mutex);
   shared->answered.wait(lock, [&] { return answer->given || shared->cancelled; });
   return answer->given && !shared->cancelled ? answer->choice : CommErrorChoice::Cancel;

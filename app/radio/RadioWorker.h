@@ -82,8 +82,10 @@ class CRadioJob : public QObject {
 
  private:
   struct Shared;
+  // From the worker: `call` runs on the window thread while the job lives.
+  void Post(std::function<void()> call);
+  Q_INVOKABLE void RunPosted();
   void OnWorkEnded();
-  void StopCounting();
 
   std::shared_ptr<Shared> m_shared;
   std::map<int, int> m_steps;  // window thread: the last step of each item
