@@ -24,8 +24,7 @@
 #include "model/Document.h"
 #include "model/Texts.h"
 #include "radio/ProcessDlg.h"
-#include "radio/RadioWorker.h"
-#include "radio/WriteOptions.h"
+#include "radio/TransferController.h"
 
 namespace {
 
@@ -200,6 +199,9 @@ CProgramView::CProgramView(CProgramDoc* doc, QWidget* parent) : QWidget(parent),
 
   WatchKeys(this);
   WatchKeys(m_grid);
+
+  m_transfer = new CTransferController(doc, this);
+  connect(m_transfer, &CTransferController::commitEditRequested, this, [this] { CommitCellEdit(); });
 }
 
 CProgramView::~CProgramView() = default;
@@ -345,7 +347,7 @@ void CProgramView::HideEditors() {
 }
 
 void CProgramView::ShowCellEditor() {
-  if (m_bLayoutPending || m_worker) return;
+  if (m_bLayoutPending || m_transfer->Busy()) return;
   const int col = m_grid->GetCol();
   const QString text = m_grid->GetText();
   QWidget* editor = EditorForColumn(col);
@@ -407,7 +409,7 @@ bool CProgramView::CommitCellEdit() {
   const int col = m_grid->GetCol();
   QWidget* editor = EditorForColumn(col);
   if (editor->isHidden()) return true;
-  if (m_worker) {
+  if (m_transfer->Busy()) {
     // The document is the transfer's until it ends.
     editor->hide();
     return false;
@@ -605,146 +607,15 @@ void CProgramView::RenderTable() {
     }
 }
 
-CProcessDlg* CProgramView::ProcessDialog() const { return m_processDlg.data(); }
+CProcessDlg* CProgramView::ProcessDialog() const { return m_transfer->ProcessDialog(); }
 
-bool CProgramView::TransferRunning() const { return m_worker && m_worker->IsRunning(); }
+bool CProgramView::TransferRunning() const { return m_transfer->Running(); }
 
-void CProgramView::OnRead() { OpenProcessDialog(int(vl614::link::Direction::Read)); }
+void CProgramView::OnRead() { m_transfer->OpenProcessDialog(false); }
 
 void CProgramView::OnWrite() {
   // A dialog already open keeps its own direction; the edit is committed
   // only for a write that is being prepared now.
-  if (!m_processDlg) CommitCellEdit();
-  OpenProcessDialog(int(vl614::link::Direction::Write));
-}
-
-void CProgramView::OpenProcessDialog(int direction) {
-  if (m_processDlg) {
-    // A read or write is prepared or running: no second dialog.
-    m_processDlg->raise();
-    m_processDlg->activateWindow();
-    return;
-  }
-  m_processDlg = new CProcessDlg(vl614::link::Direction(direction), this);
-  connect(m_processDlg, &CProcessDlg::startRequested, this, &CProgramView::OnRadioTransfer);
-  ShowProcessTarget();
-  m_processDlg->show();
-  // Centred over this document's window (with tiled windows, not over the
-  // main window's middle, which may be another document).
-  QWidget* frame = this;
-  for (QWidget* w = parentWidget(); w && !w->isWindow(); w = w->parentWidget())
-    if (qobject_cast<QMdiSubWindow*>(w)) frame = w;
-  const QPoint centre = frame->mapToGlobal(frame->rect().center());
-  m_processDlg->move(centre - m_processDlg->rect().center());
-  m_processDlg->raise();
-  m_processDlg->activateWindow();
-}
-
-void CProgramView::ShowProcessTarget() {
-  if (!m_processDlg || !m_doc) return;
-  const QString name = FromUtf8(app::TheSession().portPath);
-  const QString device = FromUtf8(vl614::link::ResolvePortDevice(app::TheSession().portPath, app::TheSession().iniFile));
-  m_processDlg->SetTarget(m_doc->DisplayName(),
-                          device == name ? name : QStringLiteral("%1 (%2)").arg(name, device));
-}
-
-void CProgramView::OnRadioTransfer() {
-  CProcessDlg* dlg = m_processDlg;
-  if (!dlg || !m_doc || m_worker) return;
-  const auto direction = dlg->Direction();
-  CommitCellEdit();
-  if (direction == vl614::link::Direction::Write) m_doc->EncodeImage();
-  // The name or the port may have changed since the dialog opened.
-  ShowProcessTarget();
-  if (CTransferWorker::Running() > 0) {
-    // Another document's transfer has the port.
-    app::MessageBox(dlg, tr("Another transfer is using the radio port. Wait for it to end."),
-                    app::ApplicationTitle(), QMessageBox::Ok, QMessageBox::Warning);
-    dlg->End();
-    return;
-  }
-  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != dlg) {
-    // An editor of the image is open: what it stores at OK would undo a
-    // read, or miss a write.
-    app::MessageBox(dlg, tr("Close the open dialog before the transfer starts."), app::ApplicationTitle(),
-                    QMessageBox::Ok, QMessageBox::Warning);
-    dlg->End();
-    return;
-  }
-  if (direction == vl614::link::Direction::Write &&
-      !ConfirmWriteOf(dlg, m_doc->Doc(), m_doc->DisplayName(), app::ApplicationTitle())) {
-    dlg->End();
-    return;
-  }
-  const std::string device = vl614::link::ResolvePortDevice(app::TheSession().portPath, app::TheSession().iniFile);
-  vl614::link::JobOptions options;
-  options.direction = direction;
-  options.loginType = app::TheSession().loginType;
-  options.loginPassword = app::TheSession().loginPassword;
-  options.profile = TransferProfile();
-  options.backup = direction == vl614::link::Direction::Write && BackupBeforeWrite();
-  options.verify = direction == vl614::link::Direction::Write && VerifyAfterWrite();
-  options.chinese = app::TheSession().IsChinese();
-  m_worker = new CTransferWorker(device, app::TheSession().portPath, m_doc->Image(), options, this);
-  m_worker->SetCommErrorQuestion([this] {
-    const int answer =
-        app::MessageBox(m_processDlg ? static_cast<QWidget*>(m_processDlg.data()) : this,
-                        StringTableText(vl614::kStrCommError), app::ApplicationTitle(),
-                        QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Warning);
-    return answer == QMessageBox::Retry ? vl614::link::CommErrorChoice::Retry : vl614::link::CommErrorChoice::Cancel;
-  });
-  connect(m_worker, &CTransferWorker::stepStarted, dlg, &CProcessDlg::SetStep);
-  connect(m_worker, &CTransferWorker::progress, dlg, &CProcessDlg::SetPosition);
-  connect(dlg, &CProcessDlg::cancelRequested, m_worker, &CTransferWorker::Cancel);
-  connect(m_worker, &CTransferWorker::finished, this, &CProgramView::OnTransferEnded);
-  m_worker->Start();
-}
-
-void CProgramView::OnTransferEnded() {
-  CTransferWorker* worker = m_worker;
-  m_worker = nullptr;
-  if (!worker) return;
-  using vl614::link::TransferOutcome;
-  const vl614::link::JobResult result = worker->Result();
-  const vl614::link::JobOptions options = worker->Options();
-  const auto direction = worker->Direction();
-  // A read is all or nothing: only a complete one reaches the document.
-  if (result.ok() && direction == vl614::link::Direction::Read && m_doc) m_doc->OnRadioRead(result.received);
-  worker->deleteLater();
-  if (m_processDlg) m_processDlg->End();
-
-  auto fromUtf8 = [](const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); };
-  const QString backup = fromUtf8(result.backupFile.string());
-  if (result.ok()) {
-    if (backup.isEmpty()) return;
-    // The completion names the backup and offers its folder.
-    QString text = tr("The radio now holds the document. What it held before is kept in\n%1").arg(backup);
-    if (options.verify) text += QStringLiteral("\n") + tr("The read-back matches the document.");
-    if (app::MessageBox(this, text, app::ApplicationTitle(), QMessageBox::Ok | QMessageBox::Open,
-                        QMessageBox::Information) == QMessageBox::Open)
-      OpenBackupsFolder(this);
-    return;
-  }
-  QString caption = app::ApplicationTitle();
-  switch (result.transfer.outcome) {
-    case TransferOutcome::Cancelled:
-      // A cancel before anything was sent needs no word; one in the middle
-      // of a write leaves a radio that holds part of the document.
-      if (!vl614::link::LeftPartialImage(result, options)) return;
-      break;
-    case TransferOutcome::CommErrorCancelled:
-      // The user has just answered that box; only around the write itself
-      // (the backup read, the read-back) is there more to say.
-      if (result.step == vl614::link::JobStep::Transfer) return;
-      break;
-    case TransferOutcome::PasswordError:
-      caption = tr("Error");
-      break;
-    default:
-      break;
-  }
-  QString text = fromUtf8(vl614::link::JobMessage(result, options));
-  if (!backup.isEmpty())
-    text += QStringLiteral("\n\n") + tr("What the radio held before the write is kept in\n%1").arg(backup);
-  app::MessageBox(this, text, caption, QMessageBox::Ok, QMessageBox::Warning);
+  if (!m_transfer->ProcessDialog()) CommitCellEdit();
+  m_transfer->OpenProcessDialog(true);
 }

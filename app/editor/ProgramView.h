@@ -13,7 +13,7 @@
 class CProgramDoc;
 class CMSFlexGrid;
 class CProcessDlg;
-class CTransferWorker;
+class CTransferController;
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
@@ -89,12 +89,6 @@ class CProgramView : public QWidget {
   int FocusedControlId() const;
   void WatchKeys(QWidget* widget);
   QComboBox* CreateList(int id, bool scrollBar);
-  void OpenProcessDialog(int direction);
-  // OK in the Process dialog: the transfer of the dialog's direction.
-  void OnRadioTransfer();
-  void OnTransferEnded();
-  // Names the document and the current port in the Process dialog.
-  void ShowProcessTarget();
 
   QPointer<CProgramDoc> m_doc;  // the document may go first
   CMSFlexGrid* m_grid = nullptr;
@@ -107,8 +101,7 @@ class CProgramView : public QWidget {
   QComboBox* m_cbScanAdd = nullptr;
   QComboBox* m_cbBusyLock = nullptr;
   QComboBox* m_cbWidth = nullptr;
-  QPointer<CProcessDlg> m_processDlg;
-  QPointer<CTransferWorker> m_worker;
+  CTransferController* m_transfer = nullptr;
   bool m_bLayoutPending = true;
   QStyle* m_listStyle = nullptr;  // the list editors' look, shared
   QSize m_formSize;

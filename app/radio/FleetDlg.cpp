@@ -15,6 +15,7 @@
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "base/AppServices.h"
 #include "base/Commands.h"
@@ -108,8 +109,8 @@ CFleetDlg::CFleetDlg(CProgramDoc* doc, QWidget* parent) : CProgramDialog(parent)
 }
 
 CFleetDlg::~CFleetDlg() {
-  m_cancelAll = true;
-  if (m_thread.joinable()) m_thread.join();
+  // A write still running is cancelled and waited for before the dialog goes.
+  delete m_job.data();
 }
 
 bool CFleetDlg::CollectCodes(std::size_t count, std::vector<std::string>& codes) {
@@ -134,7 +135,7 @@ bool CFleetDlg::CollectCodes(std::size_t count, std::vector<std::string>& codes)
 }
 
 void CFleetDlg::Start() {
-  if (m_running || !m_doc) return;
+  if (m_job || !m_doc) return;
   QList<QCheckBox*> chosen;
   for (QCheckBox* box : m_ports)
     if (box->isEnabled() && box->isChecked()) chosen.append(box);
@@ -173,57 +174,55 @@ void CFleetDlg::Start() {
   m_options.verify = VerifyAfterWrite();
   m_options.chinese = app::TheSession().IsChinese();
 
-  m_running = true;
-  m_cancelAll = false;
   m_start->setEnabled(false);
   for (QCheckBox* box : m_ports) box->setEnabled(false);
   m_summary->setText(tr("Writing %1 radios...").arg(m_radios.size()));
 
-  vl614::link::FleetCallbacks cb;
-  cb.progress = [this](std::size_t radio, vl614::link::JobStep step, int position) {
-    QMetaObject::invokeMethod(
-        this,
-        [this, radio, step, position] {
-          if (int(radio) >= m_bars.size()) return;
-          m_bars[int(radio)]->setValue(position);
-          const QString what = step == vl614::link::JobStep::Backup   ? tr("Backing up")
-                               : step == vl614::link::JobStep::Verify ? tr("Reading back")
-                                                                      : tr("Writing");
-          m_table->item(int(radio), 2)->setText(what);
-        },
-        Qt::QueuedConnection);
-  };
-  cb.cancelled = [this] { return m_cancelAll.load(); };
-  cb.commError = [this](std::size_t radio) {
-    vl614::link::CommErrorChoice choice = vl614::link::CommErrorChoice::Cancel;
-    if (m_cancelAll) return choice;
-    QMetaObject::invokeMethod(
-        this,
-        [this, radio, &choice] {
-          const QString text = QString::fromStdString(m_radios[radio].port) + QStringLiteral(": ") +
-                               QString::fromUtf8(vl614::StringText(vl614::kStrCommError, app::TheSession().IsChinese()));
-          if (app::MessageBox(this, text, app::ApplicationTitle(), QMessageBox::Retry | QMessageBox::Cancel,
-                              QMessageBox::Warning) == QMessageBox::Retry)
-            choice = vl614::link::CommErrorChoice::Retry;
-        },
-        Qt::BlockingQueuedConnection);
-    return choice;
-  };
-  m_thread = std::thread([this, cb] {
-    auto results = vl614::link::RunFleet(m_radios, m_options, cb);
-    QMetaObject::invokeMethod(
-        this,
-        [this, results = std::move(results)]() mutable {
-          m_results = std::move(results);
-          OnEnded();
-        },
-        Qt::QueuedConnection);
+  m_job = new CRadioJob(this);
+  connect(m_job, &CRadioJob::progress, this, [this](int radio, int position) {
+    if (radio < m_bars.size()) m_bars[radio]->setValue(position);
+  });
+  connect(m_job, &CRadioJob::stepStarted, this, [this](int radio, int step) {
+    if (radio >= m_bars.size()) return;
+    const auto s = vl614::link::JobStep(step);
+    const QString what = s == vl614::link::JobStep::Backup   ? tr("Backing up")
+                         : s == vl614::link::JobStep::Verify ? tr("Reading back")
+                                                             : tr("Writing");
+    m_table->item(radio, 2)->setText(what);
+  });
+  auto results = std::make_shared<std::vector<vl614::link::JobResult>>();
+  connect(m_job, &CRadioJob::finished, this, [this, results] { OnEnded(*results); });
+  // The question runs on the window thread only while the job, and so this
+  // dialog, is alive.
+  QWidget* const self = this;
+  std::vector<QString> ports;
+  for (const auto& radio : m_radios) ports.push_back(QString::fromStdString(radio.port));
+  m_job->Start([self, ports, results, radios = m_radios, options = m_options](CRadioJob& job) {
+    vl614::link::FleetCallbacks cb;
+    cb.progress = [&job](std::size_t radio, vl614::link::JobStep step, int position) {
+      job.Progress(int(radio), int(step), position);
+    };
+    cb.cancelled = [&job] { return job.Cancelled(); };
+    cb.commError = [&job, &ports, self](std::size_t radio) {
+      const QString port = ports[radio];
+      return job.Ask([self, port] {
+        const QString text =
+            port + QStringLiteral(": ") + QString::fromUtf8(vl614::StringText(vl614::kStrCommError, app::TheSession().IsChinese()));
+        return app::MessageBox(self, text, app::ApplicationTitle(), QMessageBox::Retry | QMessageBox::Cancel,
+                               QMessageBox::Warning) == QMessageBox::Retry
+                   ? vl614::link::CommErrorChoice::Retry
+                   : vl614::link::CommErrorChoice::Cancel;
+      });
+    };
+    *results = vl614::link::RunFleet(radios, options, cb);
   });
 }
 
-void CFleetDlg::OnEnded() {
-  if (m_thread.joinable()) m_thread.join();
-  m_running = false;
+void CFleetDlg::OnEnded(std::vector<vl614::link::JobResult> results) {
+  CRadioJob* job = m_job;
+  m_job = nullptr;
+  if (job) job->deleteLater();
+  m_results = std::move(results);
   int good = 0;
   for (std::size_t i = 0; i < m_results.size(); ++i) {
     const auto& r = m_results[i];
@@ -251,9 +250,9 @@ QStringList CFleetDlg::Outcomes() const {
 }
 
 void CFleetDlg::reject() {
-  if (m_running) {
+  if (m_job) {
     // Cancel for all: each radio stops after the row it is writing.
-    m_cancelAll = true;
+    m_job->Cancel();
     m_summary->setText(tr("Cancelling..."));
     return;
   }
@@ -261,7 +260,7 @@ void CFleetDlg::reject() {
 }
 
 void CFleetDlg::closeEvent(QCloseEvent* event) {
-  if (m_running) {
+  if (m_job) {
     event->ignore();
     reject();
     return;

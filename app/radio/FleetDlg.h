@@ -5,14 +5,13 @@
 #pragma once
 #include <QList>
 #include <QPointer>
-#include <atomic>
-#include <thread>
 #include <vector>
 
 #include "dialogs/ProgramDialog.h"
 #include "link/Fleet.h"
 
 class CProgramDoc;
+class CRadioJob;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -37,7 +36,7 @@ class CFleetDlg : public CProgramDialog {
   QPushButton* CancelButton() const { return m_cancel; }
   QTableWidget* Results() const { return m_table; }
   QLabel* TargetText() const { return m_target; }
-  bool Running() const { return m_running; }
+  bool Running() const { return !m_job.isNull(); }
   // After a run: the text shown for each chosen port, in port order.
   QStringList Outcomes() const;
 
@@ -52,7 +51,7 @@ class CFleetDlg : public CProgramDialog {
 
  private:
   void Start();
-  void OnEnded();
+  void OnEnded(std::vector<vl614::link::JobResult> results);
   bool CollectCodes(std::size_t count, std::vector<std::string>& codes);
 
   QPointer<CProgramDoc> m_doc;
@@ -72,7 +71,5 @@ class CFleetDlg : public CProgramDialog {
   std::vector<vl614::link::FleetRadio> m_radios;
   std::vector<vl614::link::JobResult> m_results;
   vl614::link::JobOptions m_options;
-  std::atomic<bool> m_cancelAll{false};
-  bool m_running = false;
-  std::thread m_thread;
+  QPointer<CRadioJob> m_job;
 };

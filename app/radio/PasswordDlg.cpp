@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "base/AppServices.h"
 #include "base/Commands.h"
@@ -67,6 +68,11 @@ CPasswordDlg::CPasswordDlg(CProgramDoc* doc, QWidget* parent) : CProgramDialog(p
   m_edit->setFocus();
 }
 
+CPasswordDlg::~CPasswordDlg() {
+  // An exchange still running is waited for before the dialog goes.
+  delete m_job.data();
+}
+
 void CPasswordDlg::ShowUserPassword() {
   if (m_doc) m_edit->setText(FromUtf8(vl614::ShownUserPassword(m_doc->Image())));
 }
@@ -101,28 +107,35 @@ void CPasswordDlg::RunExchange(bool change) {
   const std::string typed = m_edit->text().toStdString();
   const vl614::PasswordBytes admin = app::TheSession().loginPassword;
   const vl614::link::TimeoutProfile profile = PasswordProfile();
-  CPasswordWorker::Exchange exchange = [=](vl614::RadioImage& image) {
-    return change ? vl614::link::ChangePassword(device, image, typed, admin, profile)
-                  : vl614::link::QueryPassword(device, image, admin, profile);
+  // The exchange works on a copy of the image: the document takes it at the
+  // end, on the window thread.
+  struct Exchange {
+    vl614::RadioImage image;
+    vl614::link::PasswordResult result;
   };
-  m_worker = new CPasswordWorker(m_doc->Image(), exchange, this);
-  connect(m_worker, &CPasswordWorker::finished, this, [this, change] { OnExchangeEnded(change); });
+  const auto state = std::make_shared<Exchange>();
+  state->image = m_doc->Image();
+  m_job = new CRadioJob(this);
+  connect(m_job, &CRadioJob::finished, this,
+          [this, change, state] { OnExchangeEnded(change, state->image, state->result); });
   SetBusy(true);
-  m_worker->Start();
+  m_job->Start([=](CRadioJob&) {
+    state->result = change ? vl614::link::ChangePassword(device, state->image, typed, admin, profile)
+                           : vl614::link::QueryPassword(device, state->image, admin, profile);
+  });
 }
 
-void CPasswordDlg::OnExchangeEnded(bool change) {
-  CPasswordWorker* worker = m_worker;
-  m_worker = nullptr;
-  const vl614::link::PasswordResult result = worker->Result();
+void CPasswordDlg::OnExchangeEnded(bool change, vl614::RadioImage image, vl614::link::PasswordResult result) {
+  CRadioJob* job = m_job;
+  m_job = nullptr;
+  if (job) job->deleteLater();
   // The exchange may have changed the document's block, also when a later
   // step failed.
-  if (m_doc && worker->Image() != m_doc->Image()) {
+  if (m_doc && image != m_doc->Image()) {
     const auto undo = m_doc->RecordUndo(change ? tr("Change Password") : tr("Query Password"));
-    m_doc->Image() = worker->Image();
+    m_doc->Image() = image;
     m_doc->SetModified(true);
   }
-  worker->deleteLater();
   SetBusy(false);
   const std::string text = vl614::link::PasswordMessage(result, change, app::TheSession().IsChinese());
   if (!text.empty()) Message(FromUtf8(text));

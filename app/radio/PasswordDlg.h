@@ -8,8 +8,10 @@
 #include <QPointer>
 
 #include "dialogs/ProgramDialog.h"
+#include "link/PasswordEngine.h"
+#include "model/RadioImage.h"
 
-class CPasswordWorker;
+class CRadioJob;
 class CProgramDoc;
 class QLineEdit;
 class QPushButton;
@@ -23,12 +25,13 @@ class CPasswordDlg : public CProgramDialog {
   static constexpr int kIdSave = 1015;
 
   CPasswordDlg(CProgramDoc* doc, QWidget* parent = nullptr);
+  ~CPasswordDlg() override;
 
   QLineEdit* Edit() const { return m_edit; }
   QPushButton* SaveButton() const { return m_save; }
   QPushButton* ChangeButton() const { return m_change; }
   QPushButton* QueryButton() const { return m_query; }
-  bool Busy() const { return m_worker != nullptr; }
+  bool Busy() const { return !m_job.isNull(); }
 
  signals:
   // An exchange ended (its message, if any, has been shown).
@@ -46,7 +49,7 @@ class CPasswordDlg : public CProgramDialog {
   void ShowUserPassword();
   void OnSave();
   void RunExchange(bool change);
-  void OnExchangeEnded(bool change);
+  void OnExchangeEnded(bool change, vl614::RadioImage image, vl614::link::PasswordResult result);
   void SetBusy(bool busy);
   void Message(const QString& text);
 
@@ -55,5 +58,5 @@ class CPasswordDlg : public CProgramDialog {
   QPushButton* m_save = nullptr;
   QPushButton* m_change = nullptr;
   QPushButton* m_query = nullptr;
-  QPointer<CPasswordWorker> m_worker;
+  QPointer<CRadioJob> m_job;
 };

@@ -1,6 +1,10 @@
 #include "radio/RadioWorker.h"
 
 #include <QMetaObject>
+#include <QPointer>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 
 namespace {
 int g_timeoutScale = 1;
@@ -21,82 +25,125 @@ vl614::link::TimeoutProfile PasswordProfile() {
 void SetTimeoutScale(int factor) { g_timeoutScale = factor < 1 ? 1 : factor; }
 int ProbeBudgetMs() { return 700 * g_timeoutScale; }
 
-int CTransferWorker::Running() { return g_running; }
+// What the worker and the window thread share. It outlives the job as long
+// as a question posted to the window thread still refers to it.
+struct CRadioJob::Shared {
+  std::atomic<bool> cancelled{false};
+  std::mutex mutex;
+  std::condition_variable answered;
+  // Calls for the window thread, in the order the work made them. They pass
+  // under this mutex rather than inside Qt's event queue, so that the hand-over
+  // is one the thread checkers can see.
+  std::deque<std::function<void()>> posted;
+};
 
-CTransferWorker::CTransferWorker(std::string device, std::string port, const vl614::RadioImage& image,
-                                 const vl614::link::JobOptions& options, QObject* parent)
-    : QObject(parent), m_device(std::move(device)), m_port(std::move(port)), m_image(image), m_options(options) {}
+int CRadioJob::Running() { return g_running; }
 
-CTransferWorker::~CTransferWorker() {
-  // The program holds back everything that could destroy a running transfer;
-  // should it happen anyway, the transfer is cancelled and waited for.
-  m_cancel = true;
+CRadioJob::CRadioJob(QObject* parent) : QObject(parent), m_shared(std::make_shared<Shared>()) {}
+
+CRadioJob::~CRadioJob() {
+  // The program holds back everything that could destroy a running job;
+  // should it happen anyway, the work is cancelled (its question answered)
+  // and waited for.
+  Cancel();
   if (m_thread.joinable()) m_thread.join();
   if (m_running) {
     m_running = false;
     --g_running;
-    emit CRadioActivity::Instance()->changed();
+    // Later: whoever listens may be halfway through its own destruction.
+    QMetaObject::invokeMethod(
+        CRadioActivity::Instance(), [] { emit CRadioActivity::Instance()->changed(); }, Qt::QueuedConnection);
   }
 }
 
-void CTransferWorker::Start() {
-  if (m_running) return;
+bool CRadioJob::Cancelled() const { return m_shared->cancelled.load(); }
+
+void CRadioJob::Cancel() {
+  {
+    const std::lock_guard<std::mutex> lock(m_shared->mutex);
+    m_shared->cancelled = true;
+  }
+  m_shared->answered.notify_all();
+}
+
+void CRadioJob::Start(Work work) {
+  if (m_running || m_thread.joinable()) return;
   m_running = true;
   ++g_running;
   emit CRadioActivity::Instance()->changed();
-  m_thread = std::thread([this] { Run(); });
-}
-
-void CTransferWorker::Run() {
-  vl614::link::JobCallbacks cb;
-  int step = -1;
-  cb.progress = [this, &step](vl614::link::JobStep s, int position) {
-    const bool next = int(s) != step;
-    step = int(s);
-    QMetaObject::invokeMethod(
-        this,
-        [this, s, position, next] {
-          if (next) emit stepStarted(int(s));
-          emit progress(position);
-        },
-        Qt::QueuedConnection);
-  };
-  cb.cancelled = [this] { return m_cancel.load(); };
-  cb.commError = [this] {
-    vl614::link::CommErrorChoice choice = vl614::link::CommErrorChoice::Cancel;
-    if (m_ask && !m_cancel)
-      QMetaObject::invokeMethod(this, [this, &choice] { choice = m_ask(); }, Qt::BlockingQueuedConnection);
-    return choice;
-  };
-  m_result = vl614::link::RunRadioJob(m_device, m_port, m_image, m_options, cb);
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        if (m_thread.joinable()) m_thread.join();
-        m_running = false;
-        --g_running;
-        emit CRadioActivity::Instance()->changed();
-        emit finished();
-      },
-      Qt::QueuedConnection);
-}
-
-CPasswordWorker::CPasswordWorker(const vl614::RadioImage& image, Exchange exchange, QObject* parent)
-    : QObject(parent), m_image(image), m_exchange(std::move(exchange)) {}
-
-CPasswordWorker::~CPasswordWorker() {
-  if (m_thread.joinable()) m_thread.join();
-}
-
-void CPasswordWorker::Start() {
-  m_thread = std::thread([this] {
-    m_result = m_exchange(m_image);
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          if (m_thread.joinable()) m_thread.join();
-          emit finished();
-        },
-        Qt::QueuedConnection);
+  m_thread = std::thread([this, work = std::move(work)] {
+    work(*this);
+    Post([this] { OnWorkEnded(); });
   });
+}
+
+void CRadioJob::Post(std::function<void()> call) {
+  {
+    const std::lock_guard<std::mutex> lock(m_shared->mutex);
+    m_shared->posted.push_back(std::move(call));
+  }
+  QMetaObject::invokeMethod(this, "RunPosted", Qt::QueuedConnection);
+}
+
+void CRadioJob::RunPosted() {
+  // One call at a time: a question's message box runs a nested event loop,
+  // which goes on with the calls after it in their order.
+  const QPointer<CRadioJob> alive(this);
+  while (alive) {
+    std::function<void()> call;
+    {
+      const std::lock_guard<std::mutex> lock(m_shared->mutex);
+      if (m_shared->posted.empty()) return;
+      call = std::move(m_shared->posted.front());
+      m_shared->posted.pop_front();
+    }
+    call();
+  }
+}
+
+void CRadioJob::OnWorkEnded() {
+  if (m_thread.joinable()) m_thread.join();
+  if (!m_running) return;
+  m_running = false;
+  --g_running;
+  emit CRadioActivity::Instance()->changed();
+  emit finished();
+}
+
+void CRadioJob::Progress(int item, int step, int position) {
+  Post([this, item, step, position] {
+    auto [it, added] = m_steps.try_emplace(item, step);
+    if (added || it->second != step) {
+      it->second = step;
+      emit stepStarted(item, step);
+    }
+    emit progress(item, position);
+  });
+}
+
+vl614::link::CommErrorChoice CRadioJob::Ask(Question question) {
+  using vl614::link::CommErrorChoice;
+  struct Answer {
+    bool given = false;
+    CommErrorChoice choice = CommErrorChoice::Cancel;
+  };
+  const std::shared_ptr<Shared> shared = m_shared;
+  const auto answer = std::make_shared<Answer>();
+  if (shared->cancelled) return CommErrorChoice::Cancel;
+  // The window thread runs the question only while the job is alive and not
+  // cancelled; the answer goes through the shared state, never the job,
+  // which may be gone by the time a message box closes.
+  Post([shared, answer, question = std::move(question)] {
+    if (shared->cancelled) return;
+    const CommErrorChoice choice = question();
+    {
+      const std::lock_guard<std::mutex> lock(shared->mutex);
+      answer->given = true;
+      answer->choice = choice;
+    }
+    shared->answered.notify_all();
+  });
+  std::unique_lock<std::mutex> lock(shared->mutex);
+  shared->answered.wait(lock, [&] { return answer->given || shared->cancelled; });
+  return answer->given && !shared->cancelled ? answer->choice : CommErrorChoice::Cancel;
 }

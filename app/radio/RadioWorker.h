@@ -1,16 +1,16 @@
-// Radio exchanges off the window thread. The transfer and password engines
-// block in serial reads and writes for up to their timeouts; running them on
-// a worker thread keeps the windows painting and Cancel answering at once,
-// where the original design ran them in the window thread and pumped
-// messages between steps. The engines are unchanged: their progress goes to
-// the window thread as queued calls, their "pump" callback reads a cancel
-// flag the window thread sets, and a question to the user (Retry/Cancel)
-// blocks the worker until the window thread has the answer.
+// Radio work off the window thread. The transfer and password engines block
+// in serial reads and writes for up to their timeouts; running them on a
+// worker thread keeps the windows painting and Cancel answering at once.
+// Every exchange with a radio goes through one CRadioJob: the engines are
+// unchanged, their progress goes to the window thread as queued calls, their
+// "pump" callback reads the job's cancel flag, and a question to the user
+// (Retry/Cancel) waits on the worker until the window thread has the answer
+// or the job is cancelled.
 #pragma once
 #include <QObject>
-#include <QPointer>
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -29,7 +29,7 @@ void SetTimeoutScale(int factor);
 int ProbeBudgetMs();
 
 // Tells whoever must hold back destructive commands (New, Open, Close, Exit,
-// Language...) that a transfer started or ended.
+// Language...) that a radio job started or ended.
 class CRadioActivity : public QObject {
   Q_OBJECT
  public:
@@ -38,70 +38,57 @@ class CRadioActivity : public QObject {
   void changed();
 };
 
-// One read or write of the whole image (a write with its backup and
-// read-back when the options ask for them).
-class CTransferWorker : public QObject {
+// One piece of radio work on its own thread, created, started and destroyed
+// on the window thread. From Start until the window thread has seen its end
+// it counts as running for the whole program (Running()).
+//
+// Destroying a job cancels it and waits for its thread; a question the work
+// is waiting on is answered Cancel at once, so the wait always ends.
+class CRadioJob : public QObject {
   Q_OBJECT
  public:
-  CTransferWorker(std::string device, std::string port, const vl614::RadioImage& image,
-                  const vl614::link::JobOptions& options, QObject* parent = nullptr);
-  ~CTransferWorker() override;
+  // Runs on the worker thread; it reaches the window thread only through the
+  // job's Progress and Ask, and its results through what it captured.
+  using Work = std::function<void(CRadioJob& job)>;
+  using Question = std::function<vl614::link::CommErrorChoice()>;
 
-  // Asked on the window thread when the radio does not answer (Retry/Cancel).
-  void SetCommErrorQuestion(std::function<vl614::link::CommErrorChoice()> ask) { m_ask = std::move(ask); }
+  explicit CRadioJob(QObject* parent = nullptr);
+  ~CRadioJob() override;
 
-  void Start();
-  // Noticed at the engine's next check (within one image row).
-  void Cancel() { m_cancel = true; }
+  // Once per job.
+  void Start(Work work);
+  // From the window thread: the work sees Cancelled() at its next check, and
+  // a question it waits on, or asks later, is answered Cancel.
+  void Cancel();
   bool IsRunning() const { return m_running; }
 
-  vl614::link::Direction Direction() const { return m_options.direction; }
-  const vl614::link::JobOptions& Options() const { return m_options; }
-  // After the end: the outcome, and for a complete read the image received
-  // (rows 0-61 from the radio) in Result().received.
-  const vl614::link::JobResult& Result() const { return m_result; }
-
-  // Transfers running in this process now.
+  // Radio jobs running in this process now (window thread).
   static int Running();
 
+  // ---- for the work, on the worker thread (any number of threads) ----
+  bool Cancelled() const;
+  // Queued to the window thread: stepStarted when `item`'s step changed,
+  // then progress.
+  void Progress(int item, int step, int position);
+  // Asks on the window thread and waits for the answer; Cancel at once when
+  // the job is cancelled or being destroyed, before or while it waits.
+  vl614::link::CommErrorChoice Ask(Question question);
+
  signals:
-  void progress(int position);
-  // A new step began (backup, transfer, read-back).
-  void stepStarted(int step);
+  void stepStarted(int item, int step);
+  void progress(int item, int position);
+  // The work has returned (window thread; the thread is joined).
   void finished();
 
  private:
-  void Run();
+  struct Shared;
+  // From the worker: `call` runs on the window thread while the job lives.
+  void Post(std::function<void()> call);
+  Q_INVOKABLE void RunPosted();
+  void OnWorkEnded();
 
-  std::string m_device;
-  std::string m_port;
-  vl614::RadioImage m_image;
-  vl614::link::JobOptions m_options;
-  std::function<vl614::link::CommErrorChoice()> m_ask;
-  std::atomic<bool> m_cancel{false};
+  std::shared_ptr<Shared> m_shared;
+  std::map<int, int> m_steps;  // window thread: the last step of each item
   bool m_running = false;
-  vl614::link::JobResult m_result;
-  std::thread m_thread;
-};
-
-// One exchange of the Password dialog (Query or Change) on an image copy.
-class CPasswordWorker : public QObject {
-  Q_OBJECT
- public:
-  using Exchange = std::function<vl614::link::PasswordResult(vl614::RadioImage& image)>;
-  CPasswordWorker(const vl614::RadioImage& image, Exchange exchange, QObject* parent = nullptr);
-  ~CPasswordWorker() override;
-  void Start();
-  const vl614::link::PasswordResult& Result() const { return m_result; }
-  // The image as the exchange left it (it may change bytes even when it fails).
-  const vl614::RadioImage& Image() const { return m_image; }
-
- signals:
-  void finished();
-
- private:
-  vl614::RadioImage m_image;
-  Exchange m_exchange;
-  vl614::link::PasswordResult m_result;
   std::thread m_thread;
 };

@@ -364,7 +364,7 @@ CChildFrame* CMainFrame::CreateChild(CProgramDoc* doc) {
   return child;
 }
 
-bool CMainFrame::TransferHoldsDocuments() const { return CTransferWorker::Running() > 0; }
+bool CMainFrame::TransferHoldsDocuments() const { return CRadioJob::Running() > 0; }
 
 void CMainFrame::DestroyDocumentWindow(CChildFrame* child) {
   if (child == m_activeChild) m_activeChild = nullptr;

@@ -48,7 +48,7 @@ Measure Desktop(CMainFrame& frame, int command) {
   bool wasRunning = false;
   QObject::connect(&probe, &QTimer::timeout, [&] {
     const double gap = double(tick.nsecsElapsed()) / 1e6;
-    const bool running = CTransferWorker::Running() > 0;
+    const bool running = CRadioJob::Running() > 0;
     if (wasRunning && running) m.longestStallMs = std::max(m.longestStallMs, gap);
     if (wasRunning && !running) m.endMs = std::max(m.endMs, gap);
     wasRunning = running;

@@ -656,6 +656,51 @@ class TestRadio : public QObject {
              QByteArray("\xD6\xD0\xCE\xC4\xD7\xD6"));
   }
 
+  // A password exchange and a write to several radios hold the commands a
+  // transfer holds, from their start until their end.
+  void passwordAndFleetHoldTheCommands_data() {
+    QTest::addColumn<bool>("fleet");
+    QTest::newRow("password query") << false;
+    QTest::newRow("write to several radios") << true;
+  }
+  void passwordAndFleetHoldTheCommands() {
+    QFETCH(bool, fleet);
+    SimOptions paced;
+    paced.image = RadioContents();
+    paced.paced = true;
+    m_sim = StartSim(paced);
+    UsePort(m_sim->DevicePath());
+    const QList<int> held = {cmd::kNew, cmd::kOpen, cmd::kExit, cmd::kClose, cmd::kLanguage};
+    auto commandsHeld = [&](bool expected) {
+      for (int id : held)
+        if (m_frame->Action(id)->isEnabled() == expected) return false;
+      return true;
+    };
+    QVERIFY(commandsHeld(false));
+    if (fleet) {
+      SetTableRow(*Doc(), 1, {"146.52500", "146.52500", "None", "None", "High", "No", "Off", "Wide"});
+      Doc()->EncodeImage();
+      CFleetDlg dlg(Doc(), m_frame.get());
+      dlg.show();
+      dlg.PortBox(1)->setChecked(true);
+      QSignalSpy ended(&dlg, &CFleetDlg::fleetEnded);
+      QTest::mouseClick(dlg.StartButton(), Qt::LeftButton);
+      QVERIFY(dlg.Running());
+      QVERIFY(commandsHeld(true));
+      QTRY_VERIFY_WITH_TIMEOUT(ended.size() == 1, 60000);
+      QCOMPARE(dlg.Outcomes(), QStringList{QStringLiteral("Done")});
+    } else {
+      CPasswordDlg dlg(Doc(), m_frame.get());
+      dlg.show();
+      QSignalSpy ended(&dlg, &CPasswordDlg::exchangeEnded);
+      QTest::mouseClick(dlg.QueryButton(), Qt::LeftButton);
+      QVERIFY(dlg.Busy());
+      QVERIFY(commandsHeld(true));
+      QTRY_VERIFY_WITH_TIMEOUT(ended.size() == 1, 20000);
+    }
+    QVERIFY(commandsHeld(false));
+  }
+
   // Password: each button is one exchange; the messages are the dialog's own.
   void passwordButtons() {
     SimOptions o;

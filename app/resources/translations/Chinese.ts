@@ -397,6 +397,502 @@ Do you want to replace it?</source>
       <source>Activate this window</source>
       <translation>激活此窗口</translation>
     </message>
+    <message>
+      <source>&amp;New</source>
+      <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+      <source>Create a new document</source>
+      <translation>建立新文档</translation>
+    </message>
+    <message>
+      <source>New</source>
+      <translation>新建</translation>
+    </message>
+    <message>
+      <source>Ctrl+N</source>
+      <translation>Ctrl+N</translation>
+    </message>
+    <message>
+      <source>&amp;Open...</source>
+      <translation>打开(&amp;O)...</translation>
+    </message>
+    <message>
+      <source>Open an existing document</source>
+      <translation>打开已有的文档</translation>
+    </message>
+    <message>
+      <source>Open</source>
+      <translation>打开</translation>
+    </message>
+    <message>
+      <source>Ctrl+O</source>
+      <translation>Ctrl+O</translation>
+    </message>
+    <message>
+      <source>&amp;Close</source>
+      <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+      <source>Close the active document</source>
+      <translation>关闭当前文档</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>关闭</translation>
+    </message>
+    <message>
+      <source>&amp;Save</source>
+      <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+      <source>Save the active document</source>
+      <translation>保存当前文档</translation>
+    </message>
+    <message>
+      <source>Save</source>
+      <translation>保存</translation>
+    </message>
+    <message>
+      <source>Ctrl+S</source>
+      <translation>Ctrl+S</translation>
+    </message>
+    <message>
+      <source>Save &amp;As...</source>
+      <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message>
+      <source>Save the active document with a new name</source>
+      <translation>以新的文件名保存当前文档</translation>
+    </message>
+    <message>
+      <source>Save As</source>
+      <translation>另存为</translation>
+    </message>
+    <message>
+      <source>&amp;Print...</source>
+      <translation>打印(&amp;P)...</translation>
+    </message>
+    <message>
+      <source>Print the active document</source>
+      <translation>打印当前文档</translation>
+    </message>
+    <message>
+      <source>Print</source>
+      <translation>打印</translation>
+    </message>
+    <message>
+      <source>Ctrl+P</source>
+      <translation>Ctrl+P</translation>
+    </message>
+    <message>
+      <source>Print Pre&amp;view</source>
+      <translation>打印预览(&amp;V)</translation>
+    </message>
+    <message>
+      <source>Display full pages</source>
+      <translation>显示整页</translation>
+    </message>
+    <message>
+      <source>Print Preview</source>
+      <translation>打印预览</translation>
+    </message>
+    <message>
+      <source>P&amp;rint Setup...</source>
+      <translation>打印设置(&amp;R)...</translation>
+    </message>
+    <message>
+      <source>Change the printer and printing options</source>
+      <translation>更改打印机及打印选项</translation>
+    </message>
+    <message>
+      <source>Print Setup</source>
+      <translation>打印设置</translation>
+    </message>
+    <message>
+      <source>E&amp;xit</source>
+      <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+      <source>Quit the application; prompts to save documents</source>
+      <translation>退出程序；提示保存文档</translation>
+    </message>
+    <message>
+      <source>Exit</source>
+      <translation>退出</translation>
+    </message>
+    <message>
+      <source>&amp;Product Information</source>
+      <translation>类型设置(&amp;P)</translation>
+    </message>
+    <message>
+      <source>Choose the radio type and frequency band</source>
+      <translation>选择对讲机类型和频段</translation>
+    </message>
+    <message>
+      <source>Product Information</source>
+      <translation>类型设置</translation>
+    </message>
+    <message>
+      <source>&amp;Channel Information</source>
+      <translation>信道信息(&amp;C)</translation>
+    </message>
+    <message>
+      <source>Show the channel table of the active document</source>
+      <translation>显示当前文档的信道表</translation>
+    </message>
+    <message>
+      <source>Channel Information</source>
+      <translation>信道信息</translation>
+    </message>
+    <message>
+      <source>&amp;Optional Features</source>
+      <translation>可选功能(&amp;O)</translation>
+    </message>
+    <message>
+      <source>Edit the optional features of the radio</source>
+      <translation>编辑对讲机的可选功能</translation>
+    </message>
+    <message>
+      <source>Optional Features</source>
+      <translation>可选功能</translation>
+    </message>
+    <message>
+      <source>&amp;Scan Info</source>
+      <translation>扫描信息(&amp;S)</translation>
+    </message>
+    <message>
+      <source>Edit the scan settings of the radio</source>
+      <translation>编辑对讲机的扫描设置</translation>
+    </message>
+    <message>
+      <source>Scan Info</source>
+      <translation>扫描信息</translation>
+    </message>
+    <message>
+      <source>&amp;Read</source>
+      <translation>读频(&amp;R)</translation>
+    </message>
+    <message>
+      <source>Read the data from the radio</source>
+      <translation>从对讲机读取数据</translation>
+    </message>
+    <message>
+      <source>Read</source>
+      <translation>读频</translation>
+    </message>
+    <message>
+      <source>Ctrl+R</source>
+      <translation>Ctrl+R</translation>
+    </message>
+    <message>
+      <source>&amp;Write</source>
+      <translation>写频(&amp;W)</translation>
+    </message>
+    <message>
+      <source>Write the data into the radio</source>
+      <translation>将数据写入对讲机</translation>
+    </message>
+    <message>
+      <source>Write</source>
+      <translation>写入</translation>
+    </message>
+    <message>
+      <source>Ctrl+W</source>
+      <translation>Ctrl+W</translation>
+    </message>
+    <message>
+      <source>Password</source>
+      <translation>密码</translation>
+    </message>
+    <message>
+      <source>Query or change the password of the radio</source>
+      <translation>查询或修改对讲机密码</translation>
+    </message>
+    <message>
+      <source>&amp;Toolbar</source>
+      <translation>工具栏(&amp;T)</translation>
+    </message>
+    <message>
+      <source>Show or hide the toolbar</source>
+      <translation>显示或隐藏工具栏</translation>
+    </message>
+    <message>
+      <source>Toggle ToolBar</source>
+      <translation>显示/隐藏工具栏</translation>
+    </message>
+    <message>
+      <source>&amp;Status Bar</source>
+      <translation>状态栏(&amp;S)</translation>
+    </message>
+    <message>
+      <source>Show or hide the status bar</source>
+      <translation>显示或隐藏状态栏</translation>
+    </message>
+    <message>
+      <source>Toggle StatusBar</source>
+      <translation>显示/隐藏状态栏</translation>
+    </message>
+    <message>
+      <source>&amp;Control Bar</source>
+      <translation>导航栏(&amp;C)</translation>
+    </message>
+    <message>
+      <source>Show or hide the navigation bar</source>
+      <translation>显示或隐藏导航栏</translation>
+    </message>
+    <message>
+      <source>Control Bar</source>
+      <translation>导航栏</translation>
+    </message>
+    <message>
+      <source>&amp;Com Setup</source>
+      <translation>串口设置(&amp;C)</translation>
+    </message>
+    <message>
+      <source>Choose the serial port of the radio</source>
+      <translation>选择连接对讲机的串口</translation>
+    </message>
+    <message>
+      <source>Com Setup</source>
+      <translation>串口设置</translation>
+    </message>
+    <message>
+      <source>&amp;Language</source>
+      <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+      <source>Change the display language; the program starts again</source>
+      <translation>更改显示语言；程序将重新启动</translation>
+    </message>
+    <message>
+      <source>Language</source>
+      <translation>语言</translation>
+    </message>
+    <message>
+      <source>&amp;About Program...</source>
+      <translation>关于本程序(&amp;A)...</translation>
+    </message>
+    <message>
+      <source>Display program information, version number and copyright</source>
+      <translation>显示程序信息、版本号和版权</translation>
+    </message>
+    <message>
+      <source>About</source>
+      <translation>关于</translation>
+    </message>
+    <message>
+      <source>&amp;Connection Check...</source>
+      <translation>连接检查(&amp;C)...</translation>
+    </message>
+    <message>
+      <source>Check the programming cable: serial devices, permissions, busy ports</source>
+      <translation>检查写频线：串口设备、权限、被占用的端口</translation>
+    </message>
+    <message>
+      <source>Connection Check</source>
+      <translation>连接检查</translation>
+    </message>
+    <message>
+      <source>Write to Several &amp;Radios...</source>
+      <translation>写入多台电台(&amp;R)...</translation>
+    </message>
+    <message>
+      <source>Write the document into several radios at once, each on its own port</source>
+      <translation>同时把文档写入多台电台，每台各用一个串口</translation>
+    </message>
+    <message>
+      <source>Write to Several Radios</source>
+      <translation>写入多台电台</translation>
+    </message>
+    <message>
+      <source>&amp;Back Up Radio Before Writing</source>
+      <translation>写入前备份电台(&amp;B)</translation>
+    </message>
+    <message>
+      <source>Read and keep the radio's memory before every write</source>
+      <translation>每次写入前读取并保存电台的数据</translation>
+    </message>
+    <message>
+      <source>Back Up Before Writing</source>
+      <translation>写入前备份</translation>
+    </message>
+    <message>
+      <source>&amp;Verify After Writing</source>
+      <translation>写入后校验(&amp;V)</translation>
+    </message>
+    <message>
+      <source>Read the radio back after every write and compare it with the document</source>
+      <translation>每次写入后回读电台并与文档比较</translation>
+    </message>
+    <message>
+      <source>Verify After Writing</source>
+      <translation>写入后校验</translation>
+    </message>
+    <message>
+      <source>Open Bac&amp;kups Folder</source>
+      <translation>打开备份文件夹(&amp;K)</translation>
+    </message>
+    <message>
+      <source>Show the folder of the radio backups</source>
+      <translation>显示电台备份所在的文件夹</translation>
+    </message>
+    <message>
+      <source>Open Backups Folder</source>
+      <translation>打开备份文件夹</translation>
+    </message>
+    <message>
+      <source>Help</source>
+      <translation>帮助</translation>
+    </message>
+    <message>
+      <source>Display help for the current task or command</source>
+      <translation>显示当前操作或命令的帮助</translation>
+    </message>
+    <message>
+      <source>&amp;Help Topics</source>
+      <translation>帮助主题(&amp;H)</translation>
+    </message>
+    <message>
+      <source>List Help topics</source>
+      <translation>列出帮助主题</translation>
+    </message>
+    <message>
+      <source>Help Topics</source>
+      <translation>帮助主题</translation>
+    </message>
+    <message>
+      <source>&amp;Cascade</source>
+      <translation>层叠(&amp;C)</translation>
+    </message>
+    <message>
+      <source>Arrange windows so they overlap</source>
+      <translation>层叠排列窗口</translation>
+    </message>
+    <message>
+      <source>Cascade Windows</source>
+      <translation>层叠窗口</translation>
+    </message>
+    <message>
+      <source>&amp;Tile</source>
+      <translation>平铺(&amp;T)</translation>
+    </message>
+    <message>
+      <source>Arrange windows as non-overlapping tiles</source>
+      <translation>平铺排列窗口，互不重叠</translation>
+    </message>
+    <message>
+      <source>Tile Windows</source>
+      <translation>平铺窗口</translation>
+    </message>
+    <message>
+      <source>Ne&amp;xt Window</source>
+      <translation>下一个窗口(&amp;X)</translation>
+    </message>
+    <message>
+      <source>Switch to the next document window</source>
+      <translation>切换到下一个文档窗口</translation>
+    </message>
+    <message>
+      <source>Next Window</source>
+      <translation>下一个窗口</translation>
+    </message>
+    <message>
+      <source>Pre&amp;vious Window</source>
+      <translation>上一个窗口(&amp;V)</translation>
+    </message>
+    <message>
+      <source>Switch to the previous document window</source>
+      <translation>切换到上一个文档窗口</translation>
+    </message>
+    <message>
+      <source>Previous Window</source>
+      <translation>上一个窗口</translation>
+    </message>
+    <message>
+      <source>&amp;Undo</source>
+      <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+      <source>Undo the last change of the active document</source>
+      <translation>撤销当前文档的上一次改动</translation>
+    </message>
+    <message>
+      <source>Undo</source>
+      <translation>撤销</translation>
+    </message>
+    <message>
+      <source>Ctrl+Z</source>
+      <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+      <source>&amp;Redo</source>
+      <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+      <source>Redo the change undone last</source>
+      <translation>重做上一次撤销的改动</translation>
+    </message>
+    <message>
+      <source>Redo</source>
+      <translation>重做</translation>
+    </message>
+    <message>
+      <source>Ctrl+Y</source>
+      <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+      <source>&amp;Import Channels...</source>
+      <translation>导入信道(&amp;I)...</translation>
+    </message>
+    <message>
+      <source>Read a channel list (this program's or the multi-radio CSV layout) into the channel table</source>
+      <translation>把信道列表（本程序的或多机型 CSV 格式）读入信道表</translation>
+    </message>
+    <message>
+      <source>Import Channels</source>
+      <translation>导入信道</translation>
+    </message>
+    <message>
+      <source>&amp;Export Channels...</source>
+      <translation>导出信道(&amp;E)...</translation>
+    </message>
+    <message>
+      <source>Write the channel table as a CSV channel list</source>
+      <translation>把信道表写成 CSV 信道列表</translation>
+    </message>
+    <message>
+      <source>Export Channels</source>
+      <translation>导出信道</translation>
+    </message>
+    <message>
+      <source>Co&amp;mpare With File...</source>
+      <translation>与文件比较(&amp;M)...</translation>
+    </message>
+    <message>
+      <source>List every difference between the active document and a file</source>
+      <translation>列出当前文档与一个文件之间的每一处不同</translation>
+    </message>
+    <message>
+      <source>Compare With File</source>
+      <translation>与文件比较</translation>
+    </message>
+    <message>
+      <source>Next Pane</source>
+      <translation>下一窗格</translation>
+    </message>
+    <message>
+      <source>Switch to the next window pane</source>
+      <translation>切换到下一个窗格</translation>
+    </message>
+    <message>
+      <source>Previous Pane</source>
+      <translation>上一窗格</translation>
+    </message>
+    <message>
+      <source>Switch back to the previous window pane</source>
+      <translation>切换回上一个窗格</translation>
+    </message>
   </context>
   <context>
     <name>COptionalFeaturesDlg</name>
@@ -619,37 +1115,6 @@ Do you want to replace it?</source>
     </message>
   </context>
   <context>
-    <name>CProgramView</name>
-    <message>
-      <source>Another transfer is using the radio port. Wait for it to end.</source>
-      <translation>另一个传输正在使用电台串口，请等待它结束。</translation>
-    </message>
-    <message>
-      <source>Error</source>
-      <translation>错误</translation>
-    </message>
-    <message>
-      <source>The radio now holds the document. What it held before is kept in
-%1</source>
-      <translation>电台已写入文档。电台原有的数据保存在
-%1</translation>
-    </message>
-    <message>
-      <source>The read-back matches the document.</source>
-      <translation>回读与文档一致。</translation>
-    </message>
-    <message>
-      <source>What the radio held before the write is kept in
-%1</source>
-      <translation>写入前电台中的数据保存在
-%1</translation>
-    </message>
-    <message>
-      <source>Close the open dialog before the transfer starts.</source>
-      <translation>请先关闭打开的对话框，再开始传输。</translation>
-    </message>
-  </context>
-  <context>
     <name>CScanInfoDlg</name>
     <message>
       <source>Scan Infomation</source>
@@ -686,6 +1151,37 @@ Do you want to replace it?</source>
     <message>
       <source>Scan Information</source>
       <translation>扫描信息</translation>
+    </message>
+  </context>
+  <context>
+    <name>CTransferController</name>
+    <message>
+      <source>Another transfer is using the radio port. Wait for it to end.</source>
+      <translation>另一个传输正在使用电台串口，请等待它结束。</translation>
+    </message>
+    <message>
+      <source>Error</source>
+      <translation>错误</translation>
+    </message>
+    <message>
+      <source>The radio now holds the document. What it held before is kept in
+%1</source>
+      <translation>电台已写入文档。电台原有的数据保存在
+%1</translation>
+    </message>
+    <message>
+      <source>The read-back matches the document.</source>
+      <translation>回读与文档一致。</translation>
+    </message>
+    <message>
+      <source>What the radio held before the write is kept in
+%1</source>
+      <translation>写入前电台中的数据保存在
+%1</translation>
+    </message>
+    <message>
+      <source>Close the open dialog before the transfer starts.</source>
+      <translation>请先关闭打开的对话框，再开始传输。</translation>
     </message>
   </context>
   <context>

@@ -397,6 +397,502 @@ Do you want to replace it?</translation>
       <source>Activate this window</source>
       <translation>Activate this window</translation>
     </message>
+    <message>
+      <source>&amp;New</source>
+      <translation>&amp;New</translation>
+    </message>
+    <message>
+      <source>Create a new document</source>
+      <translation>Create a new document</translation>
+    </message>
+    <message>
+      <source>New</source>
+      <translation>New</translation>
+    </message>
+    <message>
+      <source>Ctrl+N</source>
+      <translation>Ctrl+N</translation>
+    </message>
+    <message>
+      <source>&amp;Open...</source>
+      <translation>&amp;Open...</translation>
+    </message>
+    <message>
+      <source>Open an existing document</source>
+      <translation>Open an existing document</translation>
+    </message>
+    <message>
+      <source>Open</source>
+      <translation>Open</translation>
+    </message>
+    <message>
+      <source>Ctrl+O</source>
+      <translation>Ctrl+O</translation>
+    </message>
+    <message>
+      <source>&amp;Close</source>
+      <translation>&amp;Close</translation>
+    </message>
+    <message>
+      <source>Close the active document</source>
+      <translation>Close the active document</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>Close</translation>
+    </message>
+    <message>
+      <source>&amp;Save</source>
+      <translation>&amp;Save</translation>
+    </message>
+    <message>
+      <source>Save the active document</source>
+      <translation>Save the active document</translation>
+    </message>
+    <message>
+      <source>Save</source>
+      <translation>Save</translation>
+    </message>
+    <message>
+      <source>Ctrl+S</source>
+      <translation>Ctrl+S</translation>
+    </message>
+    <message>
+      <source>Save &amp;As...</source>
+      <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+      <source>Save the active document with a new name</source>
+      <translation>Save the active document with a new name</translation>
+    </message>
+    <message>
+      <source>Save As</source>
+      <translation>Save As</translation>
+    </message>
+    <message>
+      <source>&amp;Print...</source>
+      <translation>&amp;Print...</translation>
+    </message>
+    <message>
+      <source>Print the active document</source>
+      <translation>Print the active document</translation>
+    </message>
+    <message>
+      <source>Print</source>
+      <translation>Print</translation>
+    </message>
+    <message>
+      <source>Ctrl+P</source>
+      <translation>Ctrl+P</translation>
+    </message>
+    <message>
+      <source>Print Pre&amp;view</source>
+      <translation>Print Pre&amp;view</translation>
+    </message>
+    <message>
+      <source>Display full pages</source>
+      <translation>Display full pages</translation>
+    </message>
+    <message>
+      <source>Print Preview</source>
+      <translation>Print Preview</translation>
+    </message>
+    <message>
+      <source>P&amp;rint Setup...</source>
+      <translation>P&amp;rint Setup...</translation>
+    </message>
+    <message>
+      <source>Change the printer and printing options</source>
+      <translation>Change the printer and printing options</translation>
+    </message>
+    <message>
+      <source>Print Setup</source>
+      <translation>Print Setup</translation>
+    </message>
+    <message>
+      <source>E&amp;xit</source>
+      <translation>E&amp;xit</translation>
+    </message>
+    <message>
+      <source>Quit the application; prompts to save documents</source>
+      <translation>Quit the application; prompts to save documents</translation>
+    </message>
+    <message>
+      <source>Exit</source>
+      <translation>Exit</translation>
+    </message>
+    <message>
+      <source>&amp;Product Information</source>
+      <translation>&amp;Product Information</translation>
+    </message>
+    <message>
+      <source>Choose the radio type and frequency band</source>
+      <translation>Choose the radio type and frequency band</translation>
+    </message>
+    <message>
+      <source>Product Information</source>
+      <translation>Product Information</translation>
+    </message>
+    <message>
+      <source>&amp;Channel Information</source>
+      <translation>&amp;Channel Information</translation>
+    </message>
+    <message>
+      <source>Show the channel table of the active document</source>
+      <translation>Show the channel table of the active document</translation>
+    </message>
+    <message>
+      <source>Channel Information</source>
+      <translation>Channel Information</translation>
+    </message>
+    <message>
+      <source>&amp;Optional Features</source>
+      <translation>&amp;Optional Features</translation>
+    </message>
+    <message>
+      <source>Edit the optional features of the radio</source>
+      <translation>Edit the optional features of the radio</translation>
+    </message>
+    <message>
+      <source>Optional Features</source>
+      <translation>Optional Features</translation>
+    </message>
+    <message>
+      <source>&amp;Scan Info</source>
+      <translation>&amp;Scan Info</translation>
+    </message>
+    <message>
+      <source>Edit the scan settings of the radio</source>
+      <translation>Edit the scan settings of the radio</translation>
+    </message>
+    <message>
+      <source>Scan Info</source>
+      <translation>Scan Info</translation>
+    </message>
+    <message>
+      <source>&amp;Read</source>
+      <translation>&amp;Read</translation>
+    </message>
+    <message>
+      <source>Read the data from the radio</source>
+      <translation>Read the data from the radio</translation>
+    </message>
+    <message>
+      <source>Read</source>
+      <translation>Read</translation>
+    </message>
+    <message>
+      <source>Ctrl+R</source>
+      <translation>Ctrl+R</translation>
+    </message>
+    <message>
+      <source>&amp;Write</source>
+      <translation>&amp;Write</translation>
+    </message>
+    <message>
+      <source>Write the data into the radio</source>
+      <translation>Write the data into the radio</translation>
+    </message>
+    <message>
+      <source>Write</source>
+      <translation>Write</translation>
+    </message>
+    <message>
+      <source>Ctrl+W</source>
+      <translation>Ctrl+W</translation>
+    </message>
+    <message>
+      <source>Password</source>
+      <translation>Password</translation>
+    </message>
+    <message>
+      <source>Query or change the password of the radio</source>
+      <translation>Query or change the password of the radio</translation>
+    </message>
+    <message>
+      <source>&amp;Toolbar</source>
+      <translation>&amp;Toolbar</translation>
+    </message>
+    <message>
+      <source>Show or hide the toolbar</source>
+      <translation>Show or hide the toolbar</translation>
+    </message>
+    <message>
+      <source>Toggle ToolBar</source>
+      <translation>Toggle ToolBar</translation>
+    </message>
+    <message>
+      <source>&amp;Status Bar</source>
+      <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+      <source>Show or hide the status bar</source>
+      <translation>Show or hide the status bar</translation>
+    </message>
+    <message>
+      <source>Toggle StatusBar</source>
+      <translation>Toggle StatusBar</translation>
+    </message>
+    <message>
+      <source>&amp;Control Bar</source>
+      <translation>&amp;Control Bar</translation>
+    </message>
+    <message>
+      <source>Show or hide the navigation bar</source>
+      <translation>Show or hide the navigation bar</translation>
+    </message>
+    <message>
+      <source>Control Bar</source>
+      <translation>Control Bar</translation>
+    </message>
+    <message>
+      <source>&amp;Com Setup</source>
+      <translation>&amp;Com Setup</translation>
+    </message>
+    <message>
+      <source>Choose the serial port of the radio</source>
+      <translation>Choose the serial port of the radio</translation>
+    </message>
+    <message>
+      <source>Com Setup</source>
+      <translation>Com Setup</translation>
+    </message>
+    <message>
+      <source>&amp;Language</source>
+      <translation>&amp;Language</translation>
+    </message>
+    <message>
+      <source>Change the display language; the program starts again</source>
+      <translation>Change the display language; the program starts again</translation>
+    </message>
+    <message>
+      <source>Language</source>
+      <translation>Language</translation>
+    </message>
+    <message>
+      <source>&amp;About Program...</source>
+      <translation>&amp;About Program...</translation>
+    </message>
+    <message>
+      <source>Display program information, version number and copyright</source>
+      <translation>Display program information, version number and copyright</translation>
+    </message>
+    <message>
+      <source>About</source>
+      <translation>About</translation>
+    </message>
+    <message>
+      <source>&amp;Connection Check...</source>
+      <translation>&amp;Connection Check...</translation>
+    </message>
+    <message>
+      <source>Check the programming cable: serial devices, permissions, busy ports</source>
+      <translation>Check the programming cable: serial devices, permissions, busy ports</translation>
+    </message>
+    <message>
+      <source>Connection Check</source>
+      <translation>Connection Check</translation>
+    </message>
+    <message>
+      <source>Write to Several &amp;Radios...</source>
+      <translation>Write to Several &amp;Radios...</translation>
+    </message>
+    <message>
+      <source>Write the document into several radios at once, each on its own port</source>
+      <translation>Write the document into several radios at once, each on its own port</translation>
+    </message>
+    <message>
+      <source>Write to Several Radios</source>
+      <translation>Write to Several Radios</translation>
+    </message>
+    <message>
+      <source>&amp;Back Up Radio Before Writing</source>
+      <translation>&amp;Back Up Radio Before Writing</translation>
+    </message>
+    <message>
+      <source>Read and keep the radio's memory before every write</source>
+      <translation>Read and keep the radio's memory before every write</translation>
+    </message>
+    <message>
+      <source>Back Up Before Writing</source>
+      <translation>Back Up Before Writing</translation>
+    </message>
+    <message>
+      <source>&amp;Verify After Writing</source>
+      <translation>&amp;Verify After Writing</translation>
+    </message>
+    <message>
+      <source>Read the radio back after every write and compare it with the document</source>
+      <translation>Read the radio back after every write and compare it with the document</translation>
+    </message>
+    <message>
+      <source>Verify After Writing</source>
+      <translation>Verify After Writing</translation>
+    </message>
+    <message>
+      <source>Open Bac&amp;kups Folder</source>
+      <translation>Open Bac&amp;kups Folder</translation>
+    </message>
+    <message>
+      <source>Show the folder of the radio backups</source>
+      <translation>Show the folder of the radio backups</translation>
+    </message>
+    <message>
+      <source>Open Backups Folder</source>
+      <translation>Open Backups Folder</translation>
+    </message>
+    <message>
+      <source>Help</source>
+      <translation>Help</translation>
+    </message>
+    <message>
+      <source>Display help for the current task or command</source>
+      <translation>Display help for the current task or command</translation>
+    </message>
+    <message>
+      <source>&amp;Help Topics</source>
+      <translation>&amp;Help Topics</translation>
+    </message>
+    <message>
+      <source>List Help topics</source>
+      <translation>List Help topics</translation>
+    </message>
+    <message>
+      <source>Help Topics</source>
+      <translation>Help Topics</translation>
+    </message>
+    <message>
+      <source>&amp;Cascade</source>
+      <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+      <source>Arrange windows so they overlap</source>
+      <translation>Arrange windows so they overlap</translation>
+    </message>
+    <message>
+      <source>Cascade Windows</source>
+      <translation>Cascade Windows</translation>
+    </message>
+    <message>
+      <source>&amp;Tile</source>
+      <translation>&amp;Tile</translation>
+    </message>
+    <message>
+      <source>Arrange windows as non-overlapping tiles</source>
+      <translation>Arrange windows as non-overlapping tiles</translation>
+    </message>
+    <message>
+      <source>Tile Windows</source>
+      <translation>Tile Windows</translation>
+    </message>
+    <message>
+      <source>Ne&amp;xt Window</source>
+      <translation>Ne&amp;xt Window</translation>
+    </message>
+    <message>
+      <source>Switch to the next document window</source>
+      <translation>Switch to the next document window</translation>
+    </message>
+    <message>
+      <source>Next Window</source>
+      <translation>Next Window</translation>
+    </message>
+    <message>
+      <source>Pre&amp;vious Window</source>
+      <translation>Pre&amp;vious Window</translation>
+    </message>
+    <message>
+      <source>Switch to the previous document window</source>
+      <translation>Switch to the previous document window</translation>
+    </message>
+    <message>
+      <source>Previous Window</source>
+      <translation>Previous Window</translation>
+    </message>
+    <message>
+      <source>&amp;Undo</source>
+      <translation>&amp;Undo</translation>
+    </message>
+    <message>
+      <source>Undo the last change of the active document</source>
+      <translation>Undo the last change of the active document</translation>
+    </message>
+    <message>
+      <source>Undo</source>
+      <translation>Undo</translation>
+    </message>
+    <message>
+      <source>Ctrl+Z</source>
+      <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+      <source>&amp;Redo</source>
+      <translation>&amp;Redo</translation>
+    </message>
+    <message>
+      <source>Redo the change undone last</source>
+      <translation>Redo the change undone last</translation>
+    </message>
+    <message>
+      <source>Redo</source>
+      <translation>Redo</translation>
+    </message>
+    <message>
+      <source>Ctrl+Y</source>
+      <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+      <source>&amp;Import Channels...</source>
+      <translation>&amp;Import Channels...</translation>
+    </message>
+    <message>
+      <source>Read a channel list (this program's or the multi-radio CSV layout) into the channel table</source>
+      <translation>Read a channel list (this program's or the multi-radio CSV layout) into the channel table</translation>
+    </message>
+    <message>
+      <source>Import Channels</source>
+      <translation>Import Channels</translation>
+    </message>
+    <message>
+      <source>&amp;Export Channels...</source>
+      <translation>&amp;Export Channels...</translation>
+    </message>
+    <message>
+      <source>Write the channel table as a CSV channel list</source>
+      <translation>Write the channel table as a CSV channel list</translation>
+    </message>
+    <message>
+      <source>Export Channels</source>
+      <translation>Export Channels</translation>
+    </message>
+    <message>
+      <source>Co&amp;mpare With File...</source>
+      <translation>Co&amp;mpare With File...</translation>
+    </message>
+    <message>
+      <source>List every difference between the active document and a file</source>
+      <translation>List every difference between the active document and a file</translation>
+    </message>
+    <message>
+      <source>Compare With File</source>
+      <translation>Compare With File</translation>
+    </message>
+    <message>
+      <source>Next Pane</source>
+      <translation>Next Pane</translation>
+    </message>
+    <message>
+      <source>Switch to the next window pane</source>
+      <translation>Switch to the next window pane</translation>
+    </message>
+    <message>
+      <source>Previous Pane</source>
+      <translation>Previous Pane</translation>
+    </message>
+    <message>
+      <source>Switch back to the previous window pane</source>
+      <translation>Switch back to the previous window pane</translation>
+    </message>
   </context>
   <context>
     <name>COptionalFeaturesDlg</name>
@@ -619,37 +1115,6 @@ Do you want to replace it?</translation>
     </message>
   </context>
   <context>
-    <name>CProgramView</name>
-    <message>
-      <source>Another transfer is using the radio port. Wait for it to end.</source>
-      <translation>Another transfer is using the radio port. Wait for it to end.</translation>
-    </message>
-    <message>
-      <source>Error</source>
-      <translation>Error</translation>
-    </message>
-    <message>
-      <source>The radio now holds the document. What it held before is kept in
-%1</source>
-      <translation>The radio now holds the document. What it held before is kept in
-%1</translation>
-    </message>
-    <message>
-      <source>The read-back matches the document.</source>
-      <translation>The read-back matches the document.</translation>
-    </message>
-    <message>
-      <source>What the radio held before the write is kept in
-%1</source>
-      <translation>What the radio held before the write is kept in
-%1</translation>
-    </message>
-    <message>
-      <source>Close the open dialog before the transfer starts.</source>
-      <translation>Close the open dialog before the transfer starts.</translation>
-    </message>
-  </context>
-  <context>
     <name>CScanInfoDlg</name>
     <message>
       <source>Scan Infomation</source>
@@ -686,6 +1151,37 @@ Do you want to replace it?</translation>
     <message>
       <source>Scan Information</source>
       <translation>Scan Information</translation>
+    </message>
+  </context>
+  <context>
+    <name>CTransferController</name>
+    <message>
+      <source>Another transfer is using the radio port. Wait for it to end.</source>
+      <translation>Another transfer is using the radio port. Wait for it to end.</translation>
+    </message>
+    <message>
+      <source>Error</source>
+      <translation>Error</translation>
+    </message>
+    <message>
+      <source>The radio now holds the document. What it held before is kept in
+%1</source>
+      <translation>The radio now holds the document. What it held before is kept in
+%1</translation>
+    </message>
+    <message>
+      <source>The read-back matches the document.</source>
+      <translation>The read-back matches the document.</translation>
+    </message>
+    <message>
+      <source>What the radio held before the write is kept in
+%1</source>
+      <translation>What the radio held before the write is kept in
+%1</translation>
+    </message>
+    <message>
+      <source>Close the open dialog before the transfer starts.</source>
+      <translation>Close the open dialog before the transfer starts.</translation>
     </message>
   </context>
   <context>
