@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "model/Features.h"
 #include "model/FieldTable.h"
 #include "model/RadioImage.h"
 #include "print/Report.h"
@@ -189,54 +190,32 @@ TEST(PrintReport, FrameAndFooterOnEveryPage) {
   EXPECT_EQ(TextAt(zh.pages[0], 10 * u, -36 * L), "版权所有");
 }
 
-TEST(PrintReport, FeaturesPageLinesAndPrintRules) {
-  const struct {
-    std::size_t offset;
-    std::uint8_t byte;
-    int line;  // k
-    const char* label;
-    const char* value;
-  } cases[] = {
-      {At(FieldId::TimeOutTimer), 0x02, 5, "Time Out Timer:", "30s"},
-      {At(FieldId::TimeOutTimer), 0xC2, 5, "Time Out Timer:", "30s"},  // only the low 6 bits
-      {At(FieldId::TimeOutTimer), 0x7F, 5, "Time Out Timer:", "945s"},
-      {At(FieldId::TotPreAlert), 0x01, 6, "TOT Pre-Alert:", "Off"},
-      {At(FieldId::TotPreAlert), 0x02, 6, "TOT Pre-Alert:", "1"},
-      {At(FieldId::TotPreAlert), 0xFB, 6, "TOT Pre-Alert:", "10"},
-      {At(FieldId::SquelchLevel), 0xF9, 7, "Sequelch Level:", "9"},
-      {At(FieldId::Beep), 0xFE, 8, "Beep:", "Off"},
-      {At(FieldId::Beep), 0x01, 8, "Beep:", "On"},
-      {At(FieldId::VoxGainLevel), 0x00, 9, "Vox Gain Level:", "Off"},
-      {At(FieldId::VoxGainLevel), 0xE7, 9, "Vox Gain Level:", "7"},
-      {At(FieldId::VoxDelayTime), 0x04, 10, "Vox Delay Time:", "2.0"},
-      {At(FieldId::VoxDelayTime), 0x05, 10, "Vox Delay Time:", "3.0"},
-      {At(FieldId::VoxDelayTime), 0x07, 10, "Vox Delay Time:", "3.0"},
-      {At(FieldId::VoxDelayTime), 0x08, 10, "Vox Delay Time:", "0.3"},
-      {At(FieldId::CallTone), 0x00, 11, "Call Tone:", "Off"},
-      {At(FieldId::CallTone), 0x03, 11, "Call Tone:", "3"},
-      {At(FieldId::BatterySaver), 0x01, 12, "Battery Saver:", "On"},
-      {At(FieldId::VoiceAnnunciation), 0x00, 13, "Voice Annunciation:", "Off"},
-      {At(FieldId::VoiceAnnunciation), 0x01, 13, "Voice Annunciation:", "Chinese"},
-      {At(FieldId::VoiceAnnunciation), 0x02, 13, "Voice Annunciation:", "English"},
-      {At(FieldId::VoiceAnnunciation), 0x03, 13, "Voice Annunciation:", "English"},
-      {At(FieldId::VoxFunction), 0x01, 14, "VOX Function:", "On"},
-      {At(FieldId::ScanFunction), 0x02, 15, "Scan Function:", "On"},
-      {At(FieldId::VoxFunction), 0x02, 14, "VOX Function:", "Off"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.value);
+// The features page puts the printed features (their rules are the model's,
+// tested there) one per line from line 5, label then value.
+TEST(PrintReport, FeaturesPageLines) {
+  for (const bool chinese : {false, true}) {
     Fixture f;
-    f.image[c.offset] = c.byte;
+    f.chinese = chinese;
+    f.image[At(FieldId::TimeOutTimer)] = 0x7F;
+    f.image[At(FieldId::VoiceAnnunciation)] = 0x02;
+    f.image[At(FieldId::VoxFunction)] = 0x02;
     const Page page = f.Build().pages.at(0);
-    EXPECT_EQ(TextAt(page, 9 * u, -c.line * L2), c.label);
-    EXPECT_EQ(TextAt(page, 35 * u, -c.line * L2), c.value);
+    const auto lines = PrintedFeatures(f.image, chinese);
+    ASSERT_EQ(lines.size(), 11u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      SCOPED_TRACE(lines[i].label);
+      const int line = 5 + int(i);
+      EXPECT_EQ(TextAt(page, 9 * u, -line * L2), lines[i].label);
+      EXPECT_EQ(TextAt(page, 35 * u, -line * L2), lines[i].value);
+    }
+    // Heading, "Function", eleven label/value pairs, two footer texts.
+    EXPECT_EQ(page.texts.size(), 2u + 22u + 2u);
   }
   Fixture f;
   const Page page = f.Build().pages.at(0);
   EXPECT_EQ(page.texts.front(), (TextItem{Font::Header, 6 * u, -L, "Option"}));
   EXPECT_EQ(TextAt(page, 6 * u, -4 * L2), "Function");
-  // Heading, "Function", eleven label/value pairs, two footer texts.
-  EXPECT_EQ(page.texts.size(), 2u + 22u + 2u);
+  EXPECT_EQ(TextAt(page, 35 * u, -5 * L2), "60s");  // a new document's Time Out Timer
 }
 
 TEST(PrintReport, ChineseLabels) {
