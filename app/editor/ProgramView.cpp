@@ -4,14 +4,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QIcon>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPixmap>
-#include <QProxyStyle>
 #include <QScrollArea>
 
 #include <algorithm>
@@ -19,6 +16,7 @@
 #include "base/AppServices.h"
 #include "base/Globals.h"
 #include "document/ProgramDoc.h"
+#include "editor/CellEditors.h"
 #include "editor/MSFlexGrid.h"
 #include "link/PortPath.h"
 #include "model/Document.h"
@@ -47,119 +45,6 @@ QSize DialogUnits(const QFont& font, int dluX, int dluY) {
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QString StringTableText(int id) { return QString::fromUtf8(vl614::StringText(id, app::TheSession().IsChinese())); }
-
-// The Rx and Tx editors: no frame, and no horizontal scrolling, so typing
-// stops once the text fills the box.
-class CCellEdit : public QLineEdit {
- public:
-  explicit CCellEdit(QWidget* parent) : QLineEdit(parent) { setFrame(false); }
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    const QString before = text();
-    const int position = cursorPosition();
-    QLineEdit::keyPressEvent(event);
-    if (text() != before && !Fits()) {
-      setText(before);
-      setCursorPosition(position);
-    }
-  }
-
- private:
-  bool Fits() const {
-    const int room = contentsRect().width() - 4;  // the line edit's own inner margins
-    return room <= 0 || fontMetrics().horizontalAdvance(text()) <= room;
-  }
-};
-
-// The look of the list editors: a narrow drop-down button, so that the
-// entry shown fills the cell as its text does in the table.
-class CCellListStyle : public QProxyStyle {
- public:
-  static constexpr int kButtonWidth = 12;
-
-  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
-                       const QWidget* widget) const override {
-    if (control == CC_ComboBox) {
-      const QRect r = option->rect;
-      if (sub == SC_ComboBoxArrow) return QRect(r.right() - kButtonWidth + 1, r.top(), kButtonWidth, r.height());
-      if (sub == SC_ComboBoxEditField)
-        return QRect(r.left() + 2, r.top() + 1, qMax(0, r.width() - kButtonWidth - 3), qMax(0, r.height() - 2));
-    }
-    return QProxyStyle::subControlRect(control, option, sub, widget);
-  }
-};
-
-// The list editors. Typing selects by prefix: the letters typed in quick
-// succession since the list was opened, matched case-insensitively from the
-// top; when no entry begins with them, the same letter typed again steps to
-// the next entry that begins with it ("DD" after D023N gives D025N). Every
-// opening over a cell starts a new prefix, so what was typed into the list of
-// the row before does not carry over.
-class CCellList : public QComboBox {
- public:
-  explicit CCellList(QWidget* parent) : QComboBox(parent) {
-    // The drop-down part opens below the box with a fixed number of rows,
-    // whatever the platform style would do on its own.
-    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
-  }
-
-  void ResetTyping() {
-    m_typed.clear();
-    m_typing.invalidate();
-  }
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    const QString text = event->text();
-    if (text.isEmpty() || !text.at(0).isPrint() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-      QComboBox::keyPressEvent(event);
-      return;
-    }
-    if (!m_typing.isValid() || m_typing.elapsed() > QApplication::keyboardInputInterval()) m_typed.clear();
-    if (m_typed.isEmpty() && text == QLatin1String(" ")) {
-      QComboBox::keyPressEvent(event);  // Space opens the drop-down part
-      return;
-    }
-    event->accept();
-    Type(text);
-  }
-
-  // Text from an input method is typed the same way.
-  void inputMethodEvent(QInputMethodEvent* event) override {
-    if (event->commitString().isEmpty()) {
-      QComboBox::inputMethodEvent(event);
-      return;
-    }
-    event->accept();
-    if (!m_typing.isValid() || m_typing.elapsed() > QApplication::keyboardInputInterval()) m_typed.clear();
-    Type(event->commitString());
-  }
-
- private:
-  void Type(const QString& text) {
-    m_typing.start();
-    m_typed += text;
-    for (int i = 0; i < count(); ++i) {
-      if (itemText(i).startsWith(m_typed, Qt::CaseInsensitive)) {
-        setCurrentIndex(i);
-        return;
-      }
-    }
-    // No entry begins with the prefix: a letter typed again steps on.
-    if (m_typed.count(m_typed.front()) != m_typed.size()) return;
-    for (int k = 1; k < count(); ++k) {
-      const int i = (currentIndex() + k) % count();
-      if (itemText(i).startsWith(m_typed.front(), Qt::CaseInsensitive)) {
-        setCurrentIndex(i);
-        return;
-      }
-    }
-  }
-
-  QString m_typed;
-  QElapsedTimer m_typing;
-};
 
 // True when `editor` holds the keyboard focus of its window: it has the
 // focus now, or it gets it back when its window is active again (while a
