@@ -8,13 +8,12 @@
 #include "model/Compare.h"
 
 namespace vl614::cli {
-namespace {
 
 int RunDiff(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   std::vector<FieldDifference> diffs;
   try {
     Args args(raw, {}, {});
-    args.ExpectPositionals(2, "diff A.dat B.dat [--json]");
+    args.ExpectPositionals(2, "diff");
     const Document a = OpenDocument(opts, args.Positionals()[0], /*touchRegistry=*/false);
     const Document b = OpenDocument(opts, args.Positionals()[1], /*touchRegistry=*/false);
     diffs = CompareImages(a.Image(), b.Image(), opts.chinese);
@@ -41,8 +40,4 @@ int RunDiff(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   return diffs.empty() ? 0 : 1;
 }
 
-Registration reg({"diff", "diff A.dat B.dat [--json]",
-                  "list every difference between two documents (exit 0 equal, 1 different, 2 error)", RunDiff});
-
-}  // namespace
 }  // namespace vl614::cli
