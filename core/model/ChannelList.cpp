@@ -7,6 +7,7 @@
 
 #include "model/CellEdit.h"
 #include "model/ChannelListLayouts.h"
+#include "model/Decimal.h"
 #include "model/Texts.h"
 #include "platform/AtomicFile.h"
 
@@ -25,40 +26,6 @@ std::string Trim(const std::string& s) {
 
 std::string Quoted(const std::string& s, bool chinese) { return chinese ? "“" + s + "”" : "'" + s + "'"; }
 
-// A plain decimal number ("146.52", "-0.6", "+5") as an exact count of
-// 10^-digits units. Digits beyond `digits` must be zeros, else `exact` is
-// false (the count is then truncated). False when it is no number at all.
-bool ParseUnits(const std::string& text, int digits, std::int64_t& count, bool& exact) {
-  const std::string s = Trim(text);
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-  std::int64_t whole = 0, frac = 0;
-  int wholeDigits = 0, fracDigits = 0;
-  exact = true;
-  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++wholeDigits) {
-    if (wholeDigits >= 12) return false;
-    whole = whole * 10 + (s[i] - '0');
-  }
-  if (i < s.size() && s[i] == '.') {
-    for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-      if (fracDigits < digits) {
-        frac = frac * 10 + (s[i] - '0');
-        ++fracDigits;
-      } else if (s[i] != '0') {
-        exact = false;
-      }
-    }
-  }
-  if (i != s.size() || (wholeDigits == 0 && fracDigits == 0)) return false;
-  for (; fracDigits < digits; ++fracDigits) frac *= 10;
-  std::int64_t scale = 1;
-  for (int d = 0; d < digits; ++d) scale *= 10;
-  count = whole * scale + frac;
-  if (negative) count = -count;
-  return true;
-}
-
 // A whole cell that is a plain decimal number: digits with at most one dot,
 // an optional sign in front. A batch import shows nothing before it is
 // taken, so "146,525" or "146.525abc" must not pass as 146 or 146.525 the
@@ -66,18 +33,7 @@ bool ParseUnits(const std::string& text, int digits, std::int64_t& count, bool& 
 bool IsPlainNumber(const std::string& text) {
   std::int64_t count = 0;
   bool exact = true;
-  return ParseUnits(text, 0, count, exact);
-}
-
-// 10 Hz units as MHz with `digits` decimals (5: "146.52000", 6: "146.520000").
-std::string FormatMHz(std::int64_t count, int digits) {
-  char buf[48];
-  const long long whole = count / 100000, frac = count % 100000;
-  if (digits == 6)
-    std::snprintf(buf, sizeof buf, "%lld.%05lld0", whole, frac);
-  else
-    std::snprintf(buf, sizeof buf, "%lld.%05lld", whole, frac);
-  return buf;
+  return ParsePlainDecimal(text, 0, count, exact);
 }
 
 // The index of `text` among a list column's values in either language; -1

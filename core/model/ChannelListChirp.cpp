@@ -9,6 +9,8 @@
 
 #include "model/CellEdit.h"
 #include "model/ChannelListLayouts.h"
+#include "model/Decimal.h"
+#include "model/Frequency.h"
 #include "model/Texts.h"
 
 namespace vl614 {
@@ -58,7 +60,7 @@ class ChirpRow {
 RowError CtcssText(const std::string& field, const std::string& column, bool chinese, std::string& out) {
   std::int64_t tenths = 0;
   bool exact = true;
-  if (ParseUnits(field, 1, tenths, exact) && exact && tenths > 0) {
+  if (ParsePlainDecimal(field, 1, tenths, exact) && exact && tenths > 0) {
     char buf[48];
     std::snprintf(buf, sizeof buf, "%lld.%lld", static_cast<long long>(tenths / 10),
                   static_cast<long long>(tenths % 10));
@@ -157,7 +159,7 @@ double Wattage(const std::string& text) {
   if (!s.empty() && (s.back() == 'W' || s.back() == 'w')) s = Trim(s.substr(0, s.size() - 1));
   std::int64_t milli = 0;
   bool exact = true;
-  if (!ParseUnits(s, 3, milli, exact) || milli < 0) return -1;
+  if (!ParsePlainDecimal(s, 3, milli, exact) || milli < 0) return -1;
   return static_cast<double>(milli) / 1000.0;
 }
 
@@ -180,7 +182,9 @@ RowError ChirpChannel(const ChirpRow& r, double highWatts, const BandState& band
   bool exact = true;
   const std::string freq = r.Get("Frequency");
   if (freq.empty()) return {T(chinese, "no Frequency", "没有频率")};
-  if (!ParseUnits(freq, 5, rx, exact))
+  if (const auto f = Frequency::FromPlain(freq, exact))
+    rx = f->Units();
+  else
     return {T(chinese, "Frequency " + Quoted(freq, false) + " is not a number", "频率 " + Quoted(freq, true) + " 不是数字")};
   if (!exact) return FrequencyError(rxName, freq, kMsgOffStep, band, chinese);
 
@@ -188,7 +192,9 @@ RowError ChirpChannel(const ChirpRow& r, double highWatts, const BandState& band
   std::int64_t tx = rx;
   if (duplex == "+" || duplex == "-" || duplex == "split") {
     const std::string off = r.Get("Offset");
-    if (!ParseUnits(off, 5, offset, exact) || offset < 0)
+    const auto o = Frequency::FromPlain(off, exact);
+    if (o) offset = o->Units();
+    if (!o || offset < 0)
       return {T(chinese, "Offset " + Quoted(off, false) + " is not a frequency", "Offset " + Quoted(off, true) + " 不是频率")};
     if (!exact) return FrequencyError(txName, off, kMsgOffStep, band, chinese);
     tx = duplex == "+" ? rx + offset : duplex == "-" ? rx - offset : offset;
@@ -226,15 +232,15 @@ RowError ChirpChannel(const ChirpRow& r, double highWatts, const BandState& band
 
   // The frequencies go in as typed into the grid: the same range and step rules.
   if (rx <= 0) return FrequencyError(rxName, freq, kMsgOutOfRange, band, chinese);
-  if (int msg = CommitCell(table, row, kColRx, FormatMHz(rx, 5), band, chinese))
-    return FrequencyError(rxName, FormatMHz(rx, 5), msg, band, chinese);
+  if (int msg = CommitCell(table, row, kColRx, Frequency(rx).Text(), band, chinese))
+    return FrequencyError(rxName, Frequency(rx).Text(), msg, band, chinese);
   if (tx <= 0) {
     table.ClearRow(row);
-    return FrequencyError(txName, FormatMHz(0, 5), kMsgOutOfRange, band, chinese);
+    return FrequencyError(txName, Frequency(0).Text(), kMsgOutOfRange, band, chinese);
   }
-  if (int msg = CommitCell(table, row, kColTx, FormatMHz(tx, 5), band, chinese)) {
+  if (int msg = CommitCell(table, row, kColTx, Frequency(tx).Text(), band, chinese)) {
     table.ClearRow(row);
-    return FrequencyError(txName, FormatMHz(tx, 5), msg, band, chinese);
+    return FrequencyError(txName, Frequency(tx).Text(), msg, band, chinese);
   }
   table.at(row, kColDecode) = decode;
   table.at(row, kColEncode) = encode;
@@ -360,14 +366,16 @@ std::vector<std::string> ChirpRowOf(const ChannelTable& table, int row, int loca
   f["Location"] = std::to_string(location);
   std::int64_t rx = 0, tx = 0;
   bool exact = true;
-  ParseUnits(table.at(row, kColRx), 5, rx, exact);
-  f["Frequency"] = FormatMHz(rx, 6);
-  if (table.at(row, kColTx).empty() || !ParseUnits(table.at(row, kColTx), 5, tx, exact)) {
+  if (const auto r = Frequency::FromPlain(table.at(row, kColRx), exact)) rx = r->Units();
+  f["Frequency"] = Frequency(rx).Text(6);
+  const auto txRead = Frequency::FromPlain(table.at(row, kColTx), exact);
+  if (txRead) tx = txRead->Units();
+  if (table.at(row, kColTx).empty() || !txRead) {
     f["Duplex"] = "off";
-    f["Offset"] = FormatMHz(0, 6);
+    f["Offset"] = Frequency(0).Text(6);
   } else {
     f["Duplex"] = tx == rx ? "" : tx > rx ? "+" : "-";
-    f["Offset"] = FormatMHz(tx > rx ? tx - rx : rx - tx, 6);
+    f["Offset"] = Frequency(tx > rx ? tx - rx : rx - tx).Text(6);
   }
   f["TStep"] = rx % 500 == 0 ? "5.00" : "6.25";
 

@@ -13,17 +13,9 @@ std::string T(bool chinese, const std::string& en, const std::string& zh);
 std::string Trim(const std::string& s);
 std::string Quoted(const std::string& s, bool chinese);
 
-// A plain decimal number ("146.52", "-0.6", "+5") as an exact count of
-// 10^-digits units. Digits beyond `digits` must be zeros, else `exact` is
-// false (the count is then truncated). False when it is no number at all.
-bool ParseUnits(const std::string& text, int digits, std::int64_t& count, bool& exact);
-
 // A whole cell that is a plain decimal number: digits with at most one dot,
 // an optional sign in front.
 bool IsPlainNumber(const std::string& text);
-
-// 10 Hz units as MHz with `digits` decimals (5: "146.52000", 6: "146.520000").
-std::string FormatMHz(std::int64_t count, int digits);
 
 // The index of `text` among a list column's values in either language; -1
 // when it is none of them.
