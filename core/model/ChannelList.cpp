@@ -17,13 +17,6 @@ namespace list_detail {
 
 std::string T(bool chinese, const std::string& en, const std::string& zh) { return chinese ? zh : en; }
 
-std::string Trim(const std::string& s) {
-  const auto b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return {};
-  const auto e = s.find_last_not_of(" \t");
-  return s.substr(b, e - b + 1);
-}
-
 std::string Quoted(const std::string& s, bool chinese) { return chinese ? "“" + s + "”" : "'" + s + "'"; }
 
 // A whole cell that is a plain decimal number: digits with at most one dot,

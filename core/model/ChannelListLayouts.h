@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "model/ChannelList.h"
+#include "platform/Text.h"
 
 namespace vl614::list_detail {
 
 std::string T(bool chinese, const std::string& en, const std::string& zh);
-std::string Trim(const std::string& s);
 std::string Quoted(const std::string& s, bool chinese);
 
 // A whole cell that is a plain decimal number: digits with at most one dot,

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/Text.h"
+
 namespace vl614 {
 
 namespace {
@@ -92,9 +94,7 @@ std::string FormatG15(double x) {
 }
 
 bool ParsePlainDecimal(std::string_view text, int digits, std::int64_t& count, bool& exact) {
-  const auto b = text.find_first_not_of(" \t");
-  const auto e = text.find_last_not_of(" \t");
-  const std::string_view s = b == std::string_view::npos ? std::string_view() : text.substr(b, e - b + 1);
+  const std::string_view s = TrimView(text);
   std::size_t i = 0;
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';

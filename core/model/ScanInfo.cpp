@@ -9,6 +9,7 @@
 #include "model/ChannelCodec.h"
 #include "model/Decimal.h"
 #include "model/FieldTable.h"
+#include "platform/Text.h"
 
 namespace vl614 {
 
@@ -86,17 +87,12 @@ void ChangePriority(ScanValues& v, int priority) {
 
 namespace {
 
-std::string_view TrimBlanks(std::string_view t) {
-  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-  return t;
-}
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
 bool ReadDecimalBox(std::string_view text, double& x) {
-  const std::string_view t = TrimBlanks(text);
+  const std::string_view t = TrimView(text);
   // sign? digits* ('.' digits*)? with a digit somewhere, then (e sign? digits+)?
   std::size_t i = 0, digits = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
@@ -150,7 +146,7 @@ bool ReadDecimalBox(std::string_view text, double& x) {
 }
 
 bool ReadWholeBox(std::string_view text, int& v) {
-  const std::string_view t = TrimBlanks(text);
+  const std::string_view t = TrimView(text);
   std::size_t i = 0;
   const bool negative = !t.empty() && t[0] == '-';
   if (!t.empty() && (t[0] == '+' || t[0] == '-')) ++i;
