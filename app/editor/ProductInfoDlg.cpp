@@ -62,9 +62,8 @@ class CLimitEdit : public QLineEdit {
   int m_beforeCursor = 0;
 };
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 QString IniValue(const std::string& section, const std::string& key) {
-  return FromUtf8(g_iniFile.Text(g_iniFile.GetString(section, key, "")));
+  return QString::fromStdString(g_iniFile.Text(g_iniFile.GetString(section, key, "")));
 }
 
 }  // namespace
@@ -178,7 +177,7 @@ void CProductInfoDlg::InitDialog() {
 
   // The current band: the first entry that begins with it, searching from
   // the second entry round to the first.
-  const QString current = FromUtf8(vl614::FormatBandEntry(g_bandLowMHz, g_bandHighMHz));
+  const QString current = QString::fromStdString(vl614::FormatBandEntry(g_bandLowMHz, g_bandHighMHz));
   int found = -1;
   for (int k = 0; k < m_field->count() && found < 0; ++k) {
     const int i = (1 + k) % m_field->count();
@@ -240,7 +239,7 @@ void CProductInfoDlg::accept() {
       vl614::BuildTitle(g_iniFile.Text(g_iniFile.GetString(g_strLanguage, "AppName", "")),
                         m_type->currentText().toStdString(), state.lowMHz, state.highMHz, g_bChinese,
                         vl614::TitleForm::ProductInfo);
-  g_strTitle = FromUtf8(title);
+  g_strTitle = QString::fromStdString(title);
   app::SetMainWindowTitle(g_strTitle);
   if (m_doc) {
     const auto undo = m_doc->RecordUndo(tr("Product Information"));

@@ -45,8 +45,6 @@ QSize DialogUnits(const QFont& font, int dluX, int dluY) {
   return QSize(dluX * baseX / 4, dluY * baseY / 8);
 }
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
 QString StringTableText(int id) { return QString::fromUtf8(vl614::StringText(id, g_bChinese)); }
 
 // The Rx and Tx editors: no frame, and no horizontal scrolling, so typing
@@ -264,12 +262,12 @@ void CProgramView::LayoutGrid() {
   m_cbWidth = CreateList(kIdWidth, false);
 
   for (const std::string& tone : m_toneList) {
-    m_cbDecode->addItem(FromUtf8(tone));
-    m_cbEncode->addItem(FromUtf8(tone));
+    m_cbDecode->addItem(QString::fromStdString(tone));
+    m_cbEncode->addItem(QString::fromStdString(tone));
   }
   for (int col = vl614::kColPower; col <= vl614::kColWidth; ++col) {
     auto* list = static_cast<QComboBox*>(EditorForColumn(col));
-    for (const std::string& value : vl614::ColumnValues(col, g_bChinese)) list->addItem(FromUtf8(value));
+    for (const std::string& value : vl614::ColumnValues(col, g_bChinese)) list->addItem(QString::fromStdString(value));
   }
   const auto& titles = vl614::ColumnTitles(g_bChinese);
   for (int col = 0; col < kGridCols; ++col) m_grid->SetTextMatrix(0, col, QString::fromUtf8(titles[std::size_t(col)]));
@@ -600,7 +598,7 @@ void CProgramView::RenderTable() {
   const vl614::ChannelTable& table = m_doc->Table();
   for (int r = 1; r <= vl614::kTableRows; ++r)
     for (int c = 1; c <= vl614::kTableCols; ++c) {
-      const QString text = FromUtf8(table.at(r, c));
+      const QString text = QString::fromStdString(table.at(r, c));
       if (m_grid->GetTextMatrix(r, c) != text) m_grid->SetTextMatrix(r, c, text);
     }
 }
@@ -642,8 +640,8 @@ void CProgramView::OpenProcessDialog(int direction) {
 
 void CProgramView::ShowProcessTarget() {
   if (!m_processDlg || !m_doc) return;
-  const QString name = FromUtf8(g_portPath);
-  const QString device = FromUtf8(vl614::link::ResolvePortDevice(g_portPath, g_iniFile));
+  const QString name = QString::fromStdString(g_portPath);
+  const QString device = QString::fromStdString(vl614::link::ResolvePortDevice(g_portPath, g_iniFile));
   m_processDlg->SetTarget(m_doc->DisplayName(),
                           device == name ? name : QStringLiteral("%1 (%2)").arg(name, device));
 }

@@ -17,10 +17,6 @@
 #include "shell/Globals.h"
 #include "shell/ProgramDoc.h"
 
-namespace {
-QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-}  // namespace
-
 CPasswordDlg::CPasswordDlg(CProgramDoc* doc, QWidget* parent) : CProgramDialog(parent), m_doc(doc) {
   setWindowTitle(tr("Password"));
   setObjectName(QStringLiteral("PasswordDlg"));
@@ -68,7 +64,7 @@ CPasswordDlg::CPasswordDlg(CProgramDoc* doc, QWidget* parent) : CProgramDialog(p
 }
 
 void CPasswordDlg::ShowUserPassword() {
-  if (m_doc) m_edit->setText(FromUtf8(vl614::ShownUserPassword(m_doc->Image())));
+  if (m_doc) m_edit->setText(QString::fromStdString(vl614::ShownUserPassword(m_doc->Image())));
 }
 
 void CPasswordDlg::Message(const QString& text) {
@@ -125,7 +121,7 @@ void CPasswordDlg::OnExchangeEnded(bool change) {
   worker->deleteLater();
   SetBusy(false);
   const std::string text = vl614::link::PasswordMessage(result, change, g_bChinese);
-  if (!text.empty()) Message(FromUtf8(text));
+  if (!text.empty()) Message(QString::fromStdString(text));
   if (result.ok() && !change) ShowUserPassword();
   emit exchangeEnded();
 }

@@ -18,8 +18,6 @@ namespace {
 
 DialogAnswerer g_answerer;
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
 int Run(QDialog& dialog) { return g_answerer ? g_answerer(dialog) : dialog.exec(); }
 
 void Fail(QWidget* parent, const QString& what, const QString& path, const QString& why) {
@@ -55,12 +53,12 @@ bool ImportChannelsFrom(QWidget* parent, CProgramDoc* doc, CProgramView* view, c
   if (view && !view->CommitCellEdit()) return false;
   std::string text, why;
   if (!vl614::ReadChannelListFile(QFile::encodeName(path).toStdString(), text, why, g_bChinese)) {
-    Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to read the channel list."), path, FromUtf8(why));
+    Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to read the channel list."), path, QString::fromStdString(why));
     return false;
   }
   vl614::ChannelListImport result;
   if (!vl614::ImportChannelList(text, doc->Table(), doc->Band(), g_bChinese, result, why)) {
-    Fail(parent, QCoreApplication::translate("DocumentCommands", "This file is no channel list this program can read."), path, FromUtf8(why));
+    Fail(parent, QCoreApplication::translate("DocumentCommands", "This file is no channel list this program can read."), path, QString::fromStdString(why));
     return false;
   }
   CChannelListDlg dialog(result, doc->Table(), QFileInfo(path).fileName(), parent);
@@ -94,7 +92,7 @@ bool ExportChannelsTo(QWidget* parent, CProgramDoc* doc, CProgramView* view, con
   const std::string text = vl614::ExportChannelList(doc->Table(), layout);
   std::string why;
   if (!vl614::AtomicWriteFile(QFile::encodeName(path).toStdString(), text.data(), text.size(), why)) {
-    Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to export the channels."), path, FromUtf8(why));
+    Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to export the channels."), path, QString::fromStdString(why));
     return false;
   }
   return true;
@@ -111,7 +109,7 @@ void CompareWithFileAt(QWidget* parent, CProgramDoc* doc, CProgramView* view, co
   vl614::Document other;
   std::string why;
   if (!other.Open(QFile::encodeName(path).toStdString(), why)) {
-    Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to open document."), path, FromUtf8(why));
+    Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to open document."), path, QString::fromStdString(why));
     return;
   }
   // What the document holds now: the open edit committed, the table encoded.
