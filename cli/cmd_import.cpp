@@ -34,7 +34,7 @@ int RunImport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   if (!ReadChannelListFile(csvPath, text, error, opts.chinese)) throw CliError{error + "; nothing was imported"};
   Document doc = OpenDocument(opts, datPath, /*touchRegistry=*/false);
   ChannelListImport result;
-  if (!ImportChannelList(text, doc.Table(), doc.Band(), opts.chinese, result, error)) throw CliError{error};
+  if (!ImportChannelList(text, doc.Table(), doc.Band(), LanguageOf(opts.chinese), result, error)) throw CliError{error};
   text.clear();
   text.shrink_to_fit();
 

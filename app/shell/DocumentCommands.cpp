@@ -57,7 +57,7 @@ bool ImportChannelsFrom(QWidget* parent, CProgramDoc* doc, CProgramView* view, c
     return false;
   }
   vl614::ChannelListImport result;
-  if (!vl614::ImportChannelList(text, doc->Table(), doc->Band(), g_bChinese, result, why)) {
+  if (!vl614::ImportChannelList(text, doc->Table(), doc->Band(), vl614::LanguageOf(g_bChinese), result, why)) {
     Fail(parent, QCoreApplication::translate("DocumentCommands", "This file is no channel list this program can read."), path, QString::fromStdString(why));
     return false;
   }

@@ -15,10 +15,6 @@ namespace vl614 {
 
 namespace list_detail {
 
-std::string T(bool chinese, const std::string& en, const std::string& zh) { return chinese ? zh : en; }
-
-std::string Quoted(const std::string& s, bool chinese) { return chinese ? "“" + s + "”" : "'" + s + "'"; }
-
 // A whole cell that is a plain decimal number: digits with at most one dot,
 // an optional sign in front. A batch import shows nothing before it is
 // taken, so "146,525" or "146.525abc" must not pass as 146 or 146.525 the
@@ -40,8 +36,8 @@ int ListIndex(int col, const std::string& text) {
   return -1;
 }
 
-std::string ListText(int col, int index, bool chinese) {
-  return ColumnValues(col, chinese).at(static_cast<std::size_t>(index));
+std::string ListText(int col, int index, Language language) {
+  return ColumnValues(col, IsChinese(language)).at(static_cast<std::size_t>(index));
 }
 
 }  // namespace list_detail
@@ -54,24 +50,20 @@ std::optional<ChannelListLayout> DetectLayout(const std::vector<std::string>& he
   return std::nullopt;
 }
 
-bool ImportChannelList(const std::string& csvText, const ChannelTable& current, const BandState& band, bool chinese,
+bool ImportChannelList(const std::string& csvText, const ChannelTable& current, const BandState& band, Language language,
                        ChannelListImport& result, std::string& error) {
   result = ChannelListImport{};
   result.table = current;
   CsvRecords csv;
-  if (!SplitCsv(csvText, csv, error, chinese)) return false;
+  if (!SplitCsv(csvText, csv, error, language)) return false;
   const auto layout = csv.rows.empty() ? std::nullopt : DetectLayout(csv.rows[0]);
   if (!layout) {
-    error = T(chinese,
-              "line 1: the header is neither this program's (" + ColumnTitleLine(false, ",") +
-                  ") nor the multi-radio layout (Location,Name,Frequency,Duplex,Offset,Tone,...)",
-              "第 1 行：表头既不是本程序的格式（" + ColumnTitleLine(true, ",") +
-                  "），也不是多机型格式（Location,Name,Frequency,Duplex,Offset,Tone,...）");
+    error = Format(MessageId::ListHeaderUnknown, language, {ColumnTitleLine(IsChinese(language), ",")});
     return false;
   }
   result.layout = *layout;
-  if (*layout == ChannelListLayout::Chirp) return ImportChirp(csv, band, chinese, result, error);
-  ImportOwn(csv, band, chinese, result);
+  if (*layout == ChannelListLayout::Chirp) return ImportChirp(csv, band, language, result, error);
+  ImportOwn(csv, band, language, result);
   return true;
 }
 

@@ -63,7 +63,7 @@ struct ChannelListImport {
 // `error` when the file as a whole is unusable (no header, an unknown
 // header, a missing column, an unclosed quote); then nothing is taken.
 bool ImportChannelList(const std::string& csvText, const ChannelTable& current, const BandState& band,
-                       bool chinese, ChannelListImport& result, std::string& error);
+                       Language language, ChannelListImport& result, std::string& error);
 
 // The table as a CSV file in either layout, LF line ends. Our layout writes
 // all 16 rows; the other layout writes the channels in use, Location 1-16.

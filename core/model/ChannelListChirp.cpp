@@ -57,7 +57,7 @@ class ChirpRow {
 
 // A CTCSS tone ("88.5", "100.0", "88.50") as the tone column shows it, if the
 // radio has it.
-RowError CtcssText(const std::string& field, const std::string& column, bool chinese, std::string& out) {
+RowError CtcssText(const std::string& field, const std::string& column, Language language, std::string& out) {
   std::int64_t tenths = 0;
   bool exact = true;
   if (ParsePlainDecimal(field, 1, tenths, exact) && exact && tenths > 0) {
@@ -70,28 +70,26 @@ RowError CtcssText(const std::string& field, const std::string& column, bool chi
       return {};
     }
   }
-  return {T(chinese, column + ": this radio has no tone " + Quoted(field, false) + " Hz",
-            column + "：本机没有亚音 " + Quoted(field, true) + " Hz")};
+  return {Format(MessageId::ListNoTone, language, {column, Quoted(field, language)})};
 }
 
 // A DCS code ("023", "23") with its polarity letter (N normal, R inverted) as
 // the tone column shows it ("D023N", "D023I"), if the radio has the code.
-RowError DcsText(const std::string& field, char polarity, const std::string& column, bool chinese,
+RowError DcsText(const std::string& field, char polarity, const std::string& column, Language language,
                  std::string& out) {
   const bool digits = !field.empty() && field.size() <= 3 &&
                       std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '7'; });
   const int code = digits ? std::atoi(field.c_str()) : 0;
   if (!digits || EncodeDcsLowByte(code) == 0)
-    return {T(chinese, column + ": this radio has no DCS code " + Quoted(field, false),
-              column + "：本机没有数字亚音 " + Quoted(field, true))};
+    return {Format(MessageId::ListNoDcsCode, language, {column, Quoted(field, language)})};
   char buf[24];
   std::snprintf(buf, sizeof buf, "D%03d%c", code, polarity == 'N' ? 'N' : 'I');
   out = buf;
   return {};
 }
 
-RowError ChirpTones(const ChirpRow& r, bool chinese, std::string& decode, std::string& encode) {
-  const std::string none = NewChannelDefault(kColDecode, chinese);
+RowError ChirpTones(const ChirpRow& r, Language language, std::string& decode, std::string& encode) {
+  const std::string none = NewChannelDefault(kColDecode, IsChinese(language));
   decode = encode = none;
   const std::string tone = r.Get("Tone");
   const std::string pol = r.Get("DtcsPolarity");
@@ -100,26 +98,25 @@ RowError ChirpTones(const ChirpRow& r, bool chinese, std::string& decode, std::s
       letter = pol[which];
       return {};
     }
-    return {T(chinese, "DtcsPolarity " + Quoted(pol, false) + " is not NN, NR, RN or RR",
-              "DtcsPolarity " + Quoted(pol, true) + " 不是 NN、NR、RN 或 RR")};
+    return {Format(MessageId::ListBadPolarity, language, {Quoted(pol, language)})};
   };
   // Tx is the encode column, Rx the decode column.
-  auto txTone = [&] { return CtcssText(r.Get("rToneFreq"), "rToneFreq", chinese, encode); };
-  auto rxTone = [&] { return CtcssText(r.Get("cToneFreq"), "cToneFreq", chinese, decode); };
+  auto txTone = [&] { return CtcssText(r.Get("rToneFreq"), "rToneFreq", language, encode); };
+  auto rxTone = [&] { return CtcssText(r.Get("cToneFreq"), "cToneFreq", language, decode); };
   auto txDcs = [&]() -> RowError {
     char p = 'N';
     if (RowError e = polarity(0, p)) return e;
-    return DcsText(r.Get("DtcsCode"), p, "DtcsCode", chinese, encode);
+    return DcsText(r.Get("DtcsCode"), p, "DtcsCode", language, encode);
   };
   auto rxDcs = [&](const char* column) -> RowError {
     char p = 'N';
     if (RowError e = polarity(1, p)) return e;
-    return DcsText(r.Get(column), p, column, chinese, decode);
+    return DcsText(r.Get(column), p, column, language, decode);
   };
   if (tone.empty()) return {};
   if (tone == "Tone") return txTone();
   if (tone == "TSQL") {
-    if (RowError e = CtcssText(r.Get("cToneFreq"), "cToneFreq", chinese, encode)) return e;
+    if (RowError e = CtcssText(r.Get("cToneFreq"), "cToneFreq", language, encode)) return e;
     decode = encode;
     return {};
   }
@@ -138,8 +135,7 @@ RowError ChirpTones(const ChirpRow& r, bool chinese, std::string& decode, std::s
     const bool known = arrow != std::string::npos && (tx.empty() || tx == "Tone" || tx == "DTCS") &&
                        (rx.empty() || rx == "Tone" || rx == "DTCS") && !(tx.empty() && rx.empty());
     if (!known)
-      return {T(chinese, "CrossMode " + Quoted(mode, false) + " is not one this program knows",
-                "CrossMode " + Quoted(mode, true) + " 无法识别")};
+      return {Format(MessageId::ListBadCrossMode, language, {Quoted(mode, language)})};
     if (tx == "Tone") {
       if (RowError e = txTone()) return e;
     } else if (tx == "DTCS") {
@@ -149,8 +145,7 @@ RowError ChirpTones(const ChirpRow& r, bool chinese, std::string& decode, std::s
     if (rx == "DTCS") return rxDcs(rxCode);
     return {};
   }
-  return {T(chinese, "Tone " + Quoted(tone, false) + " is not '', Tone, TSQL, DTCS or Cross",
-            "Tone " + Quoted(tone, true) + " 不是空、Tone、TSQL、DTCS 或 Cross")};
+  return {Format(MessageId::ListBadTone, language, {Quoted(tone, language)})};
 }
 
 // A power column's wattage ("5.0W", "0.5 W", "4"), or -1.
@@ -164,29 +159,27 @@ double Wattage(const std::string& text) {
 }
 
 RowError FrequencyError(const std::string& which, const std::string& shown, int message, const BandState& band,
-                        bool chinese) {
+                        Language language) {
   const std::string bandText = std::to_string(band.lowMHz) + " - " + std::to_string(band.highMHz) + " MHz";
   if (message == kMsgOutOfRange)
-    return {T(chinese, which + " " + shown + " MHz is outside the band " + bandText,
-              which + " " + shown + " MHz 超出频段 " + bandText)};
-  return {T(chinese, which + " " + shown + " MHz is not on a 5 kHz or 6.25 kHz step",
-            which + " " + shown + " MHz 不在 5 kHz 或 6.25 kHz 步进上")};
+    return {Format(MessageId::ListOutsideBand, language, {which, shown, bandText})};
+  return {Format(MessageId::ListOffStep, language, {which, shown})};
 }
 
 // One row into channel `row` of `table` (which is empty there), with the
 // Busy Lock the layout does not carry.
-RowError ChirpChannel(const ChirpRow& r, double highWatts, const BandState& band, bool chinese, ChannelTable& table,
-                      int row, const std::string& busyLock) {
-  const std::string rxName = T(chinese, "Rx", "接收频率"), txName = T(chinese, "Tx", "发射频率");
+RowError ChirpChannel(const ChirpRow& r, double highWatts, const BandState& band, Language language,
+                      ChannelTable& table, int row, const std::string& busyLock) {
+  const std::string rxName(Text(MessageId::ListRx, language)), txName(Text(MessageId::ListTx, language));
   std::int64_t rx = 0, offset = 0;
   bool exact = true;
   const std::string freq = r.Get("Frequency");
-  if (freq.empty()) return {T(chinese, "no Frequency", "没有频率")};
+  if (freq.empty()) return {Format(MessageId::ListNoFrequency, language)};
   if (const auto f = Frequency::FromPlain(freq, exact))
     rx = f->Units();
   else
-    return {T(chinese, "Frequency " + Quoted(freq, false) + " is not a number", "频率 " + Quoted(freq, true) + " 不是数字")};
-  if (!exact) return FrequencyError(rxName, freq, kMsgOffStep, band, chinese);
+    return {Format(MessageId::ListFrequencyNotNumber, language, {Quoted(freq, language)})};
+  if (!exact) return FrequencyError(rxName, freq, kMsgOffStep, band, language);
 
   const std::string duplex = r.Get("Duplex");
   std::int64_t tx = rx;
@@ -195,15 +188,13 @@ RowError ChirpChannel(const ChirpRow& r, double highWatts, const BandState& band
     const auto o = Frequency::FromPlain(off, exact);
     if (o) offset = o->Units();
     if (!o || offset < 0)
-      return {T(chinese, "Offset " + Quoted(off, false) + " is not a frequency", "Offset " + Quoted(off, true) + " 不是频率")};
-    if (!exact) return FrequencyError(txName, off, kMsgOffStep, band, chinese);
+      return {Format(MessageId::ListOffsetNotFrequency, language, {Quoted(off, language)})};
+    if (!exact) return FrequencyError(txName, off, kMsgOffStep, band, language);
     tx = duplex == "+" ? rx + offset : duplex == "-" ? rx - offset : offset;
   } else if (duplex == "off") {
-    return {T(chinese, "Duplex off (receive only): every channel of this radio transmits",
-              "Duplex off（仅接收）：本机每个信道都要发射")};
+    return {Format(MessageId::ListDuplexOff, language)};
   } else if (!duplex.empty()) {
-    return {T(chinese, "Duplex " + Quoted(duplex, false) + " is not '', +, -, split or off",
-              "Duplex " + Quoted(duplex, true) + " 不是空、+、-、split 或 off")};
+    return {Format(MessageId::ListBadDuplex, language, {Quoted(duplex, language)})};
   }
 
   const std::string mode = r.Get("Mode");
@@ -211,15 +202,14 @@ RowError ChirpChannel(const ChirpRow& r, double highWatts, const BandState& band
   if (mode == "FM") width = 0;        // Wide
   else if (mode == "NFM") width = 1;  // Narrow
   else
-    return {T(chinese, "Mode " + Quoted(mode, false) + ": this radio has only FM and NFM",
-              "Mode " + Quoted(mode, true) + "：本机只有 FM 和 NFM")};
+    return {Format(MessageId::ListBadMode, language, {Quoted(mode, language)})};
 
   std::string decode, encode;
-  if (RowError e = ChirpTones(r, chinese, decode, encode)) return e;
+  if (RowError e = ChirpTones(r, language, decode, encode)) return e;
 
   const std::string skip = r.Get("Skip");
   if (!skip.empty() && skip != "S" && skip != "P")
-    return {T(chinese, "Skip " + Quoted(skip, false) + " is not '', S or P", "Skip " + Quoted(skip, true) + " 不是空、S 或 P")};
+    return {Format(MessageId::ListBadSkip, language, {Quoted(skip, language)})};
 
   const std::string powerText = r.Get("Power");
   int power = 0;  // High
@@ -227,39 +217,37 @@ RowError ChirpChannel(const ChirpRow& r, double highWatts, const BandState& band
   else if (powerText == "Low") power = 1;
   else if (const double w = Wattage(powerText); w >= 0) power = w >= highWatts ? 0 : 1;
   else
-    return {T(chinese, "Power " + Quoted(powerText, false) + " is neither High, Low nor a wattage",
-              "Power " + Quoted(powerText, true) + " 不是 High、Low 或瓦数")};
+    return {Format(MessageId::ListBadPower, language, {Quoted(powerText, language)})};
 
   // The frequencies go in as typed into the grid: the same range and step rules.
-  if (rx <= 0) return FrequencyError(rxName, freq, kMsgOutOfRange, band, chinese);
-  if (int msg = CommitCell(table, row, kColRx, Frequency(rx).Text(), band, chinese))
-    return FrequencyError(rxName, Frequency(rx).Text(), msg, band, chinese);
+  if (rx <= 0) return FrequencyError(rxName, freq, kMsgOutOfRange, band, language);
+  if (int msg = CommitCell(table, row, kColRx, Frequency(rx).Text(), band, IsChinese(language)))
+    return FrequencyError(rxName, Frequency(rx).Text(), msg, band, language);
   if (tx <= 0) {
     table.ClearRow(row);
-    return FrequencyError(txName, Frequency(0).Text(), kMsgOutOfRange, band, chinese);
+    return FrequencyError(txName, Frequency(0).Text(), kMsgOutOfRange, band, language);
   }
-  if (int msg = CommitCell(table, row, kColTx, Frequency(tx).Text(), band, chinese)) {
+  if (int msg = CommitCell(table, row, kColTx, Frequency(tx).Text(), band, IsChinese(language))) {
     table.ClearRow(row);
-    return FrequencyError(txName, Frequency(tx).Text(), msg, band, chinese);
+    return FrequencyError(txName, Frequency(tx).Text(), msg, band, language);
   }
   table.at(row, kColDecode) = decode;
   table.at(row, kColEncode) = encode;
-  table.at(row, kColPower) = ListText(kColPower, power, chinese);
-  table.at(row, kColScanAdd) = ListText(kColScanAdd, skip == "S" ? 1 : 0, chinese);
+  table.at(row, kColPower) = ListText(kColPower, power, language);
+  table.at(row, kColScanAdd) = ListText(kColScanAdd, skip == "S" ? 1 : 0, language);
   table.at(row, kColBusyLock) = busyLock;
-  table.at(row, kColWidth) = ListText(kColWidth, width, chinese);
+  table.at(row, kColWidth) = ListText(kColWidth, width, language);
   return {};
 }
 
-bool ImportChirp(const CsvRecords& csv, const BandState& band, bool chinese, ChannelListImport& result,
+bool ImportChirp(const CsvRecords& csv, const BandState& band, Language language, ChannelListImport& result,
                  std::string& error) {
   std::map<std::string, std::size_t> columns;
   const auto& header = csv.rows[0];
   for (std::size_t i = 0; i < header.size(); ++i) columns.emplace(Trim(header[i]), i);
   for (const char* name : kChirpRequired)
     if (!columns.count(name)) {
-      error = T(chinese, std::string("line 1: the header has no column ") + name,
-                std::string("第 1 行：表头缺少列 ") + name);
+      error = Format(MessageId::ListHeaderMissing, language, {name});
       return false;
     }
 
@@ -296,15 +284,13 @@ bool ImportChirp(const CsvRecords& csv, const BandState& band, bool chinese, Cha
     const int line = csv.lines[i];
     auto refuse = [&](const std::string& reason) { result.refused.push_back({line, reason, {}}); };
     if (fields.size() != header.size()) {
-      refuse(T(chinese, "has " + std::to_string(fields.size()) + " fields, the header " + std::to_string(header.size()),
-               "有 " + std::to_string(fields.size()) + " 个字段，表头有 " + std::to_string(header.size()) + " 个"));
+      refuse(Format(MessageId::ListRowFieldCount, language, {std::to_string(fields.size()), std::to_string(header.size())}));
       continue;
     }
     int row = 0;
     if (location[i] == -2) {
       const std::string text = ChirpRow(columns, fields).Get("Location");
-      refuse(T(chinese, "Location " + Quoted(text, false) + " is not a channel number",
-               "Location " + Quoted(text, true) + " 不是信道号"));
+      refuse(Format(MessageId::ListLocationNotChannel, language, {Quoted(text, language)}));
       continue;
     }
     if (location[i] >= 0) {
@@ -315,20 +301,19 @@ bool ImportChirp(const CsvRecords& csv, const BandState& band, bool chinese, Cha
       }
     }
     if (row > kTableRows) {
-      refuse(T(chinese, "more than 16 channels: this radio has 16", "超过 16 个信道：本机只有 16 个信道"));
+      refuse(Format(MessageId::ListTooManyChannels, language));
       continue;
     }
     if (used[static_cast<std::size_t>(row)]) {
-      refuse(T(chinese, "Location " + std::to_string(location[i]) + " is given twice",
-               "Location " + std::to_string(location[i]) + " 出现了两次"));
+      refuse(Format(MessageId::ListLocationTwice, language, {std::to_string(location[i])}));
       continue;
     }
     used[static_cast<std::size_t>(row)] = true;
     const std::string busy = current.RowEmpty(row) || current.at(row, kColBusyLock).empty()
-                                 ? ListText(kColBusyLock, 0, chinese)
+                                 ? ListText(kColBusyLock, 0, language)
                                  : current.at(row, kColBusyLock);
     ChannelTable trial = result.table;
-    if (RowError e = ChirpChannel(ChirpRow(columns, fields), highWatts, band, chinese, trial, row, busy)) {
+    if (RowError e = ChirpChannel(ChirpRow(columns, fields), highWatts, band, language, trial, row, busy)) {
       refuse(e.reason);
       continue;
     }

@@ -19,27 +19,23 @@ bool IsOwnHeader(const std::vector<std::string>& header) {
   return false;
 }
 
-RefusedRow OwnRefusal(int line, int col, const std::string& what, bool chinese) {
-  const std::string title = ColumnTitles(chinese)[static_cast<std::size_t>(col)];
+RefusedRow OwnRefusal(int line, int col, const std::string& what, Language language) {
+  const std::string title = ColumnTitles(IsChinese(language))[static_cast<std::size_t>(col)];
   return {line, title + ": " + what, title};
 }
 
-void ImportOwn(const CsvRecords& csv, const BandState& band, bool chinese, ChannelListImport& result) {
+void ImportOwn(const CsvRecords& csv, const BandState& band, Language language, ChannelListImport& result) {
   std::array<bool, kTableRows + 1> seen{};
   for (std::size_t i = 1; i < csv.rows.size(); ++i) {
     const auto& rec = csv.rows[i];
     const int line = csv.lines[i];
-    auto refuse = [&](int col, const std::string& what) { result.refused.push_back(OwnRefusal(line, col, what, chinese)); };
+    auto refuse = [&](int col, const std::string& what) { result.refused.push_back(OwnRefusal(line, col, what, language)); };
     if (rec.size() != kTableCols + 1) {
       const bool more = rec.size() > kTableCols + 1;
       result.refused.push_back(
-          {line, T(chinese,
-                   "expected 9 fields, found " + std::to_string(rec.size()) +
-                       (more ? " (a frequency written with a decimal comma splits in two; the decimal separator "
-                               "is a dot, as in 146.52500)"
-                             : ""),
-                   "应有 9 个字段，实有 " + std::to_string(rec.size()) + " 个" +
-                       (more ? "（用逗号作小数点的频率会被分成两个字段；小数点应为“.”，如 146.52500）" : "")),
+          {line,
+           Format(more ? MessageId::ListFieldCountComma : MessageId::ListFieldCount, language,
+                  {std::to_string(rec.size())}),
            {}});
       continue;
     }
@@ -48,12 +44,11 @@ void ImportOwn(const CsvRecords& csv, const BandState& band, bool chinese, Chann
     if (!ch.empty() && ch.size() <= 2 && std::all_of(ch.begin(), ch.end(), [](char c) { return c >= '0' && c <= '9'; }))
       row = std::atoi(ch.c_str());
     if (row < 1 || row > kTableRows) {
-      refuse(0, T(chinese, Quoted(rec[0], false) + " is not a channel number 1-16",
-                  Quoted(rec[0], true) + "不是 1-16 的信道号"));
+      refuse(0, Format(MessageId::ListNoChannelNumber, language, {Quoted(rec[0], language)}));
       continue;
     }
     if (seen[static_cast<std::size_t>(row)]) {
-      refuse(0, T(chinese, "channel " + ch + " is given twice", "信道 " + ch + " 出现了两次"));
+      refuse(0, Format(MessageId::ListChannelTwice, language, {ch}));
       continue;
     }
     seen[static_cast<std::size_t>(row)] = true;
@@ -67,10 +62,7 @@ void ImportOwn(const CsvRecords& csv, const BandState& band, bool chinese, Chann
       std::string& v = value[static_cast<std::size_t>(col)];
       if (col < kColDecode) {
         if (!v.empty() && !IsPlainNumber(v)) {
-          refuse(col, T(chinese,
-                        Quoted(v, false) + " is not a frequency in MHz: expected a plain number such as 146.52500 "
-                                           "(the decimal separator is a dot)",
-                        Quoted(v, true) + "不是以 MHz 为单位的频率：应为 146.52500 这样的数字（小数点为“.”）"));
+          refuse(col, Format(MessageId::ListNotFrequency, language, {Quoted(v, language)}));
           bad = true;
         }
         continue;
@@ -78,11 +70,10 @@ void ImportOwn(const CsvRecords& csv, const BandState& band, bool chinese, Chann
       if (v.empty() || v == result.table.at(row, col)) continue;
       const int index = ListIndex(col, v);
       if (index < 0) {
-        refuse(col, T(chinese, Quoted(v, false) + " is not one of the values this column offers",
-                      Quoted(v, true) + "不是此列可选的值"));
+        refuse(col, Format(MessageId::ListNotColumnValue, language, {Quoted(v, language)}));
         bad = true;
       } else {
-        v = ListText(col, index, chinese);
+        v = ListText(col, index, language);
       }
     }
     if (bad) continue;
@@ -90,7 +81,7 @@ void ImportOwn(const CsvRecords& csv, const BandState& band, bool chinese, Chann
       // No Rx: the channel is not in use (deleted if it was). A channel not
       // in use is left as it is: its other cells (a Scan Add bit read from a
       // radio, say) are not this file's to clear.
-      if (!result.table.at(row, kColRx).empty()) CommitCell(result.table, row, kColRx, "", band, chinese);
+      if (!result.table.at(row, kColRx).empty()) CommitCell(result.table, row, kColRx, "", band, IsChinese(language));
       ++result.taken;
       continue;
     }
@@ -99,8 +90,8 @@ void ImportOwn(const CsvRecords& csv, const BandState& band, bool chinese, Chann
       const std::string& v = value[static_cast<std::size_t>(col)];
       if (v == trial.at(row, col)) continue;
       if (col >= kColDecode && v.empty()) continue;  // keeps its value (a new channel's default)
-      if (const int msg = CommitCell(trial, row, col, v, band, chinese)) {
-        refuse(col, Quoted(v, chinese) + ": " + StringText(msg, chinese));
+      if (const int msg = CommitCell(trial, row, col, v, band, IsChinese(language))) {
+        refuse(col, Quoted(v, language) + ": " + StringText(msg, IsChinese(language)));
         bad = true;
       }
     }

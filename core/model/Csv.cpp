@@ -3,11 +3,9 @@
 
 #include <string_view>
 
-#include "model/ChannelListLayouts.h"
+#include "messages/Messages.h"
 
 namespace vl614 {
-
-using list_detail::T;
 
 std::string CsvField(const std::string& value) {
   if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
@@ -19,7 +17,7 @@ std::string CsvField(const std::string& value) {
   return out + "\"";
 }
 
-bool SplitCsv(const std::string& input, CsvRecords& out, std::string& error, bool chinese) {
+bool SplitCsv(const std::string& input, CsvRecords& out, std::string& error, Language language) {
   std::string_view text = input;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   out = CsvRecords{};
@@ -70,8 +68,7 @@ bool SplitCsv(const std::string& input, CsvRecords& out, std::string& error, boo
     }
   }
   if (quoted) {
-    error = T(chinese, "line " + std::to_string(recordLine) + ": a quoted field is not closed",
-              "第 " + std::to_string(recordLine) + " 行：引号内的字段没有结束");
+    error = Format(MessageId::CsvQuoteNotClosed, language, {std::to_string(recordLine)});
     return false;
   }
   if (!field.empty() || !record.empty() || fieldStarted) endRecord();

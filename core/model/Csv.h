@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "messages/Language.h"
+
 namespace vl614 {
 
 // CSV text split into records (RFC 4180 quoting, CR LF or LF line ends, a
@@ -16,6 +18,6 @@ struct CsvRecords {
 std::string CsvField(const std::string& value);
 
 // False with `error` on a quoted field that is never closed.
-bool SplitCsv(const std::string& text, CsvRecords& out, std::string& error, bool chinese);
+bool SplitCsv(const std::string& text, CsvRecords& out, std::string& error, Language language);
 
 }  // namespace vl614
