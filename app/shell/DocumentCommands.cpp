@@ -115,7 +115,7 @@ void CompareWithFileAt(QWidget* parent, CProgramDoc* doc, CProgramView* view, co
   // What the document holds now: the open edit committed, the table encoded.
   if (view) view->CommitCellEdit();
   doc->EncodeImage();
-  const auto differences = vl614::CompareImages(doc->Image(), other.Image(), g_bChinese);
+  const auto differences = vl614::CompareImages(doc->Image(), other.Image(), vl614::LanguageOf(g_bChinese));
   QString name = doc->FilePath().isEmpty() ? doc->ProposedName() : QFileInfo(doc->FilePath()).fileName();
   if (name.isEmpty()) name = QCoreApplication::translate("DocumentCommands", "This document");
   CCompareDlg dialog(differences, name, QFileInfo(path).fileName(), parent);

@@ -138,7 +138,7 @@ std::vector<FieldDifference> ReadBackDifferences(const RadioImage& document, con
     if (!LoginWritesBlock(loginType, block))
       std::copy_n(document.begin() + static_cast<std::ptrdiff_t>(block), kBlockSize,
                   back.begin() + static_cast<std::ptrdiff_t>(block));
-  return CompareImages(back, document, chinese, kRadioRows);
+  return CompareImages(back, document, LanguageOf(chinese), kRadioRows);
 }
 
 std::string DescribeReadBack(const FieldDifference& d, bool chinese) {

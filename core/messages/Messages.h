@@ -44,6 +44,27 @@ enum class MessageId {
   ListBadMode,            // {1} quoted
   ListBadSkip,            // {1} quoted
   ListBadPower,           // {1} quoted
+  // the program's string table (model/Texts.h)
+  OutOfRange,
+  NotEnoughBytes,
+  CommError,
+  PortOpen,
+  Interrupt,
+  OffStep,
+  Caution,
+  // differences between two images
+  CompareOn,
+  CompareOff,
+  CompareNoSelection,
+  CompareBand,
+  CompareAdminPassword,
+  ComparePasswordUser,
+  ComparePasswordSet,
+  ComparePasswordNotSet,
+  ComparePasswordChanged,
+  CompareAddress,         // {1} offset
+  CompareEmpty,
+  CompareLine,            // {1} label, {2} first value, {3} second value
 };
 
 // The text of `id` in `language`, arguments not filled in.
