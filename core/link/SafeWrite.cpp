@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "link/TransferEngine.h"
+#include "messages/Messages.h"
 #include "model/MemoryMap.h"
 #include "platform/AtomicFile.h"
 
@@ -142,9 +143,10 @@ std::vector<FieldDifference> ReadBackDifferences(const RadioImage& document, con
 }
 
 std::string DescribeReadBack(const FieldDifference& d, bool chinese) {
-  auto shown = [chinese](const std::string& v) { return v.empty() ? std::string(chinese ? "（空）" : "(empty)") : v; };
-  if (chinese) return d.label + "：电台 " + shown(d.first) + "，文档 " + shown(d.second);
-  return d.label + ": radio " + shown(d.first) + ", document " + shown(d.second);
+  const Language language = LanguageOf(chinese);
+  const std::string empty = Format(MessageId::Empty, language);
+  return Format(MessageId::ReadBackLine, language,
+                {d.label, d.first.empty() ? empty : d.first, d.second.empty() ? empty : d.second});
 }
 
 JobResult RunRadioJob(const std::string& device, const std::string& port, const RadioImage& image,

@@ -63,8 +63,8 @@ constexpr Entry kMessages[] = {
     {MessageId::OffStep, "Error data Value, please input according the step value(6.25K/5k).",
      "数据错误,请按步进值(6.25K/5K)输入。"},
     {MessageId::Caution, "Caution", "注意"},
-    {MessageId::CompareOn, "On", "开"},
-    {MessageId::CompareOff, "Off", "关"},
+    {MessageId::On, "On", "开"},
+    {MessageId::Off, "Off", "关"},
     {MessageId::CompareNoSelection, "(no selection)", "（无选择）"},
     {MessageId::CompareBand, "Band", "频段"},
     {MessageId::CompareAdminPassword, "Administrator password", "管理员密码"},
@@ -73,8 +73,16 @@ constexpr Entry kMessages[] = {
     {MessageId::ComparePasswordNotSet, "not set", "未设置"},
     {MessageId::ComparePasswordChanged, "set (changed)", "已设置（已更改）"},
     {MessageId::CompareAddress, "Address {1}", "地址 {1}"},
-    {MessageId::CompareEmpty, "(empty)", "（空）"},
+    {MessageId::Empty, "(empty)", "（空）"},
     {MessageId::CompareLine, "{1}: {2} -> {3}", "{1}：{2} -> {3}"},
+    {MessageId::ReadBackLine, "{1}: radio {2}, document {3}", "{1}：电台 {2}，文档 {3}"},
+    {MessageId::PasswordChanged, "Modify successfully", "密码修改成功"},
+    {MessageId::PasswordPortError, "Cound not open the port", "打开串口失败"},
+    {MessageId::PasswordNoAck, "No Receive ACK", "未收到响应"},
+    {MessageId::PasswordWrong, "Password error", "密码不对"},
+    {MessageId::EnterInteger, "Please enter an integer.", "请输入一个整数。"},
+    {MessageId::EnterNumber, "Please enter a number.", "请输入一个数字。"},
+    {MessageId::SelectUsedChannel, "Please select channel inputed", "请选择已输入的信道"},
 };
 
 }  // namespace

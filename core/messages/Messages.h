@@ -52,9 +52,9 @@ enum class MessageId {
   Interrupt,
   OffStep,
   Caution,
+  On,
+  Off,
   // differences between two images
-  CompareOn,
-  CompareOff,
   CompareNoSelection,
   CompareBand,
   CompareAdminPassword,
@@ -63,8 +63,18 @@ enum class MessageId {
   ComparePasswordNotSet,
   ComparePasswordChanged,
   CompareAddress,         // {1} offset
-  CompareEmpty,
+  Empty,
   CompareLine,            // {1} label, {2} first value, {3} second value
+  ReadBackLine,           // {1} label, {2} radio value, {3} document value
+  // passwords
+  PasswordChanged,
+  PasswordPortError,
+  PasswordNoAck,
+  PasswordWrong,
+  // scan settings
+  EnterInteger,
+  EnterNumber,
+  SelectUsedChannel,
 };
 
 // The text of `id` in `language`, arguments not filled in.

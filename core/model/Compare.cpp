@@ -27,7 +27,7 @@ std::string BandText(const BandState& b) {
 std::string FeatureText(const FieldDef& f, const FieldValue& v, Language language) {
   switch (f.codec) {
     case FieldCodec::CheckBit:
-    case FieldCodec::StunCheck: return Format(v.checked ? MessageId::CompareOn : MessageId::CompareOff, language);
+    case FieldCodec::StunCheck: return Format(v.checked ? MessageId::On : MessageId::Off, language);
     case FieldCodec::Code:
     case FieldCodec::PrintedOnly: return v.text;
     default: break;
@@ -156,7 +156,7 @@ std::vector<FieldDifference> CompareImages(const RadioImage& a, const RadioImage
 }
 
 std::string DifferenceLine(const FieldDifference& d, Language language) {
-  const std::string empty = Format(MessageId::CompareEmpty, language);
+  const std::string empty = Format(MessageId::Empty, language);
   return Format(MessageId::CompareLine, language,
                 {d.label, d.first.empty() ? empty : d.first, d.second.empty() ? empty : d.second});
 }

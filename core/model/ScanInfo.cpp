@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "messages/Messages.h"
 #include "model/ChannelCodec.h"
 #include "model/Decimal.h"
 #include "model/FieldTable.h"
@@ -162,8 +163,7 @@ bool ReadWholeBox(std::string_view text, int& v) {
 }
 
 std::string NumberFormatMessage(bool whole, bool chinese) {
-  if (whole) return chinese ? "请输入一个整数。" : "Please enter an integer.";
-  return chinese ? "请输入一个数字。" : "Please enter a number.";
+  return Format(whole ? MessageId::EnterInteger : MessageId::EnterNumber, LanguageOf(chinese));
 }
 
 int PriorityChannelNumber(std::string_view text) {
@@ -181,7 +181,7 @@ bool PriorityChannelValid(const RadioImage& image, const ScanValues& v) {
 }
 
 std::string PriorityChannelMessage(bool chinese) {
-  return chinese ? "请选择已输入的信道" : "Please select channel inputed";
+  return Format(MessageId::SelectUsedChannel, LanguageOf(chinese));
 }
 
 bool StoreScanInfo(RadioImage& image, const ScanValues& v) {
