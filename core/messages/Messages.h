@@ -66,6 +66,12 @@ enum class MessageId {
   Empty,
   CompareLine,            // {1} label, {2} first value, {3} second value
   ReadBackLine,           // {1} label, {2} radio value, {3} document value
+  // radio jobs (backup, write, read-back)
+  JobBackupNotSaved,      // {1} why
+  JobCancelled,
+  JobBackupReadFailed,    // {1} why
+  JobReadBackFailed,      // {1} why
+  JobReadBackDiffers,
   // passwords
   PasswordChanged,
   PasswordPortError,
