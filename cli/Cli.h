@@ -1,9 +1,10 @@
-// Shared pieces of the vl614 command-line tool: the subcommand table,
+// Shared pieces of the vl614 command-line tool: the subcommands,
 // option parsing, error reporting and the settings the tool reads.
 #pragma once
-#include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ProgramDir.h"
@@ -39,26 +40,43 @@ class Args {
   // Every value of a flag given more than once, in order.
   std::vector<std::string> Values(const std::string& flag) const;
   const std::vector<std::string>& Positionals() const { return m_positionals; }
-  // Exactly n positionals, else a usage error naming `usage`.
-  void ExpectPositionals(std::size_t n, const std::string& usage) const;
+  // Exactly n positionals, else the usage error of the command `name`.
+  void ExpectPositionals(std::size_t n, std::string_view name) const;
 
  private:
   std::vector<std::pair<std::string, std::string>> m_flags;
   std::vector<std::string> m_positionals;
 };
 
+// One subcommand of the tool. The table of every command is in main.cpp;
+// its usage line serves both --help and the usage errors.
 struct Command {
   const char* name;
   const char* usage;    // one line, after "vl614 "
   const char* summary;  // one line
-  std::function<int(const GlobalOptions&, const std::vector<std::string>&)> run;
+  int (*run)(const GlobalOptions&, const std::vector<std::string>&);
 };
 
-// Each command file registers itself with a static Registration.
-std::vector<Command>& Commands();
-struct Registration {
-  explicit Registration(Command c) { Commands().push_back(std::move(c)); }
-};
+// Every command, in the order --help lists them.
+std::span<const Command> Commands();
+
+// The usage error (exit 2) of the command `name`, with its usage line.
+[[noreturn]] void UsageError(std::string_view name);
+
+// The commands, one file each (cmd_<name>.cpp).
+int RunDiff(const GlobalOptions& opts, const std::vector<std::string>& raw);
+int RunDoctor(const GlobalOptions& opts, const std::vector<std::string>& raw);
+int RunExport(const GlobalOptions& opts, const std::vector<std::string>& raw);
+int RunImport(const GlobalOptions& opts, const std::vector<std::string>& raw);
+int RunNew(const GlobalOptions& opts, const std::vector<std::string>& raw);
+int RunPassword(const GlobalOptions& opts, const std::vector<std::string>& raw);
+int RunPort(const GlobalOptions& opts, const std::vector<std::string>& raw);
+int RunPrint(const GlobalOptions& opts, const std::vector<std::string>& raw);
+int RunRead(const GlobalOptions& opts, const std::vector<std::string>& raw);
+int RunResave(const GlobalOptions& opts, const std::vector<std::string>& raw);
+int RunSet(const GlobalOptions& opts, const std::vector<std::string>& raw);
+int RunShow(const GlobalOptions& opts, const std::vector<std::string>& raw);
+int RunWrite(const GlobalOptions& opts, const std::vector<std::string>& raw);
 
 // The settings file the tool reads ("AppName" for the registry key and the
 // title, "Type1" for the title); an empty table when there is none.

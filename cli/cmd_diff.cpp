@@ -8,16 +8,15 @@
 #include "model/Compare.h"
 
 namespace vl614::cli {
-namespace {
 
 int RunDiff(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   std::vector<FieldDifference> diffs;
   try {
     Args args(raw, {}, {});
-    args.ExpectPositionals(2, "diff A.dat B.dat [--json]");
+    args.ExpectPositionals(2, "diff");
     const Document a = OpenDocument(opts, args.Positionals()[0], /*touchRegistry=*/false);
     const Document b = OpenDocument(opts, args.Positionals()[1], /*touchRegistry=*/false);
-    diffs = CompareImages(a.Image(), b.Image(), opts.chinese);
+    diffs = CompareImages(a.Image(), b.Image(), LanguageOf(opts.chinese));
   } catch (CliError& e) {
     e.exitCode = 2;
     throw;
@@ -35,14 +34,10 @@ int RunDiff(const GlobalOptions& opts, const std::vector<std::string>& raw) {
     }
     out += diffs.empty() ? "]}\n" : "\n]}\n";
   } else {
-    for (const auto& d : diffs) out += DifferenceLine(d, opts.chinese) + "\n";
+    for (const auto& d : diffs) out += DifferenceLine(d, LanguageOf(opts.chinese)) + "\n";
   }
   std::fwrite(out.data(), 1, out.size(), stdout);
   return diffs.empty() ? 0 : 1;
 }
 
-Registration reg({"diff", "diff A.dat B.dat [--json]",
-                  "list every difference between two documents (exit 0 equal, 1 different, 2 error)", RunDiff});
-
-}  // namespace
 }  // namespace vl614::cli

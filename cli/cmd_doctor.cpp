@@ -90,9 +90,11 @@ std::string Json(const link::CableReport& r) {
   return s + "}\n";
 }
 
+}  // namespace
+
 int RunDoctor(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   Args args(raw, {"--port", "--timeout-scale"}, {"--probe", "--json"});
-  args.ExpectPositionals(0, "doctor [--port P] [--probe] [--json]");
+  args.ExpectPositionals(0, "doctor");
   int scale = 1;
   if (auto v = args.Value("--timeout-scale")) {
     char* end = nullptr;
@@ -125,9 +127,4 @@ int RunDoctor(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   return 0;
 }
 
-Registration reg({"doctor", "doctor [--port P] [--probe] [--json]",
-                  "check the cable set-up: serial devices, permissions, busy ports; --probe wakes the radio",
-                  RunDoctor});
-
-}  // namespace
 }  // namespace vl614::cli

@@ -7,11 +7,10 @@
 #include "platform/AtomicFile.h"
 
 namespace vl614::cli {
-namespace {
 
 int RunExport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   Args args(raw, {"--csv", "--format"}, {});
-  args.ExpectPositionals(1, "export FILE.dat [--csv OUT] [--format vl614|chirp]");
+  args.ExpectPositionals(1, "export");
   const std::string format = args.Value("--format").value_or("vl614");
   if (format != "vl614" && format != "chirp")
     throw CliError{"--format takes vl614 (this program's table) or chirp (the multi-radio layout), not '" + format +
@@ -42,9 +41,4 @@ int RunExport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   return 0;
 }
 
-Registration reg({"export", "export FILE.dat [--csv OUT] [--format vl614|chirp]",
-                  "write the channel table as CSV, this program's or the multi-radio layout (to stdout without --csv)",
-                  RunExport});
-
-}  // namespace
 }  // namespace vl614::cli

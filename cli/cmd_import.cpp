@@ -21,9 +21,11 @@ std::string RefusalText(const RefusedRow& r, bool chinese) {
   return "line " + line + (r.column.empty() ? ": " : ", column ") + r.reason;
 }
 
+}  // namespace
+
 int RunImport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   Args args(raw, {}, {"--skip-bad"});
-  args.ExpectPositionals(2, "import FILE.dat CSV [--skip-bad]");
+  args.ExpectPositionals(2, "import");
   const std::string datPath = args.Positionals()[0];
   const std::string csvPath = args.Positionals()[1];
   const bool skipBad = args.Has("--skip-bad");
@@ -32,7 +34,7 @@ int RunImport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   if (!ReadChannelListFile(csvPath, text, error, opts.chinese)) throw CliError{error + "; nothing was imported"};
   Document doc = OpenDocument(opts, datPath, /*touchRegistry=*/false);
   ChannelListImport result;
-  if (!ImportChannelList(text, doc.Table(), doc.Band(), opts.chinese, result, error)) throw CliError{error};
+  if (!ImportChannelList(text, doc.Table(), doc.Band(), LanguageOf(opts.chinese), result, error)) throw CliError{error};
   text.clear();
   text.shrink_to_fit();
 
@@ -81,9 +83,4 @@ int RunImport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   return 0;
 }
 
-Registration reg({"import", "import FILE.dat CSV [--skip-bad]",
-                  "type a CSV channel table (this program's or the multi-radio layout) into a document and save it",
-                  RunImport});
-
-}  // namespace
 }  // namespace vl614::cli

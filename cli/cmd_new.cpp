@@ -2,19 +2,14 @@
 #include "DocumentIo.h"
 
 namespace vl614::cli {
-namespace {
 
 int RunNew(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   Args args(raw, {"--password"}, {});
-  args.ExpectPositionals(1, "new FILE [--password DIGITS]");
+  args.ExpectPositionals(1, "new");
   CheckOutput(opts, args.Positionals()[0]);
   Document doc = NewDocument(opts, PasswordOption(args.Value("--password").value_or("")));
   SaveDocument(doc, args.Positionals()[0]);
   return 0;
 }
 
-Registration reg({"new", "new FILE [--password DIGITS]",
-                  "write a new document with the factory settings", RunNew});
-
-}  // namespace
 }  // namespace vl614::cli

@@ -10,9 +10,6 @@
 namespace vl614::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "password query|change|save [--port P] [--password ADMIN] [--new DIGITS] [DOC.dat]";
-
 void Check(const GlobalOptions& opts, const link::PasswordResult& r, bool change) {
   if (r.ok()) return;
   std::string message = link::PasswordMessage(r, change, opts.chinese);
@@ -22,18 +19,20 @@ void Check(const GlobalOptions& opts, const link::PasswordResult& r, bool change
                                                                               : kExitComm};
 }
 
+}  // namespace
+
 int RunPassword(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   std::vector<std::string> valued = kRadioValuedFlags;
   valued.push_back("--new");
   Args args(raw, valued, {});
   const auto& pos = args.Positionals();
-  if (pos.empty() || pos.size() > 2) throw CliError{std::string("usage: vl614 ") + kUsage, 2};
+  if (pos.empty() || pos.size() > 2) UsageError("password");
   const std::string op = pos[0];
   const std::string doc = pos.size() == 2 ? pos[1] : "";
   const auto newPassword = args.Value("--new");
   if ((op == "change" || op == "save") && !newPassword) throw CliError{op + " needs --new DIGITS", 2};
   if (newPassword && !IsValidPasswordText(*newPassword)) throw CliError{"--new takes up to six digits", 2};
-  if (op != "query" && op != "change" && op != "save") throw CliError{std::string("usage: vl614 ") + kUsage, 2};
+  if (op != "query" && op != "change" && op != "save") UsageError("password");
   if (op == "save" && doc.empty()) throw CliError{"save needs the document DOC.dat", 2};
 
   RadioImage image{};
@@ -76,8 +75,4 @@ int RunPassword(const GlobalOptions& opts, const std::vector<std::string>& raw) 
   return 0;
 }
 
-Registration reg{{"password", kUsage, "query or change the radio's user password, or save it into a document",
-                  RunPassword}};
-
-}  // namespace
 }  // namespace vl614::cli

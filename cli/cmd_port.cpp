@@ -7,11 +7,10 @@
 #include "link/PortPath.h"
 
 namespace vl614::cli {
-namespace {
 
 int RunPort(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   Args args(raw, {"--set"}, {"--device"});
-  args.ExpectPositionals(0, "port [--set N] [--device]");
+  args.ExpectPositionals(0, "port");
   if (auto set = args.Value("--set")) {
     int n = 0;
     try {
@@ -38,8 +37,4 @@ int RunPort(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   return 0;
 }
 
-Registration reg({"port", "port [--set N] [--device]",
-                  "show (or store) the default serial port and its device", RunPort});
-
-}  // namespace
 }  // namespace vl614::cli

@@ -19,8 +19,6 @@
 namespace vl614::cli {
 namespace {
 
-constexpr const char* kUsage = "print FILE.dat --pdf OUT.pdf [--paper a4|letter]";
-
 // The settings section of the report's language: the program's language
 // section when it is in that language, else "Chinese" or "English".
 std::string LanguageSection(const GlobalOptions& opts) {
@@ -44,11 +42,13 @@ print::WritePdfFunction* LoadWriter() {
   return write;  // stays loaded until the tool ends
 }
 
+}  // namespace
+
 int RunPrint(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   Args args(raw, {"--pdf", "--paper"}, {});
-  args.ExpectPositionals(1, kUsage);
+  args.ExpectPositionals(1, "print");
   const auto out = args.Value("--pdf");
-  if (!out || out->empty()) throw CliError{"usage: vl614 " + std::string(kUsage), 2};
+  if (!out || out->empty()) UsageError("print");
   print::Paper paper = print::Paper::A4;
   if (auto p = args.Value("--paper")) {
     if (*p == "letter")
@@ -85,8 +85,4 @@ int RunPrint(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   return 0;
 }
 
-Registration reg({"print", kUsage,
-                  "write the printed report (features and channels) as a PDF; --lang picks its language", RunPrint});
-
-}  // namespace
 }  // namespace vl614::cli

@@ -11,9 +11,6 @@
 namespace vl614::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "read [--port P]... [--ports COM1-COM8] [--admin] [--password DIGITS] [--retries N] OUT.dat|OUT-DIR";
-
 // Several radios: each into OUT-DIR/<port>.dat.
 int ReadSeveral(const GlobalOptions& opts, const RadioSession& session, const std::vector<RadioTarget>& targets,
                 const std::filesystem::path& folder) {
@@ -57,9 +54,11 @@ int ReadSeveral(const GlobalOptions& opts, const RadioSession& session, const st
   });
 }
 
+}  // namespace
+
 int RunRead(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   Args args(raw, kRadioValuedFlags, {"--admin"});
-  args.ExpectPositionals(1, kUsage);
+  args.ExpectPositionals(1, "read");
   RadioSession session = MakeSession(opts, args, args.Has("--admin"));
   const std::vector<RadioTarget> targets = Targets(opts, args);
   if (targets.size() > 1 || args.Has("--ports")) return ReadSeveral(opts, session, targets, args.Positionals()[0]);
@@ -91,9 +90,4 @@ int RunRead(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   return 0;
 }
 
-Registration reg{{"read", kUsage,
-                  "read the radio's memory into a document (rows 62-63 kept); several radios into OUT-DIR/<port>.dat",
-                  RunRead}};
-
-}  // namespace
 }  // namespace vl614::cli

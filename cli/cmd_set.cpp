@@ -135,10 +135,12 @@ void SetScan(RadioImage& image, const std::map<FieldId, std::pair<const FieldDef
                    (zh ? "" : " (priority Fixed needs a channel 1-16 that has an Rx frequency)")};
 }
 
+}  // namespace
+
 int RunSet(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   Args args(raw, {}, {});
   const auto& pos = args.Positionals();
-  if (pos.size() < 2) throw CliError{"usage: vl614 set FILE.dat KEY=VALUE...", 2};
+  if (pos.size() < 2) UsageError("set");
   const std::string path = pos[0];
 
   std::vector<std::pair<const FieldDef*, std::string>> features;
@@ -179,8 +181,4 @@ int RunSet(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   return 0;
 }
 
-Registration reg({"set", "set FILE.dat KEY=VALUE...",
-                  "change optional features and scan settings as their dialogs do, and save", RunSet});
-
-}  // namespace
 }  // namespace vl614::cli

@@ -112,9 +112,11 @@ std::string Pad(const std::string& s, std::size_t width) {
   return s + std::string(w < width ? width - w : 0, ' ');
 }
 
+}  // namespace
+
 int RunShow(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   Args args(raw, {}, {"--json"});
-  args.ExpectPositionals(1, "show FILE [--json]");
+  args.ExpectPositionals(1, "show");
   const Document doc = OpenDocument(opts, args.Positionals()[0], /*touchRegistry=*/false);
   const bool zh = opts.chinese;
   const std::string title = DecodedTitle(opts, doc.Band());
@@ -159,8 +161,4 @@ int RunShow(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   return 0;
 }
 
-Registration reg({"show", "show FILE [--json]",
-                  "show band, channels, optional features and scan settings", RunShow});
-
-}  // namespace
 }  // namespace vl614::cli

@@ -13,10 +13,6 @@
 namespace vl614::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "write [--port P]... [--ports COM1-COM8] [--admin] [--password DIGITS] [--retries N] [--verify] "
-    "[--backup DIR] [--id-code-from N | --id-codes FILE] IN.dat";
-
 // The ID codes the radios get, in port order (empty: the document's own).
 std::vector<std::string> IdCodes(const GlobalOptions& opts, const Args& args, std::size_t count) {
   const auto from = args.Value("--id-code-from");
@@ -38,11 +34,13 @@ std::vector<std::string> IdCodes(const GlobalOptions& opts, const Args& args, st
   return codes;
 }
 
+}  // namespace
+
 int RunWrite(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   std::vector<std::string> valued = kRadioValuedFlags;
   valued.insert(valued.end(), {"--backup", "--id-code-from", "--id-codes"});
   Args args(raw, valued, {"--admin", "--verify"});
-  args.ExpectPositionals(1, kUsage);
+  args.ExpectPositionals(1, "write");
   RadioSession session = MakeSession(opts, args, args.Has("--admin"));
   const std::vector<RadioTarget> targets = Targets(opts, args);
   const std::string in = args.Positionals()[0];
@@ -111,8 +109,4 @@ int RunWrite(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   return 0;
 }
 
-Registration reg{{"write", kUsage, "write a document into the radio, or into several radios at once (rows 0-61)",
-                  RunWrite}};
-
-}  // namespace
 }  // namespace vl614::cli

@@ -16,9 +16,44 @@ using namespace vl614::cli;
 
 namespace vl614::cli {
 
-std::vector<Command>& Commands() {
-  static std::vector<Command> commands;
-  return commands;
+namespace {
+const Command kCommands[] = {
+    {"diff", "diff A.dat B.dat [--json]",
+     "list every difference between two documents (exit 0 equal, 1 different, 2 error)", RunDiff},
+    {"doctor", "doctor [--port P] [--probe] [--json]",
+     "check the cable set-up: serial devices, permissions, busy ports; --probe wakes the radio", RunDoctor},
+    {"export", "export FILE.dat [--csv OUT] [--format vl614|chirp]",
+     "write the channel table as CSV, this program's or the multi-radio layout (to stdout without --csv)",
+     RunExport},
+    {"import", "import FILE.dat CSV [--skip-bad]",
+     "type a CSV channel table (this program's or the multi-radio layout) into a document and save it",
+     RunImport},
+    {"new", "new FILE [--password DIGITS]", "write a new document with the factory settings", RunNew},
+    {"password", "password query|change|save [--port P] [--password ADMIN] [--new DIGITS] [DOC.dat]",
+     "query or change the radio's user password, or save it into a document", RunPassword},
+    {"port", "port [--set N] [--device]", "show (or store) the default serial port and its device", RunPort},
+    {"print", "print FILE.dat --pdf OUT.pdf [--paper a4|letter]",
+     "write the printed report (features and channels) as a PDF; --lang picks its language", RunPrint},
+    {"read", "read [--port P]... [--ports COM1-COM8] [--admin] [--password DIGITS] [--retries N] OUT.dat|OUT-DIR",
+     "read the radio's memory into a document (rows 62-63 kept); several radios into OUT-DIR/<port>.dat",
+     RunRead},
+    {"resave", "resave IN.dat OUT.dat", "open and save a file as the application does (normalise it)", RunResave},
+    {"set", "set FILE.dat KEY=VALUE...",
+     "change optional features and scan settings as their dialogs do, and save", RunSet},
+    {"show", "show FILE [--json]", "show band, channels, optional features and scan settings", RunShow},
+    {"write",
+     "write [--port P]... [--ports COM1-COM8] [--admin] [--password DIGITS] [--retries N] [--verify] "
+     "[--backup DIR] [--id-code-from N | --id-codes FILE] IN.dat",
+     "write a document into the radio, or into several radios at once (rows 0-61)", RunWrite},
+};
+}  // namespace
+
+std::span<const Command> Commands() { return kCommands; }
+
+void UsageError(std::string_view name) {
+  for (const auto& c : kCommands)
+    if (name == c.name) throw CliError{std::string("usage: vl614 ") + c.usage, 2};
+  throw CliError{"usage: vl614 " + std::string(name), 2};
 }
 
 Args::Args(const std::vector<std::string>& raw, const std::vector<std::string>& valued,
@@ -75,8 +110,8 @@ std::vector<std::string> Args::Values(const std::string& flag) const {
   return v;
 }
 
-void Args::ExpectPositionals(std::size_t n, const std::string& usage) const {
-  if (m_positionals.size() != n) throw CliError{"usage: vl614 " + usage, 2};
+void Args::ExpectPositionals(std::size_t n, std::string_view name) const {
+  if (m_positionals.size() != n) UsageError(name);
 }
 
 RegistryStore& Registry() {

@@ -22,8 +22,6 @@ using vl614::FieldId;
 
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
 const QChar kUnreadable(0xFFFD);
 
 // Bytes the text takes in a code field (a character the image held that is
@@ -66,7 +64,7 @@ QString Label(FieldId id) {
     case FieldId::Beep: return COptionalFeaturesDlg::tr("Beep");
     case FieldId::BatterySaver: return COptionalFeaturesDlg::tr("Battery Saver");
     case FieldId::RemoveStunCode: return COptionalFeaturesDlg::tr("Remove Stun Code");
-    default: return FromUtf8(vl614::Field(id).label);
+    default: return QString::fromStdString(vl614::Field(id).label);
   }
 }
 
@@ -162,12 +160,12 @@ void COptionalFeaturesDlg::InitDialog() {
     const vl614::FieldValue& v = values[id];
     if (QComboBox* list = List(id)) {
       list->clear();
-      for (const std::string& entry : vl614::FieldEntries(id, app::TheSession().IsChinese())) list->addItem(FromUtf8(entry));
+      for (const std::string& entry : vl614::FieldEntries(id, app::TheSession().IsChinese())) list->addItem(QString::fromStdString(entry));
       list->setCurrentIndex(v.index);  // -1: a value without an entry shows no selection
     } else if (QCheckBox* check = CheckBox(id)) {
       check->setChecked(v.checked);
     } else if (QLineEdit* box = CodeBox(id)) {
-      const QString shown = FromUtf8(vl614::CodeText(v.text));
+      const QString shown = QString::fromStdString(vl614::CodeText(v.text));
       m_codeBytes.insert(int(id), v.text);
       m_codeShown.insert(int(id), shown);
       box->setText(shown);

@@ -19,8 +19,6 @@
 
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
 }  // namespace
 
 CSpinArrows::CSpinArrows(QWidget* parent) : QWidget(parent) {
@@ -169,20 +167,20 @@ void CScanInfoDlg::InitDialog() {
   {
     const QSignalBlocker block(m_priority);
     m_priority->clear();
-    for (const std::string& e : vl614::PriorityEntries(app::TheSession().IsChinese())) m_priority->addItem(FromUtf8(e));
+    for (const std::string& e : vl614::PriorityEntries(app::TheSession().IsChinese())) m_priority->addItem(QString::fromStdString(e));
     m_priority->setCurrentIndex(m_values.priority);
   }
   FillRevert(m_values.priority);
   m_revert->setCurrentIndex(m_values.revert);
   SetEnabledStates(m_values.priority);
-  m_channel->setText(FromUtf8(m_values.priorityChannel));
+  m_channel->setText(QString::fromStdString(m_values.priorityChannel));
   for (QLineEdit* box : {m_lookBackA, m_lookBackB, m_dropout, m_dwell}) ShowBox(box);
   m_priority->setFocus();
 }
 
 void CScanInfoDlg::FillRevert(int priority) {
   m_revert->clear();
-  for (const std::string& e : vl614::RevertEntries(priority, app::TheSession().IsChinese())) m_revert->addItem(FromUtf8(e));
+  for (const std::string& e : vl614::RevertEntries(priority, app::TheSession().IsChinese())) m_revert->addItem(QString::fromStdString(e));
 }
 
 void CScanInfoDlg::SetEnabledStates(int priority) {
@@ -217,8 +215,8 @@ bool CScanInfoDlg::ReadBox(QLineEdit* box) {
 }
 
 void CScanInfoDlg::ShowBox(QLineEdit* box) {
-  if (box == m_lookBackA) box->setText(FromUtf8(vl614::FormatLookBack(m_values.lookBackA)));
-  if (box == m_lookBackB) box->setText(FromUtf8(vl614::FormatLookBack(m_values.lookBackB)));
+  if (box == m_lookBackA) box->setText(QString::fromStdString(vl614::FormatLookBack(m_values.lookBackA)));
+  if (box == m_lookBackB) box->setText(QString::fromStdString(vl614::FormatLookBack(m_values.lookBackB)));
   if (box == m_dropout) box->setText(QString::number(m_values.dropoutDelay));
   if (box == m_dwell) box->setText(QString::number(m_values.txDwell));
 }
@@ -277,7 +275,7 @@ void CScanInfoDlg::accept() {
   for (QLineEdit* box : {m_lookBackA, m_lookBackB, m_dropout, m_dwell}) {
     if (ReadBox(box)) continue;
     const bool whole = !IsLookBack(box);
-    app::MessageBox(this, FromUtf8(vl614::NumberFormatMessage(whole, app::TheSession().IsChinese())), app::ApplicationTitle(),
+    app::MessageBox(this, QString::fromStdString(vl614::NumberFormatMessage(whole, app::TheSession().IsChinese())), app::ApplicationTitle(),
                     QMessageBox::Ok, QMessageBox::Warning);
     if (box->isEnabled()) {
       box->setFocus(Qt::OtherFocusReason);
@@ -296,7 +294,7 @@ void CScanInfoDlg::accept() {
     // The selected part of the box goes; the dialog stays open.
     if (m_channel->hasSelectedText()) m_channel->insert(QString());
     m_values.priorityChannel = m_channel->text().toStdString();
-    app::MessageBox(this, FromUtf8(vl614::PriorityChannelMessage(app::TheSession().IsChinese())), app::ApplicationTitle(),
+    app::MessageBox(this, QString::fromStdString(vl614::PriorityChannelMessage(app::TheSession().IsChinese())), app::ApplicationTitle(),
                     QMessageBox::Ok, QMessageBox::Warning);
     m_channel->setFocus(Qt::OtherFocusReason);
     m_channel->selectAll();

@@ -9,7 +9,6 @@
 #include "base/Globals.h"
 
 namespace {
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 // Steps kept per document; the oldest go first.
 constexpr std::size_t kMaxUndoSteps = 500;
 }  // namespace
@@ -69,7 +68,7 @@ void CProgramDoc::DecodeImage() {
 }
 
 void CProgramDoc::SetTitleFor(const vl614::BandState& band) {
-  m_mainTitle = FromUtf8(vl614::DecodedTitle(app::TheSession().iniFile, app::TheSession().language, band, app::TheSession().IsChinese()));
+  m_mainTitle = QString::fromStdString(vl614::DecodedTitle(app::TheSession().iniFile, app::TheSession().language, band, app::TheSession().IsChinese()));
   app::TheSession().title = m_mainTitle;
   emit titleChanged(m_mainTitle);
 }

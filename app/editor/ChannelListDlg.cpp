@@ -13,10 +13,6 @@
 #include "base/Commands.h"
 #include "base/Globals.h"
 
-namespace {
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-}  // namespace
-
 CChannelListDlg::CChannelListDlg(const vl614::ChannelListImport& result, const vl614::ChannelTable& current,
                                  const QString& fileName, QWidget* parent)
     : CProgramDialog(parent, cmd::kImportChannels), m_anyRefused(!result.refused.empty()) {
@@ -44,7 +40,7 @@ CChannelListDlg::CChannelListDlg(const vl614::ChannelListImport& result, const v
   for (int row = 1; row <= vl614::kTableRows; ++row) {
     m_preview->setItem(row - 1, 0, new QTableWidgetItem(QString::number(row)));
     for (int col = 1; col <= vl614::kTableCols; ++col) {
-      auto* item = new QTableWidgetItem(FromUtf8(result.table.at(row, col)));
+      auto* item = new QTableWidgetItem(QString::fromStdString(result.table.at(row, col)));
       if (result.table.at(row, col) != current.at(row, col)) {
         // Cells the import changes stand out.
         QFont bold = item->font();
@@ -70,7 +66,7 @@ CChannelListDlg::CChannelListDlg(const vl614::ChannelListImport& result, const v
   m_refused = new QListWidget(this);
   m_refused->setObjectName(QStringLiteral("refused"));
   for (const auto& r : result.refused)
-    m_refused->addItem(tr("Line %1: %2").arg(r.line).arg(FromUtf8(r.reason)));
+    m_refused->addItem(tr("Line %1: %2").arg(r.line).arg(QString::fromStdString(r.reason)));
   if (m_anyRefused) {
     layout->addWidget(new QLabel(tr("Rows this radio cannot hold: %1").arg(result.refused.size()), this));
     m_refused->setMaximumHeight(120);
@@ -82,7 +78,7 @@ CChannelListDlg::CChannelListDlg(const vl614::ChannelListImport& result, const v
     // The layout has no Busy Lock: say which channels keep the table's own.
     auto* kept = new QLabel(tr("The multi-radio layout has no Busy Lock. These channels keep the Busy Lock of the "
                                "channel table: %1")
-                                .arg(FromUtf8(vl614::ChannelNumberList(result.busyLockKept))),
+                                .arg(QString::fromStdString(vl614::ChannelNumberList(result.busyLockKept))),
                             this);
     kept->setObjectName(QStringLiteral("busyLockKept"));
     kept->setWordWrap(true);

@@ -9,10 +9,6 @@
 
 #include "base/Commands.h"
 
-namespace {
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-}  // namespace
-
 CCompareDlg::CCompareDlg(const std::vector<vl614::FieldDifference>& differences, const QString& documentName,
                          const QString& fileName, QWidget* parent)
     : CProgramDialog(parent, cmd::kCompareWithFile) {
@@ -38,9 +34,9 @@ CCompareDlg::CCompareDlg(const std::vector<vl614::FieldDifference>& differences,
   m_list->setHeaderLabels({tr("Setting"), first, second});
   const QString empty = tr("(empty)");
   for (const auto& d : differences) {
-    auto* item = new QTreeWidgetItem(m_list, {FromUtf8(d.label), d.first.empty() ? empty : FromUtf8(d.first),
-                                              d.second.empty() ? empty : FromUtf8(d.second)});
-    item->setData(0, Qt::UserRole, FromUtf8(d.key));
+    auto* item = new QTreeWidgetItem(m_list, {QString::fromStdString(d.label), d.first.empty() ? empty : QString::fromStdString(d.first),
+                                              d.second.empty() ? empty : QString::fromStdString(d.second)});
+    item->setData(0, Qt::UserRole, QString::fromStdString(d.key));
   }
   for (int c = 0; c < 3; ++c) m_list->resizeColumnToContents(c);
   m_list->setMinimumSize(560, 320);

@@ -62,9 +62,8 @@ class CLimitEdit : public QLineEdit {
   int m_beforeCursor = 0;
 };
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 QString IniValue(const std::string& section, const std::string& key) {
-  return FromUtf8(app::TheSession().iniFile.Text(app::TheSession().iniFile.GetString(section, key, "")));
+  return QString::fromStdString(app::TheSession().iniFile.Text(app::TheSession().iniFile.GetString(section, key, "")));
 }
 
 }  // namespace
@@ -178,7 +177,7 @@ void CProductInfoDlg::InitDialog() {
 
   // The current band: the first entry that begins with it, searching from
   // the second entry round to the first.
-  const QString current = FromUtf8(vl614::FormatBandEntry(app::TheSession().band.lowMHz, app::TheSession().band.highMHz));
+  const QString current = QString::fromStdString(vl614::FormatBandEntry(app::TheSession().band.lowMHz, app::TheSession().band.highMHz));
   int found = -1;
   for (int k = 0; k < m_field->count() && found < 0; ++k) {
     const int i = (1 + k) % m_field->count();
@@ -240,7 +239,7 @@ void CProductInfoDlg::accept() {
       vl614::BuildTitle(app::TheSession().iniFile.Text(app::TheSession().iniFile.GetString(app::TheSession().language, "AppName", "")),
                         m_type->currentText().toStdString(), state.lowMHz, state.highMHz, app::TheSession().IsChinese(),
                         vl614::TitleForm::ProductInfo);
-  app::TheSession().title = FromUtf8(title);
+  app::TheSession().title = QString::fromStdString(title);
   app::SetMainWindowTitle(app::TheSession().title);
   if (m_doc) {
     const auto undo = m_doc->RecordUndo(tr("Product Information"));

@@ -42,7 +42,6 @@ QSize DialogUnits(const QFont& font, int dluX, int dluY) {
   return QSize(dluX * baseX / 4, dluY * baseY / 8);
 }
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QString StringTableText(int id) { return QString::fromUtf8(vl614::StringText(id, app::TheSession().IsChinese())); }
 
@@ -151,12 +150,12 @@ void CProgramView::LayoutGrid() {
   m_cbWidth = CreateList(kIdWidth, false);
 
   for (const std::string& tone : m_toneList) {
-    m_cbDecode->addItem(FromUtf8(tone));
-    m_cbEncode->addItem(FromUtf8(tone));
+    m_cbDecode->addItem(QString::fromStdString(tone));
+    m_cbEncode->addItem(QString::fromStdString(tone));
   }
   for (int col = vl614::kColPower; col <= vl614::kColWidth; ++col) {
     auto* list = static_cast<QComboBox*>(EditorForColumn(col));
-    for (const std::string& value : vl614::ColumnValues(col, app::TheSession().IsChinese())) list->addItem(FromUtf8(value));
+    for (const std::string& value : vl614::ColumnValues(col, app::TheSession().IsChinese())) list->addItem(QString::fromStdString(value));
   }
   const auto& titles = vl614::ColumnTitles(app::TheSession().IsChinese());
   for (int col = 0; col < kGridCols; ++col) m_grid->SetTextMatrix(0, col, QString::fromUtf8(titles[std::size_t(col)]));
@@ -487,7 +486,7 @@ void CProgramView::RenderTable() {
   const vl614::ChannelTable& table = m_doc->Table();
   for (int r = 1; r <= vl614::kTableRows; ++r)
     for (int c = 1; c <= vl614::kTableCols; ++c) {
-      const QString text = FromUtf8(table.at(r, c));
+      const QString text = QString::fromStdString(table.at(r, c));
       if (m_grid->GetTextMatrix(r, c) != text) m_grid->SetTextMatrix(r, c, text);
     }
 }

@@ -26,10 +26,6 @@
 #include "radio/RadioWorker.h"
 #include "radio/WriteOptions.h"
 
-namespace {
-QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-}  // namespace
-
 CFleetDlg::CFleetDlg(CProgramDoc* doc, QWidget* parent) : CProgramDialog(parent), m_doc(doc) {
   setWindowTitle(tr("Write to Several Radios"));
   setObjectName(QStringLiteral("FleetDlg"));
@@ -45,11 +41,11 @@ CFleetDlg::CFleetDlg(CProgramDoc* doc, QWidget* parent) : CProgramDialog(parent)
   for (const auto& p : vl614::link::ProbePorts(app::TheSession().iniFile, ProbeBudgetMs())) {
     auto* box = new QCheckBox(QStringLiteral("COM%1").arg(p.number), ports);
     box->setObjectName(QStringLiteral("com%1").arg(p.number));
-    box->setProperty("device", FromUtf8(p.device));
+    box->setProperty("device", QString::fromStdString(p.device));
     box->setEnabled(p.usable());
-    box->setToolTip(p.usable() ? FromUtf8(p.device)
-                    : p.answered ? FromUtf8(p.reason)
-                                 : tr("%1: the device does not answer").arg(FromUtf8(p.device)));
+    box->setToolTip(p.usable() ? QString::fromStdString(p.device)
+                    : p.answered ? QString::fromStdString(p.reason)
+                                 : tr("%1: the device does not answer").arg(QString::fromStdString(p.device)));
     grid->addWidget(box, (p.number - 1) / 4, (p.number - 1) % 4);
     m_ports.append(box);
   }
@@ -127,7 +123,7 @@ bool CFleetDlg::CollectCodes(std::size_t count, std::vector<std::string>& codes)
   } else if (m_fromFile->isChecked()) {
     std::string error;
     if (!vl614::link::ReadIdCodeList(QFile::encodeName(m_file->text()).toStdString(), count, codes, error, app::TheSession().IsChinese())) {
-      app::MessageBox(this, FromUtf8(error), windowTitle(), QMessageBox::Ok, QMessageBox::Warning);
+      app::MessageBox(this, QString::fromStdString(error), windowTitle(), QMessageBox::Ok, QMessageBox::Warning);
       return false;
     }
   }
@@ -156,7 +152,7 @@ void CFleetDlg::Start() {
                                   m_doc->Image()};
     if (!codes.empty()) vl614::link::SetIdCode(radio.image, codes[std::size_t(i)]);
     m_radios.push_back(radio);
-    const QString name = chosen[i]->text() + (codes.empty() ? QString() : QStringLiteral(" (%1)").arg(FromUtf8(codes[std::size_t(i)])));
+    const QString name = chosen[i]->text() + (codes.empty() ? QString() : QStringLiteral(" (%1)").arg(QString::fromStdString(codes[std::size_t(i)])));
     m_table->setItem(i, 0, new QTableWidgetItem(name));
     auto* bar = new QProgressBar(m_table);
     bar->setRange(0, int(vl614::kRadioRows));
@@ -232,9 +228,9 @@ void CFleetDlg::OnEnded(std::vector<vl614::link::JobResult> results) {
       text = tr("Done");
       m_bars[int(i)]->setValue(int(vl614::kRadioRows));
     } else {
-      text = FromUtf8(vl614::link::JobMessage(r, m_options)).replace(QLatin1Char('\n'), QStringLiteral("; "));
+      text = QString::fromStdString(vl614::link::JobMessage(r, m_options)).replace(QLatin1Char('\n'), QStringLiteral("; "));
     }
-    if (!r.backupFile.empty()) text += QStringLiteral(" [%1]").arg(FromUtf8(r.backupFile.filename().string()));
+    if (!r.backupFile.empty()) text += QStringLiteral(" [%1]").arg(QString::fromStdString(r.backupFile.filename().string()));
     m_table->item(int(i), 2)->setText(text);
     m_table->item(int(i), 2)->setToolTip(text);
   }

@@ -18,10 +18,6 @@
 #include "model/Password.h"
 #include "radio/RadioWorker.h"
 
-namespace {
-QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-}  // namespace
-
 CPasswordDlg::CPasswordDlg(CProgramDoc* doc, QWidget* parent) : CProgramDialog(parent), m_doc(doc) {
   setWindowTitle(tr("Password"));
   setObjectName(QStringLiteral("PasswordDlg"));
@@ -74,7 +70,7 @@ CPasswordDlg::~CPasswordDlg() {
 }
 
 void CPasswordDlg::ShowUserPassword() {
-  if (m_doc) m_edit->setText(FromUtf8(vl614::ShownUserPassword(m_doc->Image())));
+  if (m_doc) m_edit->setText(QString::fromStdString(vl614::ShownUserPassword(m_doc->Image())));
 }
 
 void CPasswordDlg::Message(const QString& text) {
@@ -138,7 +134,7 @@ void CPasswordDlg::OnExchangeEnded(bool change, vl614::RadioImage image, vl614::
   }
   SetBusy(false);
   const std::string text = vl614::link::PasswordMessage(result, change, app::TheSession().IsChinese());
-  if (!text.empty()) Message(FromUtf8(text));
+  if (!text.empty()) Message(QString::fromStdString(text));
   if (result.ok() && !change) ShowUserPassword();
   emit exchangeEnded();
 }

@@ -16,11 +16,6 @@
 #include "model/Document.h"
 #include "radio/RadioWorker.h"
 
-namespace {
-
-QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-}  // namespace
-
 CPortSettingDlg::CPortSettingDlg(QWidget* parent) : CProgramDialog(parent) {
   setWindowTitle(tr("Port Setting"));
   setObjectName(QStringLiteral("PortSettingDlg"));
@@ -43,7 +38,7 @@ CPortSettingDlg::CPortSettingDlg(QWidget* parent) : CProgramDialog(parent) {
   m_check->setObjectName(QStringLiteral("connectionCheck"));
   m_check->hide();
   connect(m_check, &QPushButton::clicked, this,
-          [this] { ShowConnectionCheck(this, FromUtf8(app::TheSession().portPath)); });
+          [this] { ShowConnectionCheck(this, QString::fromStdString(app::TheSession().portPath)); });
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(group);
@@ -62,14 +57,14 @@ void CPortSettingDlg::Probe() {
   bool any = false;
   for (const auto& p : probes) {
     QRadioButton* b = PortButton(p.number);
-    const QString device = FromUtf8(p.device);
+    const QString device = QString::fromStdString(p.device);
     b->setEnabled(p.usable());
     if (p.usable())
       b->setToolTip(device);
     else if (!p.answered)
       b->setToolTip(tr("%1: the device does not answer").arg(device));
     else
-      b->setToolTip(FromUtf8(p.reason));
+      b->setToolTip(QString::fromStdString(p.reason));
     any = any || p.usable();
   }
   // The current port is checked only when it can be opened.

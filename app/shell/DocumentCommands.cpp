@@ -16,7 +16,6 @@
 namespace app {
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 int Run(QDialog& dialog) { return CurrentServices().ExecDialog(dialog); }
 
@@ -51,12 +50,12 @@ bool ImportChannelsFrom(QWidget* parent, CProgramDoc* doc, CProgramView* view, c
   if (view && !view->CommitCellEdit()) return false;
   std::string text, why;
   if (!vl614::ReadChannelListFile(QFile::encodeName(path).toStdString(), text, why, app::TheSession().IsChinese())) {
-    Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to read the channel list."), path, FromUtf8(why));
+    Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to read the channel list."), path, QString::fromStdString(why));
     return false;
   }
   vl614::ChannelListImport result;
-  if (!vl614::ImportChannelList(text, doc->Table(), doc->Band(), app::TheSession().IsChinese(), result, why)) {
-    Fail(parent, QCoreApplication::translate("DocumentCommands", "This file is no channel list this program can read."), path, FromUtf8(why));
+  if (!vl614::ImportChannelList(text, doc->Table(), doc->Band(), vl614::LanguageOf(app::TheSession().IsChinese()), result, why)) {
+    Fail(parent, QCoreApplication::translate("DocumentCommands", "This file is no channel list this program can read."), path, QString::fromStdString(why));
     return false;
   }
   CChannelListDlg dialog(result, doc->Table(), QFileInfo(path).fileName(), parent);
@@ -90,7 +89,7 @@ bool ExportChannelsTo(QWidget* parent, CProgramDoc* doc, CProgramView* view, con
   const std::string text = vl614::ExportChannelList(doc->Table(), layout);
   std::string why;
   if (!vl614::AtomicWriteFile(QFile::encodeName(path).toStdString(), text.data(), text.size(), why)) {
-    Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to export the channels."), path, FromUtf8(why));
+    Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to export the channels."), path, QString::fromStdString(why));
     return false;
   }
   return true;
@@ -107,13 +106,13 @@ void CompareWithFileAt(QWidget* parent, CProgramDoc* doc, CProgramView* view, co
   vl614::Document other;
   std::string why;
   if (!other.Open(QFile::encodeName(path).toStdString(), why)) {
-    Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to open document."), path, FromUtf8(why));
+    Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to open document."), path, QString::fromStdString(why));
     return;
   }
   // What the document holds now: the open edit committed, the table encoded.
   if (view) view->CommitCellEdit();
   doc->EncodeImage();
-  const auto differences = vl614::CompareImages(doc->Image(), other.Image(), app::TheSession().IsChinese());
+  const auto differences = vl614::CompareImages(doc->Image(), other.Image(), vl614::LanguageOf(app::TheSession().IsChinese()));
   QString name = doc->FilePath().isEmpty() ? doc->ProposedName() : QFileInfo(doc->FilePath()).fileName();
   if (name.isEmpty()) name = QCoreApplication::translate("DocumentCommands", "This document");
   CCompareDlg dialog(differences, name, QFileInfo(path).fileName(), parent);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "link/Protocol.h"
+#include "messages/Messages.h"
 #include "model/MemoryMap.h"
 #include "model/Password.h"
 
@@ -44,12 +45,12 @@ bool Acknowledged(PortIo& port) {
 }  // namespace
 
 std::string PasswordMessage(const PasswordResult& r, bool isChange, bool chinese) {
+  const Language language = LanguageOf(chinese);
   switch (r.outcome) {
-    case PasswordOutcome::Ok:
-      return isChange ? (chinese ? "密码修改成功" : "Modify successfully") : "";
-    case PasswordOutcome::PortError: return chinese ? "打开串口失败" : "Cound not open the port";
-    case PasswordOutcome::NoAck: return chinese ? "未收到响应" : "No Receive ACK";
-    case PasswordOutcome::PasswordWrong: return chinese ? "密码不对" : "Password error";
+    case PasswordOutcome::Ok: return isChange ? Format(MessageId::PasswordChanged, language) : "";
+    case PasswordOutcome::PortError: return Format(MessageId::PasswordPortError, language);
+    case PasswordOutcome::NoAck: return Format(MessageId::PasswordNoAck, language);
+    case PasswordOutcome::PasswordWrong: return Format(MessageId::PasswordWrong, language);
   }
   return "";
 }

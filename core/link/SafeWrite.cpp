@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "link/TransferEngine.h"
+#include "messages/Messages.h"
 #include "model/MemoryMap.h"
 #include "platform/AtomicFile.h"
 
@@ -138,13 +139,14 @@ std::vector<FieldDifference> ReadBackDifferences(const RadioImage& document, con
     if (!LoginWritesBlock(loginType, block))
       std::copy_n(document.begin() + static_cast<std::ptrdiff_t>(block), kBlockSize,
                   back.begin() + static_cast<std::ptrdiff_t>(block));
-  return CompareImages(back, document, chinese, kRadioRows);
+  return CompareImages(back, document, LanguageOf(chinese), kRadioRows);
 }
 
 std::string DescribeReadBack(const FieldDifference& d, bool chinese) {
-  auto shown = [chinese](const std::string& v) { return v.empty() ? std::string(chinese ? "（空）" : "(empty)") : v; };
-  if (chinese) return d.label + "：电台 " + shown(d.first) + "，文档 " + shown(d.second);
-  return d.label + ": radio " + shown(d.first) + ", document " + shown(d.second);
+  const Language language = LanguageOf(chinese);
+  const std::string empty = Format(MessageId::Empty, language);
+  return Format(MessageId::ReadBackLine, language,
+                {d.label, d.first.empty() ? empty : d.first, d.second.empty() ? empty : d.second});
 }
 
 JobResult RunRadioJob(const std::string& device, const std::string& port, const RadioImage& image,
@@ -189,20 +191,19 @@ bool LeftPartialImage(const JobResult& r, const JobOptions& o) {
 
 std::string JobMessage(const JobResult& r, const JobOptions& o) {
   if (r.ok()) return "";
-  if (!r.backupError.empty())
-    return (o.chinese ? "无法保存备份，未写入电台：" : "The backup could not be saved; nothing was written: ") +
-           r.backupError;
+  const Language language = LanguageOf(o.chinese);
+  if (!r.backupError.empty()) return Format(MessageId::JobBackupNotSaved, language, {r.backupError});
   if (!r.transfer.ok()) {
     const Direction shown = r.step == JobStep::Transfer ? o.direction : Direction::Read;
     std::string text = TransferMessage(r.transfer, shown, o.chinese);
-    if (text.empty()) text = o.chinese ? "已取消" : "Cancelled";  // before the radio took anything
+    if (text.empty()) text = Format(MessageId::JobCancelled, language);  // before the radio took anything
     if (r.step == JobStep::Backup)
-      text = (o.chinese ? "备份读取失败，未写入电台：" : "The backup read failed; nothing was written: ") + text;
+      text = Format(MessageId::JobBackupReadFailed, language, {text});
     else if (r.step == JobStep::Verify)
-      text = (o.chinese ? "写入完成，但回读失败：" : "Written, but the read-back failed: ") + text;
+      text = Format(MessageId::JobReadBackFailed, language, {text});
     return text;
   }
-  std::string text = o.chinese ? "回读与文档不同：" : "The radio differs from the document after the write:";
+  std::string text = Format(MessageId::JobReadBackDiffers, language);
   for (const auto& d : r.differences) text += "\n" + DescribeReadBack(d, o.chinese);
   return text;
 }

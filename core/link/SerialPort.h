@@ -7,6 +7,8 @@
 #include <string>
 #include <termios.h>
 
+#include "link/PortLock.h"
+
 namespace vl614::link {
 
 // Timeouts in milliseconds. A read of n bytes waits at most
@@ -143,20 +145,5 @@ void RestoreOpenPortsForSignal();
 // the program by the same signal. Every program that opens ports calls it
 // at start.
 void InstallPortRestoringSignalHandlers();
-
-// The lock folder and the lock file name for a device ("LCK..ttyUSB0" for
-// /dev/ttyUSB0, "LCK..pts_3" for /dev/pts/3; links are followed first).
-std::string LockFolder();
-std::string LockFileName(const std::string& device);
-
-// The process id a lock file names: ASCII (the usual ten characters and a
-// newline, any spacing) or the old four-byte binary form; -1 when none.
-// Only a regular file is read, without blocking and only its first bytes.
-long ReadLockFilePid(const std::string& path);
-
-// Another process that has `device` open, as "NAME (pid N)"; "" when none is
-// found. This process and the holder of a pseudo-terminal's master side do
-// not count.
-std::string OtherOpener(const std::string& device);
 
 }  // namespace vl614::link

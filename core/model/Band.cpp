@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "model/Frequency.h"
 #include "model/MemoryMap.h"
 
 namespace vl614 {
@@ -9,8 +10,8 @@ namespace vl614 {
 void BandState::SetEdges(int low, int high) {
   lowMHz = low;
   highMHz = high;
-  lowLimit = static_cast<std::uint32_t>(static_cast<std::int64_t>(low) * 100000);
-  highLimit = static_cast<std::uint32_t>(static_cast<std::int64_t>(high) * 100000);
+  lowLimit = static_cast<std::uint32_t>(static_cast<std::int64_t>(low) * Frequency::kUnitsPerMHz);
+  highLimit = static_cast<std::uint32_t>(static_cast<std::int64_t>(high) * Frequency::kUnitsPerMHz);
 }
 
 BandState DecodeBandEdges(const RadioImage& image) {

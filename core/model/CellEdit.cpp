@@ -2,27 +2,23 @@
 
 #include <cstdio>
 
-#include "model/Decimal.h"
+#include "model/Frequency.h"
 
 namespace vl614 {
 
 TypedFrequency ParseFrequency(std::string_view typed, const BandState& band) {
-  const double mhz = ReadNumberPrefix(typed);
+  double mhz = 0;
+  const Frequency frequency = Frequency::FromTyped(typed, &mhz);
   TypedFrequency f;
   char buf[512];
   std::snprintf(buf, sizeof buf, "%3.5f", mhz);
   f.text = buf;
-  const double scaled = ScaleDecimal(mhz, 100000);
-  // The low 32 bits of the count, as an unsigned number: negative input wraps
-  // to a huge count and so falls outside the band.
-  f.count = (scaled >= -9.2e18 && scaled <= 9.2e18)
-                ? static_cast<std::uint32_t>(static_cast<std::int64_t>(scaled))
-                : 0xFFFFFFFFu;
+  f.count = frequency.Count();
   // A count that does not fit 32 bits is out of range, not its low 32 bits
   // (43085.67296 would otherwise wrap to 136.00000 and be saved as that).
-  if (scaled >= 4294967296.0 || f.count < band.lowLimit || f.count > band.highLimit)
+  if (!frequency.FitsCount() || f.count < band.lowLimit || f.count > band.highLimit)
     f.check = FreqCheck::OutOfRange;
-  else if (f.count % 500 != 0 && f.count % 625 != 0)
+  else if (!frequency.OnStep())
     f.check = FreqCheck::OffStep;
   else
     f.check = FreqCheck::Ok;

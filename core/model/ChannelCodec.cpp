@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "model/Decimal.h"
+#include "model/Frequency.h"
 #include "model/MemoryMap.h"
 #include "settings/RegistryStore.h"
 
@@ -54,9 +55,7 @@ std::string FormatFrequency(const std::uint8_t* bcd) {
   // High pair first; the nibbles are taken arithmetically, digits or not.
   long long d = 0;
   for (int i = 3; i >= 0; --i) d = 100 * d + 10 * (bcd[i] >> 4) + (bcd[i] & 0x0F);
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%3.5f", static_cast<double>(d) / 100000.0);
-  return buf;
+  return Frequency(d).Text();
 }
 
 std::string DecodeTone(std::uint8_t lo, std::uint8_t hi, bool emptyChannel, bool chinese) {
@@ -80,10 +79,7 @@ std::string DecodeTone(std::uint8_t lo, std::uint8_t hi, bool emptyChannel, bool
 }
 
 void EncodeFrequency(const std::string& text, std::uint8_t* bcd) {
-  double scaled = ScaleDecimal(ReadNumberPrefix(text), 100000);
-  std::uint32_t c = (scaled >= -9.2e18 && scaled <= 9.2e18)
-                        ? static_cast<std::uint32_t>(static_cast<std::int64_t>(scaled))
-                        : 0xFFFFFFFFu;
+  std::uint32_t c = Frequency::FromTyped(text).Count();
   if (c == 0) {
     for (int i = 0; i < 4; ++i) bcd[i] = 0xFF;
     return;

@@ -12,6 +12,7 @@
 
 #include "model/Band.h"
 #include "model/ChannelCodec.h"
+#include "model/Csv.h"
 
 namespace vl614 {
 
@@ -28,19 +29,6 @@ enum class ChannelListLayout {
   Own,    // this program's table: CH plus the eight column titles
   Chirp,  // Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,...
 };
-
-// CSV text split into records (RFC 4180 quoting, CR LF or LF line ends, a
-// UTF-8 byte-order mark skipped, blank lines dropped); `lines[i]` is the line
-// where record i starts.
-struct CsvRecords {
-  std::vector<std::vector<std::string>> rows;
-  std::vector<int> lines;
-};
-// One field, quoted when it holds a comma, a quote or a line break.
-std::string CsvField(const std::string& value);
-
-// False with `error` on a quoted field that is never closed.
-bool SplitCsv(const std::string& text, CsvRecords& out, std::string& error, bool chinese);
 
 // The layout a header record names, if any.
 std::optional<ChannelListLayout> DetectLayout(const std::vector<std::string>& header);
@@ -75,7 +63,7 @@ struct ChannelListImport {
 // `error` when the file as a whole is unusable (no header, an unknown
 // header, a missing column, an unclosed quote); then nothing is taken.
 bool ImportChannelList(const std::string& csvText, const ChannelTable& current, const BandState& band,
-                       bool chinese, ChannelListImport& result, std::string& error);
+                       Language language, ChannelListImport& result, std::string& error);
 
 // The table as a CSV file in either layout, LF line ends. Our layout writes
 // all 16 rows; the other layout writes the channels in use, Location 1-16.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "messages/Messages.h"
 #include "model/Band.h"
 #include "model/ChannelCodec.h"
 #include "model/Features.h"
@@ -23,42 +24,42 @@ std::string BandText(const BandState& b) {
 }
 
 // What a features field shows (as `vl614 show` does).
-std::string FeatureText(const FieldDef& f, const FieldValue& v, bool chinese) {
+std::string FeatureText(const FieldDef& f, const FieldValue& v, Language language) {
   switch (f.codec) {
     case FieldCodec::CheckBit:
-    case FieldCodec::StunCheck: return v.checked ? (chinese ? "开" : "On") : (chinese ? "关" : "Off");
+    case FieldCodec::StunCheck: return Format(v.checked ? MessageId::On : MessageId::Off, language);
     case FieldCodec::Code:
     case FieldCodec::PrintedOnly: return v.text;
     default: break;
   }
-  const auto entries = FieldEntries(f.id, chinese);
-  if (v.index < 0 || v.index >= static_cast<int>(entries.size())) return chinese ? "（无选择）" : "(no selection)";
+  const auto entries = FieldEntries(f.id, IsChinese(language));
+  if (v.index < 0 || v.index >= static_cast<int>(entries.size())) return Format(MessageId::CompareNoSelection, language);
   return entries[static_cast<std::size_t>(v.index)];
 }
 
-std::string Entry(const std::vector<std::string>& entries, int index, bool chinese) {
-  if (index < 0 || index >= static_cast<int>(entries.size())) return chinese ? "（无选择）" : "(no selection)";
+std::string Entry(const std::vector<std::string>& entries, int index, Language language) {
+  if (index < 0 || index >= static_cast<int>(entries.size())) return Format(MessageId::CompareNoSelection, language);
   return entries[static_cast<std::size_t>(index)];
 }
 
-std::vector<std::pair<FieldId, std::string>> ScanTexts(const RadioImage& image, bool chinese) {
+std::vector<std::pair<FieldId, std::string>> ScanTexts(const RadioImage& image, Language language) {
   const ScanValues v = ReadScanInfo(image);
-  return {{FieldId::Priority, Entry(PriorityEntries(chinese), v.priority, chinese)},
+  return {{FieldId::Priority, Entry(PriorityEntries(IsChinese(language)), v.priority, language)},
           {FieldId::PriorityChannel, v.priorityChannel},
           {FieldId::LookBackA, FormatLookBack(v.lookBackA)},
           {FieldId::LookBackB, FormatLookBack(v.lookBackB)},
-          {FieldId::Revert, Entry(RevertEntries(v.priority, chinese), v.revert, chinese)},
+          {FieldId::Revert, Entry(RevertEntries(v.priority, IsChinese(language)), v.revert, language)},
           {FieldId::DropoutDelay, std::to_string(v.dropoutDelay)},
           {FieldId::TxDwell, std::to_string(v.txDwell)}};
 }
 
-std::string PasswordState(const RadioImage& image, std::size_t at, bool chinese) {
-  return PasswordIsSet(image[at]) ? (chinese ? "已设置" : "set") : (chinese ? "未设置" : "not set");
+std::string PasswordState(const RadioImage& image, std::size_t at, Language language) {
+  return Format(PasswordIsSet(image[at]) ? MessageId::ComparePasswordSet : MessageId::ComparePasswordNotSet, language);
 }
 
 }  // namespace
 
-std::vector<FieldDifference> CompareImages(const RadioImage& a, const RadioImage& b, bool chinese,
+std::vector<FieldDifference> CompareImages(const RadioImage& a, const RadioImage& b, Language language,
                                            std::size_t rows) {
   const std::size_t limit = rows * kRowSize;
   // The second image with the bytes beyond the compared rows taken from the
@@ -86,11 +87,12 @@ std::vector<FieldDifference> CompareImages(const RadioImage& a, const RadioImage
   // Band.
   ChannelTable ta, tb;
   BandState ba, bb;
+  const bool chinese = IsChinese(language);
   DecodeImage(a, chinese, ta, ba);
   DecodeImage(second, chinese, tb, bb);
   const std::size_t band = own(map::kBandEdges, 3);
   if (ba.lowMHz != bb.lowMHz || ba.highMHz != bb.highMHz)
-    add(band, {"band", chinese ? "频段" : "Band", BandText(ba), BandText(bb)});
+    add(band, {"band", Format(MessageId::CompareBand, language), BandText(ba), BandText(bb)});
 
   // Channels, and the scan flags kept apart from their records.
   const auto& titles = ColumnTitles(chinese);
@@ -108,13 +110,13 @@ std::vector<FieldDifference> CompareImages(const RadioImage& a, const RadioImage
 
   // Optional features and scan settings.
   const FeatureValues fa = ReadFeatures(a, chinese), fb = ReadFeatures(second, chinese);
-  const auto sa = ScanTexts(a, chinese), sb = ScanTexts(second, chinese);
+  const auto sa = ScanTexts(a, language), sb = ScanTexts(second, language);
   for (const FieldDef& f : Fields()) {
     const std::size_t who = own(f.offset, f.width);
     std::string x, y;
     if (f.group == FieldGroup::Features) {
-      x = FeatureText(f, fa[f.id], chinese);
-      y = FeatureText(f, fb[f.id], chinese);
+      x = FeatureText(f, fa[f.id], language);
+      y = FeatureText(f, fb[f.id], language);
     } else {
       for (std::size_t i = 0; i < sa.size(); ++i)
         if (sa[i].first == f.id) x = sa[i].second, y = sb[i].second;
@@ -127,19 +129,18 @@ std::vector<FieldDifference> CompareImages(const RadioImage& a, const RadioImage
   // Passwords: set or not, and whether a set one changed; never the digits.
   const struct {
     const char* key;
-    const char* en;
-    const char* zh;
+    MessageId label;
     std::size_t at;
-  } passwords[] = {{"password.admin", "Administrator password", "管理员密码", map::kAdminPassword},
-                   {"password.user", "User password", "用户密码", map::kUserPassword}};
+  } passwords[] = {{"password.admin", MessageId::CompareAdminPassword, map::kAdminPassword},
+                   {"password.user", MessageId::ComparePasswordUser, map::kUserPassword}};
   for (const auto& p : passwords) {
     const std::size_t who = own(p.at, 3);
-    const std::string x = PasswordState(a, p.at, chinese), y = PasswordState(second, p.at, chinese);
+    const std::string x = PasswordState(a, p.at, language), y = PasswordState(second, p.at, language);
     const auto at = static_cast<std::ptrdiff_t>(p.at);
     const bool changed = PasswordIsSet(a[p.at]) && PasswordIsSet(second[p.at]) &&
                          !std::equal(a.begin() + at, a.begin() + at + 3, second.begin() + at);
     if (x != y || changed)
-      add(who, {p.key, chinese ? p.zh : p.en, x, changed ? (chinese ? "已设置（已更改）" : "set (changed)") : y});
+      add(who, {p.key, Format(p.label, language), x, changed ? Format(MessageId::ComparePasswordChanged, language) : y});
   }
 
   // Any other difference, byte by byte.
@@ -149,15 +150,15 @@ std::vector<FieldDifference> CompareImages(const RadioImage& a, const RadioImage
     std::snprintf(key, sizeof key, "0x%03zX", i);
     std::snprintf(first, sizeof first, "0x%02X", a[i]);
     std::snprintf(other, sizeof other, "0x%02X", second[i]);
-    out.push_back({std::string("byte.") + key, std::string(chinese ? "地址 " : "Address ") + key, first, other});
+    out.push_back({std::string("byte.") + key, Format(MessageId::CompareAddress, language, {key}), first, other});
   }
   return out;
 }
 
-std::string DifferenceLine(const FieldDifference& d, bool chinese) {
-  const std::string empty = chinese ? "（空）" : "(empty)";
-  return d.label + (chinese ? "：" : ": ") + (d.first.empty() ? empty : d.first) + " -> " +
-         (d.second.empty() ? empty : d.second);
+std::string DifferenceLine(const FieldDifference& d, Language language) {
+  const std::string empty = Format(MessageId::Empty, language);
+  return Format(MessageId::CompareLine, language,
+                {d.label, d.first.empty() ? empty : d.first, d.second.empty() ? empty : d.second});
 }
 
 }  // namespace vl614

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/Language.h"
 #include "model/RadioImage.h"
 
 namespace vl614 {
@@ -21,11 +22,11 @@ struct FieldDifference {
 // Every difference, in the order: band, channels (row by row, column by
 // column), features, scan settings, passwords, other bytes. `rows` limits
 // the comparison to image rows 0..rows-1 (62: what goes to the radio).
-std::vector<FieldDifference> CompareImages(const RadioImage& first, const RadioImage& second, bool chinese,
+std::vector<FieldDifference> CompareImages(const RadioImage& first, const RadioImage& second, Language language,
                                            std::size_t rows = kImageSize / kRowSize);
 
 // One difference as a line of text: "CH 5 Tx Frequency: 146.52500 -> 146.53000";
 // an empty value shows as "(empty)".
-std::string DifferenceLine(const FieldDifference& difference, bool chinese);
+std::string DifferenceLine(const FieldDifference& difference, Language language);
 
 }  // namespace vl614

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/Text.h"
+
 namespace vl614 {
 
 namespace {
@@ -89,6 +91,37 @@ std::string FormatG15(double x) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.15g", x);
   return buf;
+}
+
+bool ParsePlainDecimal(std::string_view text, int digits, std::int64_t& count, bool& exact) {
+  const std::string_view s = TrimView(text);
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  std::int64_t whole = 0, frac = 0;
+  int wholeDigits = 0, fracDigits = 0;
+  exact = true;
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++wholeDigits) {
+    if (wholeDigits >= 12) return false;
+    whole = whole * 10 + (s[i] - '0');
+  }
+  if (i < s.size() && s[i] == '.') {
+    for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+      if (fracDigits < digits) {
+        frac = frac * 10 + (s[i] - '0');
+        ++fracDigits;
+      } else if (s[i] != '0') {
+        exact = false;
+      }
+    }
+  }
+  if (i != s.size() || (wholeDigits == 0 && fracDigits == 0)) return false;
+  for (; fracDigits < digits; ++fracDigits) frac *= 10;
+  std::int64_t scale = 1;
+  for (int d = 0; d < digits; ++d) scale *= 10;
+  count = whole * scale + frac;
+  if (negative) count = -count;
+  return true;
 }
 
 }  // namespace vl614

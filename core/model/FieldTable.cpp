@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "messages/Messages.h"
+
 namespace vl614 {
 
 namespace {
@@ -110,8 +112,8 @@ constexpr bool InIdOrder() {
 }
 static_assert(InIdOrder(), "the table lists the fields in FieldId order");
 
-const char* OffText(bool chinese) { return chinese ? "关" : "Off"; }
-const char* OnOffText(bool on, bool chinese) { return on ? (chinese ? "开" : "On") : OffText(chinese); }
+std::string OffText(bool chinese) { return Format(MessageId::Off, LanguageOf(chinese)); }
+std::string OnOffText(bool on, bool chinese) { return Format(on ? MessageId::On : MessageId::Off, LanguageOf(chinese)); }
 
 std::uint8_t Byte(int v) { return static_cast<std::uint8_t>(v & 0xFF); }
 

@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "messages/Messages.h"
 #include "model/ChannelCodec.h"
 #include "model/Decimal.h"
 #include "model/FieldTable.h"
+#include "platform/Text.h"
 
 namespace vl614 {
 
@@ -86,17 +88,12 @@ void ChangePriority(ScanValues& v, int priority) {
 
 namespace {
 
-std::string_view TrimBlanks(std::string_view t) {
-  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-  return t;
-}
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
 bool ReadDecimalBox(std::string_view text, double& x) {
-  const std::string_view t = TrimBlanks(text);
+  const std::string_view t = TrimView(text);
   // sign? digits* ('.' digits*)? with a digit somewhere, then (e sign? digits+)?
   std::size_t i = 0, digits = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
@@ -150,7 +147,7 @@ bool ReadDecimalBox(std::string_view text, double& x) {
 }
 
 bool ReadWholeBox(std::string_view text, int& v) {
-  const std::string_view t = TrimBlanks(text);
+  const std::string_view t = TrimView(text);
   std::size_t i = 0;
   const bool negative = !t.empty() && t[0] == '-';
   if (!t.empty() && (t[0] == '+' || t[0] == '-')) ++i;
@@ -166,8 +163,7 @@ bool ReadWholeBox(std::string_view text, int& v) {
 }
 
 std::string NumberFormatMessage(bool whole, bool chinese) {
-  if (whole) return chinese ? "请输入一个整数。" : "Please enter an integer.";
-  return chinese ? "请输入一个数字。" : "Please enter a number.";
+  return Format(whole ? MessageId::EnterInteger : MessageId::EnterNumber, LanguageOf(chinese));
 }
 
 int PriorityChannelNumber(std::string_view text) {
@@ -185,7 +181,7 @@ bool PriorityChannelValid(const RadioImage& image, const ScanValues& v) {
 }
 
 std::string PriorityChannelMessage(bool chinese) {
-  return chinese ? "请选择已输入的信道" : "Please select channel inputed";
+  return Format(MessageId::SelectUsedChannel, LanguageOf(chinese));
 }
 
 bool StoreScanInfo(RadioImage& image, const ScanValues& v) {

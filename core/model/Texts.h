@@ -1,5 +1,5 @@
-// The program's string table (resource strings that the core reports) in
-// both display languages, UTF-8. Every string id is defined here once.
+// The program's string table ids (resource strings that the core reports);
+// their texts are in the message catalogue (messages/Messages.h).
 #pragma once
 
 namespace vl614 {

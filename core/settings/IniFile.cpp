@@ -11,22 +11,14 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/ProgramDir.h"
+#include "platform/Text.h"
 
 namespace vl614 {
 
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-std::string Trim(const std::string& s) {
-  std::size_t b = 0;
-  std::size_t e = s.size();
-  while (b < e && IsBlank(s[b])) ++b;
-  while (e > b && IsBlank(s[e - 1])) --e;
-  return s.substr(b, e - b);
-}
+// What is cut off both ends of a line, a key and a value.
+constexpr std::string_view kBlanks = " \t\r\n\v\f";
 
 bool IsCommentStart(char c) { return c == ';' || c == '/' || c == '\\' || c == '*'; }
 
@@ -176,7 +168,7 @@ bool CIniFile::LoadFile(const std::string& fullPath, bool writeBackOnClose, bool
   while (start < content.size()) {
     std::size_t end = content.find('\n', start);
     if (end == std::string::npos) end = content.size();
-    std::string line = Trim(content.substr(start, end - start));
+    std::string line = Trim(content.substr(start, end - start), kBlanks);
     start = end + 1;
 
     if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
@@ -190,8 +182,8 @@ bool CIniFile::LoadFile(const std::string& fullPath, bool writeBackOnClose, bool
     if (eq == std::string::npos) {
       key = line;
     } else {
-      key = Trim(line.substr(0, eq));
-      value = Trim(line.substr(eq + 1));
+      key = Trim(line.substr(0, eq), kBlanks);
+      value = Trim(line.substr(eq + 1), kBlanks);
     }
     if (key.empty() || IsCommentStart(key.front())) continue;
     const auto slot = static_cast<std::size_t>(m_lastSection);
@@ -239,7 +231,7 @@ std::string CIniFile::GetString(const std::string& section, const std::string& k
   int s = FindSection(section);
   if (s < 0) return defaultValue;
   int k = FindKey(s, key);
-  if (k < 0) return Trim(defaultValue);
+  if (k < 0) return Trim(defaultValue, kBlanks);
   std::string value = (*m_values[static_cast<std::size_t>(s)])[static_cast<std::size_t>(k)];
   CutAt(value, "//");
   CutAt(value, "\t;");

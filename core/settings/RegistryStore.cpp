@@ -29,6 +29,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Hex.h"
 #include "platform/ProgramDir.h"
+#include "platform/Text.h"
 
 namespace vl614 {
 
@@ -88,13 +89,8 @@ bool Decode(const std::string& s, std::string& out) {
   return true;
 }
 
-std::string TrimLine(const std::string& s) {
-  const char* blanks = " \t\r\v\f";
-  std::size_t b = s.find_first_not_of(blanks);
-  if (b == std::string::npos) return std::string();
-  std::size_t e = s.find_last_not_of(blanks);
-  return s.substr(b, e - b + 1);
-}
+// What is cut off both ends of a line and of its name and value.
+constexpr std::string_view kLineBlanks = " \t\r\v\f";
 
 bool ParseDword(const std::string& text, std::uint32_t& value) {
   static const char kPrefix[] = "dword:";
@@ -134,7 +130,7 @@ std::vector<Key> Parse(const std::string& text) {
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    std::string line = TrimLine(text.substr(start, end - start));
+    std::string line = Trim(text.substr(start, end - start), kLineBlanks);
     start = end + 1;
     if (line.empty() || line[0] == ';' || line[0] == '#') continue;
     if (line[0] == '[') {
@@ -155,8 +151,8 @@ std::vector<Key> Parse(const std::string& text) {
     if (eq == std::string::npos) continue;
     std::string name;
     std::uint32_t value = 0;
-    if (!Decode(TrimLine(line.substr(0, eq)), name)) continue;
-    if (!ParseDword(TrimLine(line.substr(eq + 1)), value)) continue;
+    if (!Decode(Trim(line.substr(0, eq), kLineBlanks), name)) continue;
+    if (!ParseDword(Trim(line.substr(eq + 1), kLineBlanks), value)) continue;
     Store(*current, name, value);
   }
   return keys;

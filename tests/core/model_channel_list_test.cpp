@@ -55,7 +55,7 @@ std::string File(const std::vector<std::string>& columns, const std::vector<Fiel
 ChannelListImport Import(const std::string& text, const ChannelTable& current = {}, bool chinese = false) {
   ChannelListImport result;
   std::string error;
-  EXPECT_TRUE(ImportChannelList(text, current, BandState{}, chinese, result, error)) << error;
+  EXPECT_TRUE(ImportChannelList(text, current, BandState{}, LanguageOf(chinese), result, error)) << error;
   return result;
 }
 
@@ -251,7 +251,7 @@ TEST(ChannelList, UnusableFilesTakeNothing) {
   for (const Case& c : cases) {
     ChannelListImport result;
     std::string error;
-    EXPECT_FALSE(ImportChannelList(c.text, {}, BandState{}, false, result, error));
+    EXPECT_FALSE(ImportChannelList(c.text, {}, BandState{}, Language::English, result, error));
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
   }
 }

@@ -69,7 +69,7 @@ TEST(Compare, EachKindOfFieldIsNamedWithBothValues) {
   for (const Case& c : cases) {
     RadioImage a = Base(), b = Base();
     c.change(b);
-    EXPECT_EQ(Lines(CompareImages(a, b, c.chinese)), c.expected) << c.what;
+    EXPECT_EQ(Lines(CompareImages(a, b, LanguageOf(c.chinese))), c.expected) << c.what;
   }
 }
 
@@ -77,6 +77,6 @@ TEST(Compare, EachKindOfFieldIsNamedWithBothValues) {
 TEST(Compare, RowsLimitTheComparison) {
   RadioImage a = Base(), b = Base();
   b[0x3F0] = 5;  // Call Tone, row 63
-  EXPECT_EQ(Lines(CompareImages(a, b, false)), "features.call_tone|Call Tone|Off|5\n");
-  EXPECT_TRUE(CompareImages(a, b, false, kRadioRows).empty());
+  EXPECT_EQ(Lines(CompareImages(a, b, Language::English)), "features.call_tone|Call Tone|Off|5\n");
+  EXPECT_TRUE(CompareImages(a, b, Language::English, kRadioRows).empty());
 }

@@ -1,0 +1,121 @@
+#include "messages/Messages.h"
+
+#include <cstddef>
+#include <iterator>
+
+namespace vl614 {
+
+namespace {
+
+struct Entry {
+  MessageId id;
+  const char* english;
+  const char* chinese;
+};
+
+constexpr Entry kMessages[] = {
+    {MessageId::CsvQuoteNotClosed, "line {1}: a quoted field is not closed", "第 {1} 行：引号内的字段没有结束"},
+    {MessageId::ListHeaderUnknown,
+     "line 1: the header is neither this program's ({1}) nor the multi-radio layout "
+     "(Location,Name,Frequency,Duplex,Offset,Tone,...)",
+     "第 1 行：表头既不是本程序的格式（{1}），也不是多机型格式（Location,Name,Frequency,Duplex,Offset,Tone,...）"},
+    {MessageId::ListHeaderMissing, "line 1: the header has no column {1}", "第 1 行：表头缺少列 {1}"},
+    {MessageId::ListFieldCount, "expected 9 fields, found {1}", "应有 9 个字段，实有 {1} 个"},
+    {MessageId::ListFieldCountComma,
+     "expected 9 fields, found {1} (a frequency written with a decimal comma splits in two; the decimal "
+     "separator is a dot, as in 146.52500)",
+     "应有 9 个字段，实有 {1} 个（用逗号作小数点的频率会被分成两个字段；小数点应为“.”，如 146.52500）"},
+    {MessageId::ListNoChannelNumber, "{1} is not a channel number 1-16", "{1}不是 1-16 的信道号"},
+    {MessageId::ListChannelTwice, "channel {1} is given twice", "信道 {1} 出现了两次"},
+    {MessageId::ListNotFrequency,
+     "{1} is not a frequency in MHz: expected a plain number such as 146.52500 (the decimal separator is a dot)",
+     "{1}不是以 MHz 为单位的频率：应为 146.52500 这样的数字（小数点为“.”）"},
+    {MessageId::ListNotColumnValue, "{1} is not one of the values this column offers", "{1}不是此列可选的值"},
+    {MessageId::ListRowFieldCount, "has {1} fields, the header {2}", "有 {1} 个字段，表头有 {2} 个"},
+    {MessageId::ListLocationNotChannel, "Location {1} is not a channel number", "Location {1} 不是信道号"},
+    {MessageId::ListTooManyChannels, "more than 16 channels: this radio has 16", "超过 16 个信道：本机只有 16 个信道"},
+    {MessageId::ListLocationTwice, "Location {1} is given twice", "Location {1} 出现了两次"},
+    {MessageId::ListNoTone, "{1}: this radio has no tone {2} Hz", "{1}：本机没有亚音 {2} Hz"},
+    {MessageId::ListNoDcsCode, "{1}: this radio has no DCS code {2}", "{1}：本机没有数字亚音 {2}"},
+    {MessageId::ListBadPolarity, "DtcsPolarity {1} is not NN, NR, RN or RR", "DtcsPolarity {1} 不是 NN、NR、RN 或 RR"},
+    {MessageId::ListBadCrossMode, "CrossMode {1} is not one this program knows", "CrossMode {1} 无法识别"},
+    {MessageId::ListBadTone, "Tone {1} is not '', Tone, TSQL, DTCS or Cross", "Tone {1} 不是空、Tone、TSQL、DTCS 或 Cross"},
+    {MessageId::ListOutsideBand, "{1} {2} MHz is outside the band {3}", "{1} {2} MHz 超出频段 {3}"},
+    {MessageId::ListOffStep, "{1} {2} MHz is not on a 5 kHz or 6.25 kHz step", "{1} {2} MHz 不在 5 kHz 或 6.25 kHz 步进上"},
+    {MessageId::ListRx, "Rx", "接收频率"},
+    {MessageId::ListTx, "Tx", "发射频率"},
+    {MessageId::ListNoFrequency, "no Frequency", "没有频率"},
+    {MessageId::ListFrequencyNotNumber, "Frequency {1} is not a number", "频率 {1} 不是数字"},
+    {MessageId::ListOffsetNotFrequency, "Offset {1} is not a frequency", "Offset {1} 不是频率"},
+    {MessageId::ListDuplexOff, "Duplex off (receive only): every channel of this radio transmits",
+     "Duplex off（仅接收）：本机每个信道都要发射"},
+    {MessageId::ListBadDuplex, "Duplex {1} is not '', +, -, split or off", "Duplex {1} 不是空、+、-、split 或 off"},
+    {MessageId::ListBadMode, "Mode {1}: this radio has only FM and NFM", "Mode {1}：本机只有 FM 和 NFM"},
+    {MessageId::ListBadSkip, "Skip {1} is not '', S or P", "Skip {1} 不是空、S 或 P"},
+    {MessageId::ListBadPower, "Power {1} is neither High, Low nor a wattage", "Power {1} 不是 High、Low 或瓦数"},
+    {MessageId::OutOfRange, "Out of range,please input again.", "超出范围,请重新输入。"},
+    {MessageId::NotEnoughBytes, "Not received enough byte", "未接收到足够的字节"},
+    {MessageId::CommError, "Communication Error,Please check all the connections and the radio power",
+     "通信错误,请检查所有连接和电台电源"},
+    {MessageId::PortOpen, "Could not Open the Port,Please check whether the Port are occupied or the device are ok",
+     "无法打开串口,请检查串口是否被占用或设备是否正常"},
+    {MessageId::Interrupt, "Program Interrupt, Please reset the radio and try again", "编程中断,请重置电台后重试"},
+    {MessageId::OffStep, "Error data Value, please input according the step value(6.25K/5k).",
+     "数据错误,请按步进值(6.25K/5K)输入。"},
+    {MessageId::Caution, "Caution", "注意"},
+    {MessageId::On, "On", "开"},
+    {MessageId::Off, "Off", "关"},
+    {MessageId::CompareNoSelection, "(no selection)", "（无选择）"},
+    {MessageId::CompareBand, "Band", "频段"},
+    {MessageId::CompareAdminPassword, "Administrator password", "管理员密码"},
+    {MessageId::ComparePasswordUser, "User password", "用户密码"},
+    {MessageId::ComparePasswordSet, "set", "已设置"},
+    {MessageId::ComparePasswordNotSet, "not set", "未设置"},
+    {MessageId::ComparePasswordChanged, "set (changed)", "已设置（已更改）"},
+    {MessageId::CompareAddress, "Address {1}", "地址 {1}"},
+    {MessageId::Empty, "(empty)", "（空）"},
+    {MessageId::CompareLine, "{1}: {2} -> {3}", "{1}：{2} -> {3}"},
+    {MessageId::ReadBackLine, "{1}: radio {2}, document {3}", "{1}：电台 {2}，文档 {3}"},
+    {MessageId::JobBackupNotSaved, "The backup could not be saved; nothing was written: {1}",
+     "无法保存备份，未写入电台：{1}"},
+    {MessageId::JobCancelled, "Cancelled", "已取消"},
+    {MessageId::JobBackupReadFailed, "The backup read failed; nothing was written: {1}", "备份读取失败，未写入电台：{1}"},
+    {MessageId::JobReadBackFailed, "Written, but the read-back failed: {1}", "写入完成，但回读失败：{1}"},
+    {MessageId::JobReadBackDiffers, "The radio differs from the document after the write:", "回读与文档不同："},
+    {MessageId::PasswordChanged, "Modify successfully", "密码修改成功"},
+    {MessageId::PasswordPortError, "Cound not open the port", "打开串口失败"},
+    {MessageId::PasswordNoAck, "No Receive ACK", "未收到响应"},
+    {MessageId::PasswordWrong, "Password error", "密码不对"},
+    {MessageId::EnterInteger, "Please enter an integer.", "请输入一个整数。"},
+    {MessageId::EnterNumber, "Please enter a number.", "请输入一个数字。"},
+    {MessageId::SelectUsedChannel, "Please select channel inputed", "请选择已输入的信道"},
+};
+
+}  // namespace
+
+std::string_view Text(MessageId id, Language language) {
+  for (const Entry& e : kMessages)
+    if (e.id == id) return language == Language::Chinese ? e.chinese : e.english;
+  return {};
+}
+
+std::string Format(MessageId id, Language language, std::initializer_list<std::string_view> args) {
+  const std::string_view text = Text(id, language);
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '{' && i + 2 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9' && text[i + 2] == '}') {
+      const auto n = static_cast<std::size_t>(text[i + 1] - '1');
+      if (n < args.size()) out += *std::next(args.begin(), static_cast<std::ptrdiff_t>(n));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+std::string Quoted(std::string_view value, Language language) {
+  return language == Language::Chinese ? "“" + std::string(value) + "”" : "'" + std::string(value) + "'";
+}
+
+}  // namespace vl614

@@ -1,0 +1,95 @@
+// The core's user-facing messages in both display languages, UTF-8: one
+// catalogue, used by the core, the tool and (through the core) the desktop
+// program. A text names its arguments {1}, {2}, ... in the order Format()
+// takes them.
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "messages/Language.h"
+
+namespace vl614 {
+
+enum class MessageId {
+  // CSV files
+  CsvQuoteNotClosed,      // {1} line
+  // channel lists
+  ListHeaderUnknown,      // {1} this program's column titles
+  ListHeaderMissing,      // {1} column name
+  ListFieldCount,         // {1} fields found
+  ListFieldCountComma,    // {1} fields found (more than expected: a decimal comma)
+  ListNoChannelNumber,    // {1} quoted cell
+  ListChannelTwice,       // {1} channel
+  ListNotFrequency,       // {1} quoted cell
+  ListNotColumnValue,     // {1} quoted cell
+  ListRowFieldCount,      // {1} fields of the row, {2} fields of the header
+  ListLocationNotChannel, // {1} quoted Location
+  ListTooManyChannels,
+  ListLocationTwice,      // {1} Location
+  ListNoTone,             // {1} column, {2} quoted tone
+  ListNoDcsCode,          // {1} column, {2} quoted code
+  ListBadPolarity,        // {1} quoted polarity
+  ListBadCrossMode,       // {1} quoted mode
+  ListBadTone,            // {1} quoted tone mode
+  ListOutsideBand,        // {1} Rx or Tx, {2} MHz, {3} band
+  ListOffStep,            // {1} Rx or Tx, {2} MHz
+  ListRx,
+  ListTx,
+  ListNoFrequency,
+  ListFrequencyNotNumber, // {1} quoted
+  ListOffsetNotFrequency, // {1} quoted
+  ListDuplexOff,
+  ListBadDuplex,          // {1} quoted
+  ListBadMode,            // {1} quoted
+  ListBadSkip,            // {1} quoted
+  ListBadPower,           // {1} quoted
+  // the program's string table (model/Texts.h)
+  OutOfRange,
+  NotEnoughBytes,
+  CommError,
+  PortOpen,
+  Interrupt,
+  OffStep,
+  Caution,
+  On,
+  Off,
+  // differences between two images
+  CompareNoSelection,
+  CompareBand,
+  CompareAdminPassword,
+  ComparePasswordUser,
+  ComparePasswordSet,
+  ComparePasswordNotSet,
+  ComparePasswordChanged,
+  CompareAddress,         // {1} offset
+  Empty,
+  CompareLine,            // {1} label, {2} first value, {3} second value
+  ReadBackLine,           // {1} label, {2} radio value, {3} document value
+  // radio jobs (backup, write, read-back)
+  JobBackupNotSaved,      // {1} why
+  JobCancelled,
+  JobBackupReadFailed,    // {1} why
+  JobReadBackFailed,      // {1} why
+  JobReadBackDiffers,
+  // passwords
+  PasswordChanged,
+  PasswordPortError,
+  PasswordNoAck,
+  PasswordWrong,
+  // scan settings
+  EnterInteger,
+  EnterNumber,
+  SelectUsedChannel,
+};
+
+// The text of `id` in `language`, arguments not filled in.
+std::string_view Text(MessageId id, Language language);
+
+// Text() with {1}, {2}, ... replaced by `args` in order.
+std::string Format(MessageId id, Language language, std::initializer_list<std::string_view> args = {});
+
+// A value quoted for a message: 'value' in English, “value” in Chinese.
+std::string Quoted(std::string_view value, Language language);
+
+}  // namespace vl614

@@ -1,0 +1,114 @@
+// Channel lists in this program's own layout: CH plus the grid's column
+// titles, one line per channel row.
+#include <algorithm>
+#include <array>
+
+#include "model/CellEdit.h"
+#include "model/ChannelListLayouts.h"
+#include "model/Texts.h"
+
+namespace vl614::list_detail {
+
+bool IsOwnHeader(const std::vector<std::string>& header) {
+  for (bool zh : {false, true}) {
+    const auto& titles = ColumnTitles(zh);
+    if (header.size() == titles.size() && std::equal(header.begin(), header.end(), titles.begin(),
+                                                     [](const std::string& h, const char* t) { return Trim(h) == t; }))
+      return true;
+  }
+  return false;
+}
+
+RefusedRow OwnRefusal(int line, int col, const std::string& what, Language language) {
+  const std::string title = ColumnTitles(IsChinese(language))[static_cast<std::size_t>(col)];
+  return {line, title + ": " + what, title};
+}
+
+void ImportOwn(const CsvRecords& csv, const BandState& band, Language language, ChannelListImport& result) {
+  std::array<bool, kTableRows + 1> seen{};
+  for (std::size_t i = 1; i < csv.rows.size(); ++i) {
+    const auto& rec = csv.rows[i];
+    const int line = csv.lines[i];
+    auto refuse = [&](int col, const std::string& what) { result.refused.push_back(OwnRefusal(line, col, what, language)); };
+    if (rec.size() != kTableCols + 1) {
+      const bool more = rec.size() > kTableCols + 1;
+      result.refused.push_back(
+          {line,
+           Format(more ? MessageId::ListFieldCountComma : MessageId::ListFieldCount, language,
+                  {std::to_string(rec.size())}),
+           {}});
+      continue;
+    }
+    const std::string ch = Trim(rec[0]);
+    int row = 0;
+    if (!ch.empty() && ch.size() <= 2 && std::all_of(ch.begin(), ch.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      row = std::atoi(ch.c_str());
+    if (row < 1 || row > kTableRows) {
+      refuse(0, Format(MessageId::ListNoChannelNumber, language, {Quoted(rec[0], language)}));
+      continue;
+    }
+    if (seen[static_cast<std::size_t>(row)]) {
+      refuse(0, Format(MessageId::ListChannelTwice, language, {ch}));
+      continue;
+    }
+    seen[static_cast<std::size_t>(row)] = true;
+
+    // The row's frequencies as whole numbers and its list cells in the
+    // display language; anything else refuses the row.
+    std::array<std::string, kTableCols + 1> value;
+    bool bad = false;
+    for (int col = 1; col <= kTableCols && !bad; ++col) {
+      value[static_cast<std::size_t>(col)] = Trim(rec[static_cast<std::size_t>(col)]);
+      std::string& v = value[static_cast<std::size_t>(col)];
+      if (col < kColDecode) {
+        if (!v.empty() && !IsPlainNumber(v)) {
+          refuse(col, Format(MessageId::ListNotFrequency, language, {Quoted(v, language)}));
+          bad = true;
+        }
+        continue;
+      }
+      if (v.empty() || v == result.table.at(row, col)) continue;
+      const int index = ListIndex(col, v);
+      if (index < 0) {
+        refuse(col, Format(MessageId::ListNotColumnValue, language, {Quoted(v, language)}));
+        bad = true;
+      } else {
+        v = ListText(col, index, language);
+      }
+    }
+    if (bad) continue;
+    if (value[kColRx].empty()) {
+      // No Rx: the channel is not in use (deleted if it was). A channel not
+      // in use is left as it is: its other cells (a Scan Add bit read from a
+      // radio, say) are not this file's to clear.
+      if (!result.table.at(row, kColRx).empty()) CommitCell(result.table, row, kColRx, "", band, IsChinese(language));
+      ++result.taken;
+      continue;
+    }
+    ChannelTable trial = result.table;
+    for (int col = 1; col <= kTableCols && !bad; ++col) {
+      const std::string& v = value[static_cast<std::size_t>(col)];
+      if (v == trial.at(row, col)) continue;
+      if (col >= kColDecode && v.empty()) continue;  // keeps its value (a new channel's default)
+      if (const int msg = CommitCell(trial, row, col, v, band, IsChinese(language))) {
+        refuse(col, Quoted(v, language) + ": " + StringText(msg, IsChinese(language)));
+        bad = true;
+      }
+    }
+    if (bad) continue;
+    result.table = trial;
+    ++result.taken;
+  }
+}
+
+std::string ExportOwn(const ChannelTable& table) {
+  std::string out = ColumnTitleLine(false, ",") + "\n";
+  for (int row = 1; row <= kTableRows; ++row) {
+    out += std::to_string(row);
+    for (int col = 1; col <= kTableCols; ++col) out += "," + CsvField(table.at(row, col));
+    out += "\n";
+  }
+  return out;
+}
+
+}  // namespace vl614::list_detail

@@ -1,0 +1,23 @@
+// CSV files as channel lists use them.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "messages/Language.h"
+
+namespace vl614 {
+
+// CSV text split into records (RFC 4180 quoting, CR LF or LF line ends, a
+// UTF-8 byte-order mark skipped, blank lines dropped); `lines[i]` is the line
+// where record i starts.
+struct CsvRecords {
+  std::vector<std::vector<std::string>> rows;
+  std::vector<int> lines;
+};
+// One field, quoted when it holds a comma, a quote or a line break.
+std::string CsvField(const std::string& value);
+
+// False with `error` on a quoted field that is never closed.
+bool SplitCsv(const std::string& text, CsvRecords& out, std::string& error, Language language);
+
+}  // namespace vl614
