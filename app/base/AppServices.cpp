@@ -100,7 +100,6 @@ void SetMainWindow(QWidget* window) { g_mainWindow = window; }
 QWidget* MainWindow() { return g_mainWindow.data(); }
 
 void SetMainWindowTitle(const QString& title) {
-  app::TheSession().title = title;
   if (QWidget* window = MainWindow()) window->setWindowTitle(title);
 }
 

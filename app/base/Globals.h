@@ -20,8 +20,6 @@ struct Session {
   int loginType = 0;                     // 0 User, anything else Admin
   vl614::PasswordBytes loginPassword{0, 0, 0};
   std::string portPath = "COM1";         // port of Port Setting: "COM<n>" or a device path (ResolvePortDevice)
-  vl614::BandState band;                 // band of the active document (Product Information without one)
-  QString title;                         // main window title
   QPrinter* printer = nullptr;           // printer set-up of every print command (made at first use)
 
   // Chinese display texts: the language is exactly "Chinese".

@@ -62,14 +62,12 @@ QString CProgramDoc::DisplayName() const {
 void CProgramDoc::DecodeImage() {
   m_doc.Decode(app::TheSession().IsChinese());
   m_doc.SyncBandTypeField(RegistryStoreInstance(), vl614::RegistryAppName(app::TheSession().iniFile));
-  app::TheSession().band = m_doc.Band();
   emit tableReplaced();
   SetTitleFor(m_doc.Band());
 }
 
 void CProgramDoc::SetTitleFor(const vl614::BandState& band) {
   m_mainTitle = QString::fromStdString(vl614::DecodedTitle(app::TheSession().iniFile, app::TheSession().language, band, app::TheSession().IsChinese()));
-  app::TheSession().title = m_mainTitle;
   emit titleChanged(m_mainTitle);
 }
 
@@ -181,11 +179,9 @@ void CProgramDoc::Restore(const Snapshot& s) {
   m_doc.Image() = s.image;
   m_doc.SetTable(s.table);
   m_doc.SetBand(s.band);
-  app::TheSession().band = s.band;
   emit tableReplaced();
   if (!s.mainTitle.isEmpty() && s.mainTitle != m_mainTitle) {
     m_mainTitle = s.mainTitle;
-    app::TheSession().title = m_mainTitle;
     emit titleChanged(m_mainTitle);
   }
 }

@@ -31,7 +31,7 @@ class CProgramDoc : public QObject {
   bool OnSaveDocument(const QString& path, QString* error);
 
   // Image -> table and band (tableReplaced); the registry's "Type"/"Field";
-  // the band values and the main window title (titleChanged).
+  // the document's main window title (titleChanged).
   void DecodeImage();
   // Table and band -> image.
   void EncodeImage();

@@ -177,7 +177,9 @@ void CProductInfoDlg::InitDialog() {
 
   // The current band: the first entry that begins with it, searching from
   // the second entry round to the first.
-  const QString current = QString::fromStdString(vl614::FormatBandEntry(app::TheSession().band.lowMHz, app::TheSession().band.highMHz));
+  // The band of the document it works on (without one, the band it showed last).
+  if (m_doc) m_band = m_doc->Band();
+  const QString current = QString::fromStdString(vl614::FormatBandEntry(m_band.lowMHz, m_band.highMHz));
   int found = -1;
   for (int k = 0; k < m_field->count() && found < 0; ++k) {
     const int i = (1 + k) % m_field->count();
@@ -188,8 +190,8 @@ void CProductInfoDlg::InitDialog() {
     ShowLimitBoxes(false);
   } else {
     m_field->setCurrentIndex(custom);
-    m_nCustomLow = unsigned(app::TheSession().band.lowMHz);
-    m_nCustomHigh = unsigned(app::TheSession().band.highMHz);
+    m_nCustomLow = unsigned(m_band.lowMHz);
+    m_nCustomHigh = unsigned(m_band.highMHz);
     ShowLimitBoxes(true);
   }
   m_low->setText(QString::number(m_nCustomLow));
@@ -219,9 +221,9 @@ void CProductInfoDlg::accept() {
   if (highOk) m_nCustomHigh = high;
   if (lowOk) m_nCustomLow = low;
 
-  vl614::BandState state = app::TheSession().band;
+  vl614::BandState state = m_band;
   if (!custom) {
-    int lowMHz = app::TheSession().band.lowMHz, highMHz = app::TheSession().band.highMHz;
+    int lowMHz = m_band.lowMHz, highMHz = m_band.highMHz;
     vl614::ParseBandEntry(band.toStdString(), lowMHz, highMHz);
     state.SetEdges(lowMHz, highMHz);
   } else {
@@ -233,17 +235,17 @@ void CProductInfoDlg::accept() {
     }
     state.SetEdges(int(m_nCustomLow), int(m_nCustomHigh));
   }
-  app::TheSession().band = state;
+  m_band = state;
 
   const std::string title =
       vl614::BuildTitle(app::TheSession().iniFile.Text(app::TheSession().iniFile.GetString(app::TheSession().language, "AppName", "")),
                         m_type->currentText().toStdString(), state.lowMHz, state.highMHz, app::TheSession().IsChinese(),
                         vl614::TitleForm::ProductInfo);
-  app::TheSession().title = QString::fromStdString(title);
-  app::SetMainWindowTitle(app::TheSession().title);
+  m_title = QString::fromStdString(title);
+  app::SetMainWindowTitle(m_title);
   if (m_doc) {
     const auto undo = m_doc->RecordUndo(tr("Product Information"));
-    m_doc->SetBand(state, app::TheSession().title);
+    m_doc->SetBand(state, m_title);
   }
   QDialog::accept();
 }

@@ -1,6 +1,5 @@
-// Product Information: radio type and frequency band. OK sets the band state
-// of the document it works on (and the band values) and the main window
-// title.
+// Product Information: radio type and frequency band. OK sets the band of
+// the document it works on and the main window title.
 #pragma once
 #include <QPointer>
 
@@ -26,6 +25,13 @@ class CProductInfoDlg : public CProgramDialog {
   // The document whose band OK sets (the active one; none: only the band
   // values change).
   void SetDocument(CProgramDoc* doc) { m_doc = doc; }
+
+  // The band shown: the document's on each opening; without a document, the
+  // one given here or chosen at the last OK.
+  const vl614::BandState& Band() const { return m_band; }
+  void SetBand(const vl614::BandState& band) { m_band = band; }
+  // The main window title the last OK set (null before one).
+  const QString& Title() const { return m_title; }
 
   // Custom band edges, MHz; kept between openings.
   unsigned m_nCustomLow = 400;
@@ -60,4 +66,6 @@ class CProductInfoDlg : public CProgramDialog {
   QPushButton* m_ok = nullptr;
   QPushButton* m_cancel = nullptr;
   QPointer<CProgramDoc> m_doc;
+  vl614::BandState m_band;
+  QString m_title;
 };

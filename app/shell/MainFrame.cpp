@@ -78,9 +78,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_productInfoDlg(
     auto* child = qobject_cast<CChildFrame*>(w);
     if (child && child != m_activeChild) {
       m_activeChild = child;
-      // The band values and the title are those of the active document.
+      // The title is that of the active document.
       CProgramDoc* doc = child->Document();
-      app::TheSession().band = doc->Band();
       if (!doc->MainTitle().isEmpty()) app::SetMainWindowTitle(doc->MainTitle());
     }
     UpdateCommandStates();
@@ -387,8 +386,7 @@ void CMainFrame::OnChannelInformation() {
 void CMainFrame::OnProductInformation() {
   if (TransferHoldsDocuments()) return;
   m_productInfoDlg->SetDocument(ActiveDocument());
-  if (m_productInfoDlg->exec() != QDialog::Accepted) return;
-  app::SetMainWindowTitle(app::TheSession().title);
+  m_productInfoDlg->exec();  // OK puts the band into the document and the title on the window
 }
 
 void CMainFrame::OnControlBar() {

@@ -262,7 +262,7 @@ void TestEditor::layout() {
     QCOMPARE(list->count(), 205);
     for (int i = 0; i < 205; ++i) QCOMPARE(list->itemText(i).toStdString(), tones[std::size_t(i)]);
   }
-  QCOMPARE(app::TheSession().title, QStringLiteral("VARNO Programmer  [ Type:VL_614  Fre:136 - 174MHz ]"));
+  QCOMPARE(m_doc->MainTitle(), QStringLiteral("VARNO Programmer  [ Type:VL_614  Fre:136 - 174MHz ]"));
 }
 
 void TestEditor::secondInitialUpdateRefillsOnly() {
@@ -279,9 +279,9 @@ void TestEditor::secondInitialUpdateRefillsOnly() {
   QCOMPARE(qobject_cast<QComboBox*>(m_view->EditorForColumn(3))->count(), 205);
   QCOMPARE(qobject_cast<QComboBox*>(m_view->EditorForColumn(5))->count(), 2);
   QCOMPARE(RowCells(1).mid(0, 2), QStringList({"146.52500", "146.52500"}));
-  QCOMPARE(app::TheSession().band.lowMHz, 400);
-  QCOMPARE(app::TheSession().band.highLimit, 47000000u);
-  QVERIFY(app::TheSession().title.endsWith(QLatin1String("400 - 470MHz ]")));
+  QCOMPARE(m_doc->Band().lowMHz, 400);
+  QCOMPARE(m_doc->Band().highLimit, 47000000u);
+  QVERIFY(m_doc->MainTitle().endsWith(QLatin1String("400 - 470MHz ]")));
 }
 
 void TestEditor::commitCell_data() {
@@ -511,7 +511,7 @@ void TestEditor::chineseNewChannel() {
   QCOMPARE(RowCells(1), QStringList({"145.00000", "145.00000", QString::fromUtf8("无"), QString::fromUtf8("无"),
                                      QString::fromUtf8("高"), QString::fromUtf8("无"), QString::fromUtf8("关"),
                                      QString::fromUtf8("宽")}));
-  QVERIFY(app::TheSession().title.contains(QString::fromUtf8("类型:")));
+  QVERIFY(m_doc->MainTitle().contains(QString::fromUtf8("类型:")));
 }
 
 void TestEditor::textsFitTheirCells_data() {

@@ -137,7 +137,6 @@ void TestEditorKeyboard::init() {
   m_messages.clear();
   m_duringMessage = {};
   app::TheSession().language = "English";
-  app::TheSession().band = vl614::BandState{};
   OpenView(m_dir.filePath("empty.dat"));
 }
 
@@ -250,8 +249,8 @@ void TestEditorKeyboard::channelPlanByKeyboard() {
     Key(QStringLiteral("#enter"));
     QVERIFY(!dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    QCOMPARE(app::TheSession().band.lowLimit, 40000000u);
-    QCOMPARE(app::TheSession().title, QStringLiteral("VARNO Programmer [ Type:VL_614 Fre:400 - 470MHz ]"));
+    QCOMPARE(m_doc->Band().lowLimit, 40000000u);
+    QCOMPARE(m_doc->MainTitle(), QStringLiteral("VARNO Programmer [ Type:VL_614 Fre:400 - 470MHz ]"));
     m_view->activateWindow();  // what the window manager does when the dialog goes
     QTRY_VERIFY(m_view->isActiveWindow());
     QCOMPARE(QApplication::focusWidget(), rxEditor);
@@ -267,16 +266,15 @@ void TestEditorKeyboard::channelPlanByKeyboard() {
   QString error;
   m_view->CommitCellEdit();  // what a save does first
   QVERIFY2(m_doc->OnSaveDocument(saved, &error), qPrintable(error));
-  app::TheSession().band = vl614::BandState{};
   OpenView(saved);
   for (int row = 1; row <= 16; ++row) {
     QStringList expected;
     for (const Cell& cell : plan[row - 1].cells) expected << QString::fromUtf8(cell.text);
     QCOMPARE(RowCells(row), expected);
   }
-  QCOMPARE(app::TheSession().band.lowMHz, 400);
-  QCOMPARE(app::TheSession().band.highMHz, 470);
-  QVERIFY(app::TheSession().title.endsWith(QLatin1String("400 - 470MHz ]")));
+  QCOMPARE(m_doc->Band().lowMHz, 400);
+  QCOMPARE(m_doc->Band().highMHz, 470);
+  QVERIFY(m_doc->MainTitle().endsWith(QLatin1String("400 - 470MHz ]")));
 }
 
 void TestEditorKeyboard::listTyping_data() {

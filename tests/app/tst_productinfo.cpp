@@ -20,11 +20,11 @@
 
 namespace {
 
-void SetBand(int low, int high) {
-  vl614::BandState band;
-  band.SetEdges(low, high);
-  app::TheSession().band = band;
-}
+// The band a dialog opened without a document shows (each test's dialog
+// takes it as it is made).
+vl614::BandState g_startBand;
+
+void SetBand(int low, int high) { g_startBand.SetEdges(low, high); }
 
 QStringList Entries(const QComboBox* list) {
   QStringList entries;
@@ -98,7 +98,6 @@ void TestProductInfo::init() {
   m_messages.clear();
   m_captions.clear();
   app::TheSession().language = "English";
-  app::TheSession().title.clear();
   app::TheSession().iniFile.SetString("Setup", "Type1", "VL_614");
   app::TheSession().iniFile.SetString("Setup", "Field1", kTwoBands);
   SetBand(136, 174);
@@ -133,6 +132,7 @@ void TestProductInfo::opening() {
   app::TheSession().iniFile.SetString("Setup", "Field1", field.toStdString());
   SetBand(low, high);
   CProductInfoDlg dlg;
+  dlg.SetBand(g_startBand);
   dlg.show();
   QCOMPARE(Entries(dlg.TypeList()), QStringList({"VL_614", "VL_615"}));
   QCOMPARE(dlg.TypeList()->currentIndex(), 0);
@@ -178,6 +178,7 @@ void TestProductInfo::ok() {
   app::TheSession().language = chinese ? "Chinese" : "English";
 
   CProductInfoDlg dlg;
+  dlg.SetBand(g_startBand);
   dlg.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dlg));
   Pick(dlg.BandList(), pick);
@@ -189,16 +190,17 @@ void TestProductInfo::ok() {
   QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
 
   QCOMPARE(m_messages, message.isEmpty() ? QStringList() : QStringList{message});
-  QCOMPARE(QStringLiteral("%1-%2").arg(app::TheSession().band.lowMHz).arg(app::TheSession().band.highMHz), band);
-  QCOMPARE(app::TheSession().band.lowLimit, std::uint32_t(app::TheSession().band.lowMHz) * 100000u);
-  QCOMPARE(app::TheSession().band.highLimit, std::uint32_t(app::TheSession().band.highMHz) * 100000u);
+  QCOMPARE(QStringLiteral("%1-%2").arg(dlg.Band().lowMHz).arg(dlg.Band().highMHz), band);
+  QCOMPARE(dlg.Band().lowLimit, std::uint32_t(dlg.Band().lowMHz) * 100000u);
+  QCOMPARE(dlg.Band().highLimit, std::uint32_t(dlg.Band().highMHz) * 100000u);
   QCOMPARE(dlg.isVisible(), title.isNull());
   QCOMPARE(dlg.result(), title.isNull() ? 0 : int(QDialog::Accepted));
-  QCOMPARE(app::TheSession().title, title.isNull() ? QString() : title);
+  QCOMPARE(dlg.Title(), title.isNull() ? QString() : title);
 }
 
 void TestProductInfo::customEdgesKeptBetweenOpenings() {
   CProductInfoDlg dlg;
+  dlg.SetBand(g_startBand);
   dlg.show();
   QCOMPARE(dlg.LowBox()->text(), QStringLiteral("400"));
   QCOMPARE(dlg.HighBox()->text(), QStringLiteral("470"));
@@ -207,7 +209,7 @@ void TestProductInfo::customEdgesKeptBetweenOpenings() {
   Retype(dlg.HighBox(), "450");
   Pick(dlg.BandList(), "1");  // back to a listed band before OK
   QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
-  QCOMPARE(app::TheSession().band.lowMHz, 136);
+  QCOMPARE(dlg.Band().lowMHz, 136);
   QVERIFY(!dlg.isVisible());
 
   dlg.show();
@@ -216,18 +218,19 @@ void TestProductInfo::customEdgesKeptBetweenOpenings() {
   QCOMPARE(dlg.LowBox()->text(), QStringLiteral("420"));
   QCOMPARE(dlg.HighBox()->text(), QStringLiteral("450"));
   QTest::mouseClick(dlg.CancelButton(), Qt::LeftButton);
-  QCOMPARE(app::TheSession().band.lowMHz, 136);
+  QCOMPARE(dlg.Band().lowMHz, 136);
   QCOMPARE(dlg.result(), int(QDialog::Rejected));
 }
 
 void TestProductInfo::noTypes() {
   app::TheSession().iniFile.SetString("Setup", "Type1", "");
   CProductInfoDlg dlg;
+  dlg.SetBand(g_startBand);
   dlg.show();
   QCOMPARE(dlg.TypeList()->count(), 0);
   Pick(dlg.BandList(), "4");
   QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
-  QCOMPARE(app::TheSession().title, QStringLiteral("VARNO Programmer [ Type: Fre:400 - 470MHz ]"));
+  QCOMPARE(dlg.Title(), QStringLiteral("VARNO Programmer [ Type: Fre:400 - 470MHz ]"));
 }
 
 void TestProductInfo::keysOnly_data() {
@@ -253,6 +256,7 @@ void TestProductInfo::keysOnly() {
   QFETCH(QString, message);
   QFETCH(int, result);
   CProductInfoDlg dlg;
+  dlg.SetBand(g_startBand);
   dlg.show();
   dlg.activateWindow();
   QTRY_VERIFY(dlg.isActiveWindow());
@@ -268,7 +272,7 @@ void TestProductInfo::keysOnly() {
       QTest::keyClicks(focus, word);
   }
   QCOMPARE(m_messages, message.isEmpty() ? QStringList() : QStringList{message});
-  QCOMPARE(QStringLiteral("%1-%2").arg(app::TheSession().band.lowMHz).arg(app::TheSession().band.highMHz), band);
+  QCOMPARE(QStringLiteral("%1-%2").arg(dlg.Band().lowMHz).arg(dlg.Band().highMHz), band);
   QCOMPARE(dlg.isVisible(), result == -1);
   if (result != -1) QCOMPARE(dlg.result(), result);
   if (dlg.LowBox()->isVisible()) {
@@ -287,6 +291,7 @@ void TestProductInfo::longEdgesShownWhole() {
   // the value shown.
   SetBand(1665, 1665);
   CProductInfoDlg dlg;
+  dlg.SetBand(g_startBand);
   dlg.show();
   dlg.activateWindow();
   QTRY_VERIFY(dlg.isActiveWindow());
@@ -310,13 +315,14 @@ void TestProductInfo::longEdgesShownWhole() {
   QCOMPARE(dlg.HighBox()->text(), QStringLiteral("1665"));
   QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
   QCOMPARE(m_messages, QStringList());
-  QCOMPARE(app::TheSession().band.lowMHz, 1665);
-  QCOMPARE(app::TheSession().band.highMHz, 1665);
+  QCOMPARE(dlg.Band().lowMHz, 1665);
+  QCOMPARE(dlg.Band().highMHz, 1665);
   QCOMPARE(dlg.m_nCustomLow, 1665u);
 }
 
 void TestProductInfo::errorBoxHasNoCaption() {
   CProductInfoDlg dlg;
+  dlg.SetBand(g_startBand);
   dlg.show();
   Pick(dlg.BandList(), "#end");
   Retype(dlg.LowBox(), "470");
@@ -341,6 +347,7 @@ void TestProductInfo::errorBoxHasNoCaption() {
 
 void TestProductInfo::everyOpeningStartsAtFirstControl() {
   CProductInfoDlg dlg;
+  dlg.SetBand(g_startBand);
   for (QWidget* lastUsed : {static_cast<QWidget*>(dlg.OkButton()), static_cast<QWidget*>(dlg.BandList()),
                             static_cast<QWidget*>(dlg.CancelButton())}) {
     dlg.show();
@@ -360,6 +367,7 @@ void TestProductInfo::firstOpeningShowsTheTitle() {
   for (bool chinese : {false, true}) {
     app::TheSession().language = chinese ? "Chinese" : "English";
     CProductInfoDlg dlg;
+    dlg.SetBand(g_startBand);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     const QFontMetrics caption(QApplication::font());

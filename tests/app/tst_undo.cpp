@@ -228,7 +228,7 @@ class TestUndo : public QObject {
 
   void productInformationReadAndPassword() {
     // Product Information OK: the band and the title.
-    const QString title = app::TheSession().title;
+    const QString title = m_frame->windowTitle();
     {
       CProductInfoDlg dlg(m_frame.get());
       dlg.SetDocument(Doc());
@@ -241,7 +241,7 @@ class TestUndo : public QObject {
     QCOMPARE(Doc()->UndoLabel(), QString("Product Information"));
     m_frame->Action(cmd::kUndo)->trigger();
     QCOMPARE(Doc()->Band().lowMHz, 136);
-    QCOMPARE(Doc()->MainTitle(), title);
+    QCOMPARE(m_frame->windowTitle(), title);
     QVERIFY(!Doc()->IsModified());
     m_frame->Action(cmd::kRedo)->trigger();
     QCOMPARE(Doc()->Band().highMHz, 470);
