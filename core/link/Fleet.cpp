@@ -58,7 +58,7 @@ bool ReadIdCodeList(const std::filesystem::path& file, std::size_t count, std::v
                     std::string& error, bool chinese) {
   codes.clear();
   std::vector<std::uint8_t> data;
-  if (!ReadFileHead(file, kIdCodeListMaxBytes + 1, data, error, chinese)) return false;
+  if (!ReadFileHead(file, kIdCodeListMaxBytes + 1, data, error, LanguageOf(chinese))) return false;
   const std::string name = file.string();
   if (data.size() > kIdCodeListMaxBytes) {
     const std::string kib = std::to_string(kIdCodeListMaxBytes / 1024);

@@ -81,6 +81,24 @@ enum class MessageId {
   EnterInteger,
   EnterNumber,
   SelectUsedChannel,
+  // file rules: {1} the quoted file (or folder), {2} the reason
+  FileCannotWrite,
+  FileCannotReplace,
+  FileCannotOpen,
+  FileCannotRead,
+  FolderCannotWrite,
+  FileIsFolder,
+  FileNotReplaceable,
+  FileOnReadOnlySystem,
+  FileReadOnly,
+  FileChangedWhileSaving,
+  NotAFolder,
+  FolderMissing,
+  FileMissing,
+  FileIsFolderNotFile,
+  FileNotRegular,
+  FileIsInput,            // {2} the file the command reads
+  FileTooLarge,           // {2} the size limit
 };
 
 // The text of `id` in `language`, arguments not filled in.
