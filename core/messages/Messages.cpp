@@ -109,6 +109,14 @@ constexpr Entry kMessages[] = {
     {MessageId::FileIsInput, "{1} would replace {2}, which this command reads; name another file",
      "{1}会覆盖本命令读取的文件 {2}，请换一个文件名"},
     {MessageId::FileTooLarge, "{1} is larger than {2} and is not read", "{1}大于 {2}，不予读取"},
+    {MessageId::WithReason, "{1} ({2})", "{1}（{2}）"},
+    {MessageId::TransferWriteCancelled,
+     "The write was cancelled: the radio now holds part of the document and part of what it held before. "
+     "Write again.",
+     "写入已取消，电台中现在只有部分文档数据，其余仍是原来的数据。请重新写入。"},
+    {MessageId::TransferPasswordError, "Password Error", "密码不对"},
+    {MessageId::TransferBrokenAt, "{1} (block address {2}, 0x{3})", "{1}（块地址 {2}，0x{3}）"},
+    {MessageId::TransferPartialImage, "{1}. The radio may now hold a partial image.", "{1}。电台中现在可能只有部分数据。"},
 };
 
 }  // namespace

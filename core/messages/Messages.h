@@ -99,6 +99,12 @@ enum class MessageId {
   FileNotRegular,
   FileIsInput,            // {2} the file the command reads
   FileTooLarge,           // {2} the size limit
+  // transfers
+  WithReason,             // {1} message, {2} reason
+  TransferWriteCancelled,
+  TransferPasswordError,
+  TransferBrokenAt,       // {1} message, {2} block address, {3} the same in hex
+  TransferPartialImage,   // {1} message
 };
 
 // The text of `id` in `language`, arguments not filled in.
