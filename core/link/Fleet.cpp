@@ -85,7 +85,7 @@ bool ReadIdCodeList(const std::filesystem::path& file, std::size_t count, std::v
     if (check != CodeCheck::Fits) {
       if (line.size() > 24) line = line.substr(0, 24) + "...";  // a line of a file that is no list
       error = Format(MessageId::IdListBadCode, language,
-                     {name, std::to_string(number), Quoted(line, language), CodeRefusal(check, bytes, IsChinese(language))});
+                     {name, std::to_string(number), Quoted(line, language), CodeRefusal(check, bytes, language)});
       return false;
     }
     codes.push_back(line);

@@ -171,6 +171,11 @@ constexpr Entry kMessages[] = {
     {MessageId::CableAnswered, "answered the wake-up", "已响应唤醒"},
     {MessageId::CableNoAnswer, "no answer (is the radio switched on and the cable plugged into it?)",
      "无响应（电台已开机并插好写频线了吗？）"},
+    {MessageId::CodeNotGbk, "holds a character the radio cannot store (codes are stored as GBK)",
+     "含有电台无法保存的字符（代码以 GBK 保存）"},
+    {MessageId::CodeTooLong,
+     "is too long: a code holds {1} bytes (an ASCII character takes one, a Chinese character two); this text takes {2}",
+     "太长：代码最多 {1} 个字节（ASCII 字符一个，汉字两个），此文本需 {2} 个"},
 };
 
 }  // namespace

@@ -152,6 +152,9 @@ enum class MessageId {
   CableNotProbed,         // {1} why
   CableAnswered,
   CableNoAnswer,
+  // ID and stun codes
+  CodeNotGbk,
+  CodeTooLong,            // {1} bytes a code holds, {2} bytes the text takes
 };
 
 // The text of `id` in `language`, arguments not filled in.
