@@ -176,6 +176,10 @@ constexpr Entry kMessages[] = {
     {MessageId::CodeTooLong,
      "is too long: a code holds {1} bytes (an ASCII character takes one, a Chinese character two); this text takes {2}",
      "太长：代码最多 {1} 个字节（ASCII 字符一个，汉字两个），此文本需 {2} 个"},
+    {MessageId::CellNone, "None", "无"},
+    {MessageId::CellHigh, "High", "高"},
+    {MessageId::CellNo, "No", "无"},
+    {MessageId::CellWide, "Wide", "宽"},
 };
 
 }  // namespace

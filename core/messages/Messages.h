@@ -155,6 +155,11 @@ enum class MessageId {
   // ID and stun codes
   CodeNotGbk,
   CodeTooLong,            // {1} bytes a code holds, {2} bytes the text takes
+  // channel cells
+  CellNone,
+  CellHigh,
+  CellNo,
+  CellWide,
 };
 
 // The text of `id` in `language`, arguments not filled in.
