@@ -180,6 +180,8 @@ constexpr Entry kMessages[] = {
     {MessageId::CellHigh, "High", "高"},
     {MessageId::CellNo, "No", "无"},
     {MessageId::CellWide, "Wide", "宽"},
+    {MessageId::TitleType, "[ Type:", "[ 类型:"},
+    {MessageId::TitleFrequency, "Fre:", "频率:"},
 };
 
 }  // namespace

@@ -160,6 +160,9 @@ enum class MessageId {
   CellHigh,
   CellNo,
   CellWide,
+  // the main window's title
+  TitleType,
+  TitleFrequency,
 };
 
 // The text of `id` in `language`, arguments not filled in.
