@@ -182,6 +182,18 @@ constexpr Entry kMessages[] = {
     {MessageId::CellWide, "Wide", "宽"},
     {MessageId::TitleType, "[ Type:", "[ 类型:"},
     {MessageId::TitleFrequency, "Fre:", "频率:"},
+    {MessageId::ReportOption, "Option", "可选功能"},
+    {MessageId::ReportFunction, "Function", "功能"},
+    {MessageId::ReportChannel, "Channel", "信道"},
+    {MessageId::ReportChannelNumber, "Channel {1}:", "信道{1}:"},
+    {MessageId::ReportRx, "Receive Frequency:", "接收频率:"},
+    {MessageId::ReportTx, "Transceive Frequency:", "发射频率:"},
+    {MessageId::ReportDecode, "QT/DQT Decode:", "QT/DQT解码:"},
+    {MessageId::ReportEncode, "QT/DQT Encode:", "QT/DQT编码:"},
+    {MessageId::ReportPower, "Power:", "功率:"},
+    {MessageId::ReportScan, "Scan:", "扫描开关:"},
+    {MessageId::ReportLock, "Channel Lock:", "信道锁定:"},
+    {MessageId::ReportWidth, "W/N:", "宽/窄:"},
 };
 
 }  // namespace

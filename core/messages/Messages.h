@@ -163,6 +163,19 @@ enum class MessageId {
   // the main window's title
   TitleType,
   TitleFrequency,
+  // the printed report
+  ReportOption,
+  ReportFunction,
+  ReportChannel,
+  ReportChannelNumber,    // {1} channel
+  ReportRx,
+  ReportTx,
+  ReportDecode,
+  ReportEncode,
+  ReportPower,
+  ReportScan,
+  ReportLock,
+  ReportWidth,
 };
 
 // The text of `id` in `language`, arguments not filled in.
