@@ -45,7 +45,7 @@ double Once(SimRadio& sim, Direction d, RadioImage& doc) {
   auto r = RunTransfer(sim.DevicePath(), d, doc, kLoginAdmin, login, cb, kTransferProfile);
   const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!r.ok()) {
-    std::fprintf(stderr, "bench_transfer: transfer failed: %s\n", TransferMessage(r, d, false).c_str());
+    std::fprintf(stderr, "bench_transfer: transfer failed: %s\n", TransferMessage(r, d, Language::English).c_str());
     std::exit(1);
   }
   return s;

@@ -17,7 +17,7 @@ std::string DecodedTitle(const GlobalOptions& opts, const BandState& band) {
 Document OpenDocument(const GlobalOptions& opts, const std::string& path, bool touchRegistry) {
   Document doc;
   std::string error;
-  if (!doc.Open(path, error)) throw CliError{error};
+  if (!doc.Open(path, error, opts.chinese)) throw CliError{error};
   if (touchRegistry) doc.SyncBandTypeField(Registry(), AppName(opts));
   doc.Decode(opts.chinese);
   return doc;
@@ -31,9 +31,9 @@ Document NewDocument(const GlobalOptions& opts, const PasswordBytes& password) {
   return doc;
 }
 
-void SaveDocument(Document& doc, const std::string& path) {
+void SaveDocument(const GlobalOptions& opts, Document& doc, const std::string& path) {
   std::string error;
-  if (!doc.Save(path, error)) throw CliError{error};
+  if (!doc.Save(path, error, opts.chinese)) throw CliError{error};
 }
 
 void CheckOutput(const GlobalOptions& opts, const std::string& output, std::vector<std::string> inputs) {
@@ -41,7 +41,7 @@ void CheckOutput(const GlobalOptions& opts, const std::string& output, std::vect
   if (const char* env = std::getenv("VL614_INI")) inputs.push_back(env);
   inputs.push_back(RegistryStore::DefaultPath().string());
   std::string error;
-  if (!CheckNotInput(output, {inputs.begin(), inputs.end()}, error, opts.chinese)) throw CliError{error, 2};
+  if (!CheckNotInput(output, {inputs.begin(), inputs.end()}, error, LanguageOf(opts.chinese))) throw CliError{error, 2};
 }
 
 PasswordBytes PasswordOption(const std::string& digits) {

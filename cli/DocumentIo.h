@@ -19,7 +19,7 @@ Document OpenDocument(const GlobalOptions& opts, const std::string& path, bool t
 Document NewDocument(const GlobalOptions& opts, const PasswordBytes& password);
 
 // Encodes the table and band into the image and writes the file atomically.
-void SaveDocument(Document& doc, const std::string& path);
+void SaveDocument(const GlobalOptions& opts, Document& doc, const std::string& path);
 
 // Before a command writes `output`: it must not be any of `inputs` (the
 // files the command reads) nor the settings file or the registry store the

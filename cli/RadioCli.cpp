@@ -151,7 +151,7 @@ int ExitCode(link::TransferOutcome outcome) {
 
 void FailTransfer(const GlobalOptions& opts, const link::TransferResult& r, link::Direction direction) {
   using link::TransferOutcome;
-  std::string message = link::TransferMessage(r, direction, opts.chinese);
+  std::string message = link::TransferMessage(r, direction, LanguageOf(opts.chinese));
   if (r.outcome == TransferOutcome::CommErrorCancelled && g_commErrorShown)
     message.clear();  // shown with its question already
   if (r.outcome == TransferOutcome::Cancelled)

@@ -120,7 +120,7 @@ int RunDoctor(const GlobalOptions& opts, const std::vector<std::string>& raw) {
     report.probeReason = opts.chinese ? "当前端口不可用" : "the current port cannot be used";
   }
 
-  const std::string out = (opts.json || args.Has("--json")) ? Json(report) : link::FormatCableReport(report, opts.chinese);
+  const std::string out = (opts.json || args.Has("--json")) ? Json(report) : link::FormatCableReport(report, LanguageOf(opts.chinese));
   std::fwrite(out.data(), 1, out.size(), stdout);
   if (!report.current.usable) return kExitPort;
   if (report.probed && !report.radioAnswered) return kExitComm;

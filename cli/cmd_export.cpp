@@ -34,7 +34,7 @@ int RunExport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   }
   if (auto path = args.Value("--csv")) {
     std::string error;
-    if (!AtomicWriteFile(*path, out.data(), out.size(), error)) throw CliError{error};
+    if (!AtomicWriteFile(*path, out.data(), out.size(), error, LanguageOf(opts.chinese))) throw CliError{error};
   } else {
     std::fwrite(out.data(), 1, out.size(), stdout);
   }

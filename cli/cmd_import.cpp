@@ -65,7 +65,7 @@ int RunImport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   // Opening and saving in the application: the band type and field go to the
   // registry store as they do there.
   doc.SyncBandTypeField(Registry(), AppName(opts));
-  SaveDocument(doc, datPath);
+  SaveDocument(opts, doc, datPath);
   if (result.layout == ChannelListLayout::Own) return 0;
   if (opts.chinese)
     std::printf("已导入 %d 个信道，跳过 %zu 行\n", result.taken, result.refused.size());

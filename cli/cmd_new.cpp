@@ -8,7 +8,7 @@ int RunNew(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   args.ExpectPositionals(1, "new");
   CheckOutput(opts, args.Positionals()[0]);
   Document doc = NewDocument(opts, PasswordOption(args.Value("--password").value_or("")));
-  SaveDocument(doc, args.Positionals()[0]);
+  SaveDocument(opts, doc, args.Positionals()[0]);
   return 0;
 }
 

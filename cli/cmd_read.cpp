@@ -33,7 +33,7 @@ int ReadSeveral(const GlobalOptions& opts, const RadioSession& session, const st
   for (std::size_t i = 0; i < targets.size(); ++i) {
     CheckOutput(opts, files[i].string());
     std::string error;
-    if (!CheckWritable(files[i], error, opts.chinese)) throw CliError{error, 1};
+    if (!CheckWritable(files[i], error, LanguageOf(opts.chinese))) throw CliError{error, 1};
     RadioImage image = NewRadioImage(session.loginPassword);
     struct stat st {};
     if (::stat(files[i].c_str(), &st) == 0 && !LoadDatFile(files[i], image, error, opts.chinese))
@@ -72,7 +72,7 @@ int RunRead(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   // Whether the result can be stored is known before the radio is woken:
   // a transfer into a folder that is not there must not run first.
   CheckOutput(opts, out.string());
-  if (!CheckWritable(out, error, opts.chinese)) throw CliError{error, 1};
+  if (!CheckWritable(out, error, LanguageOf(opts.chinese))) throw CliError{error, 1};
   struct stat st {};
   if (::stat(out.c_str(), &st) == 0) {
     if (!LoadDatFile(out, image, error, opts.chinese)) throw CliError{error, 1};

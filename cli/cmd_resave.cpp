@@ -9,7 +9,7 @@ int RunResave(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   // OUT may be IN itself: the document saved over itself, as File > Save does.
   CheckOutput(opts, args.Positionals()[1]);
   Document doc = OpenDocument(opts, args.Positionals()[0], /*touchRegistry=*/true);
-  SaveDocument(doc, args.Positionals()[1]);
+  SaveDocument(opts, doc, args.Positionals()[1]);
   return 0;
 }
 

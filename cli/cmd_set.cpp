@@ -177,7 +177,7 @@ int RunSet(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   // Opening and saving in the application: the band type and field go to the
   // registry store as they do there.
   doc.SyncBandTypeField(Registry(), AppName(opts));
-  SaveDocument(doc, path);
+  SaveDocument(opts, doc, path);
   return 0;
 }
 

@@ -29,7 +29,7 @@ std::vector<std::string> IdCodes(const GlobalOptions& opts, const Args& args, st
     codes = link::ConsecutiveIdCodes(first, count);
   } else if (file) {
     std::string error;
-    if (!link::ReadIdCodeList(*file, count, codes, error, opts.chinese)) throw CliError{error};
+    if (!link::ReadIdCodeList(*file, count, codes, error, LanguageOf(opts.chinese))) throw CliError{error};
   }
   return codes;
 }

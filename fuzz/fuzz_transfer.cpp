@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto r = link::RunTransferOn(port, write ? link::Direction::Write : link::Direction::Read, doc, login, password, cb);
   if (!r.ok() && doc != before) std::abort();
   if (write && doc != before) std::abort();
-  (void)link::TransferMessage(r, write ? link::Direction::Write : link::Direction::Read, data[0] & 4);
+  (void)link::TransferMessage(r, write ? link::Direction::Write : link::Direction::Read,
+                              LanguageOf((data[0] & 4) != 0));
   return 0;
 }

@@ -62,7 +62,7 @@ void CConnectionCheckDlg::Probe() {
 }
 
 void CConnectionCheckDlg::Show() {
-  m_text->setPlainText(QString::fromStdString(vl614::link::FormatCableReport(m_report, app::TheSession().IsChinese())));
+  m_text->setPlainText(QString::fromStdString(vl614::link::FormatCableReport(m_report, vl614::LanguageOf(app::TheSession().IsChinese()))));
 }
 
 void ShowConnectionCheck(QWidget* parent, const QString& port) {

@@ -122,7 +122,7 @@ bool CFleetDlg::CollectCodes(std::size_t count, std::vector<std::string>& codes)
     codes = vl614::link::ConsecutiveIdCodes(first, count);
   } else if (m_fromFile->isChecked()) {
     std::string error;
-    if (!vl614::link::ReadIdCodeList(QFile::encodeName(m_file->text()).toStdString(), count, codes, error, app::TheSession().IsChinese())) {
+    if (!vl614::link::ReadIdCodeList(QFile::encodeName(m_file->text()).toStdString(), count, codes, error, vl614::LanguageOf(app::TheSession().IsChinese()))) {
       app::MessageBox(this, QString::fromStdString(error), windowTitle(), QMessageBox::Ok, QMessageBox::Warning);
       return false;
     }

@@ -16,24 +16,25 @@
 
 #include "link/PortPath.h"
 #include "link/TransferEngine.h"
+#include "messages/Messages.h"
 #include "settings/IniFile.h"
 
 namespace vl614::link {
 
 namespace {
 
-std::string HoldersText(const std::vector<Holder>& holders, bool chinese) {
+std::string HoldersText(const std::vector<Holder>& holders, Language language) {
   std::string out;
   for (const Holder& h : holders) {
     if (!out.empty()) out += ", ";
-    out += (h.program.empty() ? std::string("?") : h.program) + (chinese ? "（进程 " : " (pid ") +
-           std::to_string(h.pid) + (chinese ? "）" : ")");
+    out += Format(MessageId::CableHolder, language,
+                  {h.program.empty() ? std::string("?") : h.program, std::to_string(h.pid)});
   }
   return out;
 }
 
 // "CH340 1a86:7523 QinHeng USB Serial, driver ch341-uart"
-std::string DeviceLine(const SerialDevice& d, bool chinese) {
+std::string DeviceLine(const SerialDevice& d, Language language) {
   std::string out;
   if (!d.vendorId.empty()) {
     out += "USB " + d.vendorId + ":" + d.productId;
@@ -41,45 +42,42 @@ std::string DeviceLine(const SerialDevice& d, bool chinese) {
     if (!d.product.empty()) name += (name.empty() ? "" : " ") + d.product;
     if (!name.empty()) out += " " + name;
   }
-  if (!d.driver.empty()) out += (out.empty() ? "" : ", ") + std::string(chinese ? "驱动 " : "driver ") + d.driver;
+  if (!d.driver.empty()) out += (out.empty() ? "" : ", ") + Format(MessageId::CableDriver, language, {d.driver});
   return out;
 }
 
-std::string ShortStatus(const PortCheck& c, bool zh) {
+std::string ShortStatus(const PortCheck& c, Language language) {
+  auto T = [language](MessageId id) { return std::string(Text(id, language)); };
   switch (c.error) {
-    case PortError::None: return zh ? "可以使用" : "usable";
-    case PortError::Missing: return zh ? "设备不存在" : "no such device";
+    case PortError::None: return T(MessageId::CableUsable);
+    case PortError::Missing: return T(MessageId::CableMissing);
     case PortError::Busy:
-      return (zh ? "被占用" : "busy") + (c.holders.empty() ? std::string() : ", " + HoldersText(c.holders, zh));
+      return T(MessageId::CableBusy) + (c.holders.empty() ? std::string() : ", " + HoldersText(c.holders, language));
     case PortError::Permission:
-      return (zh ? "没有权限" : "permission denied") +
-             (c.access == AccessVerdict::NeedGroup ? (zh ? "，需要 " : ", needs group ") + c.group : std::string());
-    case PortError::NotSerial: return zh ? "不是串口" : "not a serial port";
+      return T(MessageId::CablePermission) + (c.access == AccessVerdict::NeedGroup
+                                                  ? Format(MessageId::CableNeedsGroup, language, {c.group})
+                                                  : std::string());
+    case PortError::NotSerial: return T(MessageId::CableNotSerial);
     case PortError::Other: break;
   }
   return c.reason;
 }
 
 // Why the user may not open the device (after "permission denied").
-std::string PermissionWhy(const PortCheck& c, bool zh) {
-  auto T = [zh](const char* en, const char* cn) { return std::string(zh ? cn : en); };
-  if (c.access == AccessVerdict::NeedGroup) return T(": you are not in group ", "：您不在 ") + c.group + T(".", " 组中。");
-  if (c.access == AccessVerdict::NeedNewLogin)
-    return T(": you were added to group ", "：您已加入 ") + c.group + T(" after this session started.", " 组，但本次会话早于此。");
-  return T(": only its owner may open it.", "：只有其所有者可以打开它。");
+std::string PermissionWhy(const PortCheck& c, Language language) {
+  if (c.access == AccessVerdict::NeedGroup) return Format(MessageId::CableNotInGroup, language, {c.group});
+  if (c.access == AccessVerdict::NeedNewLogin) return Format(MessageId::CableGroupAfterLogin, language, {c.group});
+  return std::string(Text(MessageId::CableOwnerOnly, language));
 }
 
 // The command that fixes it, as lines with `indent`.
-std::string PermissionFix(const PortCheck& c, bool zh, const std::string& indent) {
-  auto T = [zh](const char* en, const char* cn) { return std::string(zh ? cn : en); };
-  const std::string fix = indent + T("Fix: ", "解决：");
+std::string PermissionFix(const PortCheck& c, Language language, const std::string& indent) {
+  auto fix = [&](const std::string& what) { return indent + Format(MessageId::CableFix, language, {what}) + "\n"; };
   if (c.access == AccessVerdict::NeedGroup)
-    return fix + GroupFixCommand(c.group) + T(", then log out and log in again\n", "，然后注销并重新登录\n");
-  if (c.access == AccessVerdict::NeedNewLogin) return fix + T("log out and log in again\n", "注销并重新登录\n");
-  std::string out = fix + "sudo chgrp dialout " + c.device + "; sudo chmod 0660 " + c.device + "\n";
-  if (!c.details.vendorId.empty())
-    out += indent + T("(the package's udev rule 60-vl614-cable.rules does this when the cable is plugged in)\n",
-                      "（软件包中的 udev 规则 60-vl614-cable.rules 会在插入写频线时自动完成）\n");
+    return fix(Format(MessageId::CableThenLogInAgain, language, {GroupFixCommand(c.group)}));
+  if (c.access == AccessVerdict::NeedNewLogin) return fix(std::string(Text(MessageId::CableLogInAgain, language)));
+  std::string out = fix("sudo chgrp dialout " + c.device + "; sudo chmod 0660 " + c.device);
+  if (!c.details.vendorId.empty()) out += indent + std::string(Text(MessageId::CableUdevRule, language)) + "\n";
   return out;
 }
 
@@ -158,99 +156,96 @@ void ProbeCurrentPort(CableReport& report, const TimeoutProfile& profile) {
   report.probeReason = p.portReason;
 }
 
-std::string FormatCableReport(const CableReport& r, bool zh) {
-  auto T = [zh](const char* en, const char* cn) { return std::string(zh ? cn : en); };
+std::string FormatCableReport(const CableReport& r, Language language) {
+  auto T = [language](MessageId id) { return std::string(Text(id, language)); };
+  auto F = [language](MessageId id, std::initializer_list<std::string_view> args) {
+    return Format(id, language, args);
+  };
   std::string out;
 
   // The devices.
-  out += T("Serial devices:\n", "串口设备：\n");
-  if (r.devices.empty()) out += T("  none (is the programming cable plugged in?)\n", "  无（写频线插好了吗？）\n");
+  out += T(MessageId::CableDevices) + "\n";
+  if (r.devices.empty()) out += "  " + T(MessageId::CableNoDevices) + "\n";
   for (const PortCheck& c : r.devices) {
     out += "  " + c.device;
-    const std::string line = DeviceLine(c.details, zh);
+    const std::string line = DeviceLine(c.details, language);
     if (!line.empty()) out += "  " + line;
-    out += "  [" + ShortStatus(c, zh) + "]\n";
+    out += "  [" + ShortStatus(c, language) + "]\n";
     for (const std::string& id : c.details.byId) out += "      " + id + "\n";
-    if (c.error == PortError::Permission) out += PermissionFix(c, zh, "      ");
+    if (c.error == PortError::Permission) out += PermissionFix(c, language, "      ");
     if (c.details.latencyTimerMs >= 0)
-      out += T("      latency timer ", "      延迟计时器 ") + std::to_string(c.details.latencyTimerMs) + " ms\n";
+      out += "      " + F(MessageId::CableLatencyTimer, {std::to_string(c.details.latencyTimerMs)}) + "\n";
     for (const auto& [n, dev] : r.comMap)
-      if (dev == c.device) out += T("      is port COM", "      即端口 COM") + std::to_string(n) + "\n";
+      if (dev == c.device) out += "      " + F(MessageId::CableIsPort, {std::to_string(n)}) + "\n";
   }
 
   // The mapping.
-  out += T("Ports: COMn is /dev/ttyUSB<n-1>", "端口：COMn 即 /dev/ttyUSB<n-1>");
+  const std::string rule = T(MessageId::CablePortRule);
   if (r.mappedPorts.empty()) {
-    out += T(" (no [Ports] entries in ", "（") + (r.settingsFile.empty() ? T("the settings", "设置文件") : r.settingsFile) +
-           T(")\n", " 中没有 [Ports] 项）\n");
+    const std::string file = r.settingsFile.empty() ? T(MessageId::CableTheSettings) : r.settingsFile;
+    out += F(MessageId::CablePortRuleNoEntries, {rule, file}) + "\n";
   } else {
-    out += T(", except:\n", "，以下除外：\n");
+    out += F(MessageId::CablePortRuleExcept, {rule}) + "\n";
     for (int n : r.mappedPorts)
       out += "  COM" + std::to_string(n) + " -> " + r.comMap[static_cast<std::size_t>(n - 1)].second + "\n";
-    out += T("  (from [Ports] in ", "  （来自 ") + r.settingsFile + T(")\n", " 的 [Ports]）\n");
+    out += "  " + F(MessageId::CablePortEntriesFrom, {r.settingsFile}) + "\n";
   }
 
   // The current port.
   const PortCheck& c = r.current;
-  out += T("Current port: ", "当前端口：") + c.port + (c.port != c.device ? " -> " + c.device : std::string()) + "\n";
+  out += F(MessageId::CableCurrentPort, {c.port + (c.port != c.device ? " -> " + c.device : std::string())}) + "\n";
   if (c.usable) {
-    out += T("  usable\n", "  可以使用\n");
+    out += "  " + T(MessageId::CableUsable) + "\n";
   } else {
     switch (c.error) {
       case PortError::Missing: {
-        out += T("  no such device: is the programming cable plugged in?\n", "  设备不存在：写频线插好了吗？\n");
+        out += "  " + T(MessageId::CableMissingPlugIn) + "\n";
         for (const PortCheck& d : r.devices) {
           for (const auto& [n, dev] : r.comMap)
-            if (dev == d.device)
-              out += T("  The cable may be ", "  写频线可能是 ") + d.device + T(": choose COM", "：请选择 COM") +
-                     std::to_string(n) + " (vl614 port --set " + std::to_string(n) + T(")\n", "）\n");
+            if (dev == d.device) out += "  " + F(MessageId::CableMayBe, {d.device, std::to_string(n)}) + "\n";
         }
         break;
       }
       case PortError::Permission:
-        out += T("  permission denied", "  没有权限") + PermissionWhy(c, zh) + "\n" + PermissionFix(c, zh, "  ");
+        out += "  " + T(MessageId::CablePermission) + PermissionWhy(c, language) + "\n" +
+               PermissionFix(c, language, "  ");
         break;
       case PortError::Busy:
-        out += T("  busy", "  被占用");
-        if (!c.holders.empty()) out += T(", held by ", "，占用者：") + HoldersText(c.holders, zh);
-        out += T(": close that program first\n", "：请先关闭该程序\n");
+        out += "  " + T(MessageId::CableBusy);
+        if (!c.holders.empty()) out += F(MessageId::CableHeldBy, {HoldersText(c.holders, language)});
+        out += T(MessageId::CableCloseFirst) + "\n";
         break;
-      case PortError::NotSerial: out += T("  not a serial port\n", "  不是串口\n"); break;
+      case PortError::NotSerial: out += "  " + T(MessageId::CableNotSerial) + "\n"; break;
       default: out += "  " + c.reason + "\n"; break;
     }
   }
   if (c.lowLatency >= 0)
-    out += T("  low latency: ", "  低延迟：") + (c.lowLatency ? T("on", "开") : T("off (the programs turn it on)", "关（程序会打开它）")) + "\n";
+    out += "  " +
+           F(MessageId::CableLowLatency, {T(c.lowLatency ? MessageId::CableLowLatencyOn : MessageId::CableLowLatencyOff)}) +
+           "\n";
   if (c.details.latencyTimerMs > 1)
-    out += T("  latency timer ", "  延迟计时器 ") + std::to_string(c.details.latencyTimerMs) +
-           T(" ms (the programs ask for low latency; 1 ms is best)\n", " ms（程序会请求低延迟；1 ms 最佳）\n");
+    out += "  " +
+           F(MessageId::CableLatencyAdvice, {F(MessageId::CableLatencyTimer, {std::to_string(c.details.latencyTimerMs)})}) +
+           "\n";
 
   // Services.
   bool anyService = false;
   for (const ServiceState& s : r.services) anyService = anyService || s.installed;
-  if (!anyService) out += T("Services: neither ModemManager nor brltty is installed\n", "服务：未安装 ModemManager 和 brltty\n");
+  if (!anyService) out += T(MessageId::CableNoServices) + "\n";
   for (const ServiceState& s : r.services) {
     if (!s.installed) continue;
-    out += s.name + ": " + (s.running ? T("running", "正在运行") : T("installed", "已安装"));
-    if (s.name == "ModemManager")
-      out += T(". It probes new serial devices; the udev rule 60-vl614-cable.rules keeps it off the cable, or: "
-               "sudo systemctl stop ModemManager\n",
-               "。它会探测新的串口设备；udev 规则 60-vl614-cable.rules 可使其避开写频线，或：sudo systemctl stop ModemManager\n");
-    else
-      out += T(". It claims CH340 cables (1a86:7523); without a braille display: sudo apt-get remove brltty\n",
-               "。它会占用 CH340 写频线（1a86:7523）；若不使用盲文显示器：sudo apt-get remove brltty\n");
+    out += s.name + ": " + T(s.running ? MessageId::CableServiceRunning : MessageId::CableServiceInstalled);
+    out += T(s.name == "ModemManager" ? MessageId::CableModemManager : MessageId::CableBrltty) + "\n";
   }
 
   // The probe.
   if (r.probed) {
-    out += T("Radio: ", "电台：");
+    std::string radio;
     if (!r.probeReason.empty())
-      out += T("not probed: ", "未探测：") + r.probeReason + "\n";
-    else if (r.radioAnswered)
-      out += T("answered the wake-up\n", "已响应唤醒\n");
+      radio = F(MessageId::CableNotProbed, {r.probeReason});
     else
-      out += T("no answer (is the radio switched on and the cable plugged into it?)\n",
-               "无响应（电台已开机并插好写频线了吗？）\n");
+      radio = T(r.radioAnswered ? MessageId::CableAnswered : MessageId::CableNoAnswer);
+    out += F(MessageId::CableRadio, {radio}) + "\n";
   }
   return out;
 }

@@ -10,6 +10,7 @@
 
 #include "link/DeviceScan.h"
 #include "link/SerialPort.h"
+#include "messages/Language.h"
 
 namespace vl614 {
 class CIniFile;
@@ -59,7 +60,7 @@ CableReport CheckCable(const SystemRoots& roots, const CIniFile& settings, const
 void ProbeCurrentPort(CableReport& report, const TimeoutProfile& profile = kTransferProfile);
 
 // The report as short plain text, one topic per paragraph.
-std::string FormatCableReport(const CableReport& report, bool chinese);
+std::string FormatCableReport(const CableReport& report, Language language);
 
 // The shell command that gives the user the group of a device.
 std::string GroupFixCommand(const std::string& group);

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "link/PortPath.h"
+#include "messages/Messages.h"
 #include "model/Features.h"
 #include "model/FieldTable.h"
 #include "platform/AtomicFile.h"
@@ -55,15 +56,14 @@ bool SetIdCode(RadioImage& image, const std::string& code) {
 }
 
 bool ReadIdCodeList(const std::filesystem::path& file, std::size_t count, std::vector<std::string>& codes,
-                    std::string& error, bool chinese) {
+                    std::string& error, Language language) {
   codes.clear();
   std::vector<std::uint8_t> data;
-  if (!ReadFileHead(file, kIdCodeListMaxBytes + 1, data, error, chinese)) return false;
+  if (!ReadFileHead(file, kIdCodeListMaxBytes + 1, data, error, language)) return false;
   const std::string name = file.string();
   if (data.size() > kIdCodeListMaxBytes) {
     const std::string kib = std::to_string(kIdCodeListMaxBytes / 1024);
-    error = chinese ? name + " 超过 " + kib + " KiB，不是 ID 码列表"
-                    : name + " is larger than " + kib + " KiB; it is not a list of ID codes";
+    error = Format(MessageId::IdListTooLarge, language, {name, kib});
     return false;
   }
   std::string text(data.begin(), data.end());
@@ -84,17 +84,14 @@ bool ReadIdCodeList(const std::filesystem::path& file, std::size_t count, std::v
     const CodeCheck check = CodeForField(line, bytes);
     if (check != CodeCheck::Fits) {
       if (line.size() > 24) line = line.substr(0, 24) + "...";  // a line of a file that is no list
-      error = name + (chinese ? "，第 " + std::to_string(number) + " 行：ID 码“" : ", line " + std::to_string(number) +
-                                                                                   ": the ID code '") +
-              line + (chinese ? "”" : "' ") + CodeRefusal(check, bytes, chinese);
+      error = Format(MessageId::IdListBadCode, language,
+                     {name, std::to_string(number), Quoted(line, language), CodeRefusal(check, bytes, language)});
       return false;
     }
     codes.push_back(line);
   }
   if (codes.size() < count) {
-    error = chinese ? name + " 只有 " + std::to_string(codes.size()) + " 个 ID 码，电台有 " + std::to_string(count) + " 台"
-                    : name + " has " + std::to_string(codes.size()) + " ID codes for " + std::to_string(count) +
-                          " radios";
+    error = Format(MessageId::IdListTooShort, language, {name, std::to_string(codes.size()), std::to_string(count)});
     return false;
   }
   return true;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "link/SafeWrite.h"
+#include "messages/Language.h"
 
 namespace vl614::link {
 
@@ -48,6 +49,6 @@ inline constexpr std::size_t kIdCodeListMaxBytes = 64 * 1024;
 // with `error` (naming the file and line) when the file cannot be read, is
 // too large, holds a code that cannot be stored or too few codes.
 bool ReadIdCodeList(const std::filesystem::path& file, std::size_t count, std::vector<std::string>& codes,
-                    std::string& error, bool chinese = false);
+                    std::string& error, Language language = Language::English);
 
 }  // namespace vl614::link

@@ -195,7 +195,7 @@ std::string JobMessage(const JobResult& r, const JobOptions& o) {
   if (!r.backupError.empty()) return Format(MessageId::JobBackupNotSaved, language, {r.backupError});
   if (!r.transfer.ok()) {
     const Direction shown = r.step == JobStep::Transfer ? o.direction : Direction::Read;
-    std::string text = TransferMessage(r.transfer, shown, o.chinese);
+    std::string text = TransferMessage(r.transfer, shown, LanguageOf(o.chinese));
     if (text.empty()) text = Format(MessageId::JobCancelled, language);  // before the radio took anything
     if (r.step == JobStep::Backup)
       text = Format(MessageId::JobBackupReadFailed, language, {text});

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "link/Protocol.h"
+#include "messages/Messages.h"
 #include "model/MemoryMap.h"
 #include "model/Password.h"
 #include "model/Texts.h"
@@ -222,33 +223,28 @@ bool LeftPartialImage(const TransferResult& r, Direction direction) {
   return direction == Direction::Write && !r.ok() && r.blocksDone > 0;
 }
 
-std::string TransferMessage(const TransferResult& r, Direction direction, bool chinese) {
+std::string TransferMessage(const TransferResult& r, Direction direction, Language language) {
+  const bool chinese = IsChinese(language);
   switch (r.outcome) {
     case TransferOutcome::Success: return "";
     case TransferOutcome::Cancelled:
       if (!LeftPartialImage(r, direction)) return "";
-      return chinese ? "写入已取消，电台中现在只有部分文档数据，其余仍是原来的数据。请重新写入。"
-                     : "The write was cancelled: the radio now holds part of the document and part of what "
-                       "it held before. Write again.";
+      return std::string(Text(MessageId::TransferWriteCancelled, language));
     case TransferOutcome::PortError: {
-      std::string text = StringText(kStrPortOpen, chinese);
-      if (!r.portReason.empty()) text += chinese ? "（" + r.portReason + "）" : " (" + r.portReason + ")";
-      return text;
+      const std::string text = StringText(kStrPortOpen, chinese);
+      if (r.portReason.empty()) return text;
+      return Format(MessageId::WithReason, language, {text, r.portReason});
     }
     case TransferOutcome::CommErrorCancelled: return StringText(kStrCommError, chinese);
     case TransferOutcome::ProgramInterrupt: return StringText(kStrInterrupt, chinese);
-    case TransferOutcome::PasswordError: return chinese ? "密码不对" : "Password Error";
+    case TransferOutcome::PasswordError: return std::string(Text(MessageId::TransferPasswordError, language));
     case TransferOutcome::BrokenExchange: {
-      char where[96];
-      if (chinese)
-        std::snprintf(where, sizeof where, "（块地址 %d，0x%03X）", r.blockAddress, r.blockAddress);
-      else
-        std::snprintf(where, sizeof where, " (block address %d, 0x%03X)", r.blockAddress, r.blockAddress);
-      std::string text = std::string(StringText(kStrNotEnoughBytes, chinese)) + where;
-      if (direction == Direction::Write)
-        text += chinese ? "。电台中现在可能只有部分数据。"
-                        : ". The radio may now hold a partial image.";
-      return text;
+      char hex[16];
+      std::snprintf(hex, sizeof hex, "%03X", r.blockAddress);
+      const std::string text = Format(MessageId::TransferBrokenAt, language,
+                                      {StringText(kStrNotEnoughBytes, chinese), std::to_string(r.blockAddress), hex});
+      if (direction != Direction::Write) return text;
+      return Format(MessageId::TransferPartialImage, language, {text});
     }
   }
   return "";

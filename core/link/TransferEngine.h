@@ -7,6 +7,7 @@
 #include <string>
 
 #include "link/SerialPort.h"
+#include "messages/Language.h"
 #include "model/RadioImage.h"
 
 namespace vl614::link {
@@ -62,7 +63,7 @@ bool LeftPartialImage(const TransferResult& result, Direction direction);
 // The message that reports `result` to the user ("" for success and for a
 // cancel before the radio took anything). A broken write adds that the radio
 // may now hold a partial image; a write cancelled part-way says that it does.
-std::string TransferMessage(const TransferResult& result, Direction direction, bool chinese);
+std::string TransferMessage(const TransferResult& result, Direction direction, Language language);
 
 // Runs one transfer on `device`. A read replaces rows 0-61 of `document`
 // only when the whole image arrived; every other ending leaves `document`

@@ -81,6 +81,101 @@ enum class MessageId {
   EnterInteger,
   EnterNumber,
   SelectUsedChannel,
+  // file rules: {1} the quoted file (or folder), {2} the reason
+  FileCannotWrite,
+  FileCannotReplace,
+  FileCannotOpen,
+  FileCannotRead,
+  FolderCannotWrite,
+  FileIsFolder,
+  FileNotReplaceable,
+  FileOnReadOnlySystem,
+  FileReadOnly,
+  FileChangedWhileSaving,
+  NotAFolder,
+  FolderMissing,
+  FileMissing,
+  FileIsFolderNotFile,
+  FileNotRegular,
+  FileIsInput,            // {2} the file the command reads
+  FileTooLarge,           // {2} the size limit
+  // transfers
+  WithReason,             // {1} message, {2} reason
+  TransferWriteCancelled,
+  TransferPasswordError,
+  TransferBrokenAt,       // {1} message, {2} block address, {3} the same in hex
+  TransferPartialImage,   // {1} message
+  // ID code lists
+  IdListTooLarge,         // {1} file, {2} KiB
+  IdListBadCode,          // {1} file, {2} line, {3} quoted code, {4} why
+  IdListTooShort,         // {1} file, {2} codes, {3} radios
+  // the connection check
+  CableHolder,            // {1} program, {2} pid
+  CableDriver,            // {1} driver
+  CableUsable,
+  CableMissing,
+  CableBusy,
+  CablePermission,
+  CableNeedsGroup,        // {1} group
+  CableNotSerial,
+  CableNotInGroup,        // {1} group
+  CableGroupAfterLogin,   // {1} group
+  CableOwnerOnly,
+  CableFix,               // {1} what to do
+  CableThenLogInAgain,    // {1} command
+  CableLogInAgain,
+  CableUdevRule,
+  CableDevices,
+  CableNoDevices,
+  CableLatencyTimer,      // {1} ms
+  CableLatencyAdvice,     // {1} the latency timer
+  CableIsPort,            // {1} port number
+  CablePortRule,
+  CableTheSettings,
+  CablePortRuleNoEntries, // {1} the rule, {2} settings file
+  CablePortRuleExcept,    // {1} the rule
+  CablePortEntriesFrom,   // {1} settings file
+  CableCurrentPort,       // {1} port
+  CableMissingPlugIn,
+  CableMayBe,             // {1} device, {2} port number
+  CableHeldBy,            // {1} holders
+  CableCloseFirst,
+  CableLowLatency,        // {1} on or off
+  CableLowLatencyOn,
+  CableLowLatencyOff,
+  CableNoServices,
+  CableServiceRunning,
+  CableServiceInstalled,
+  CableModemManager,
+  CableBrltty,
+  CableRadio,             // {1} what the probe found
+  CableNotProbed,         // {1} why
+  CableAnswered,
+  CableNoAnswer,
+  // ID and stun codes
+  CodeNotGbk,
+  CodeTooLong,            // {1} bytes a code holds, {2} bytes the text takes
+  // channel cells
+  CellNone,
+  CellHigh,
+  CellNo,
+  CellWide,
+  // the main window's title
+  TitleType,
+  TitleFrequency,
+  // the printed report
+  ReportOption,
+  ReportFunction,
+  ReportChannel,
+  ReportChannelNumber,    // {1} channel
+  ReportRx,
+  ReportTx,
+  ReportDecode,
+  ReportEncode,
+  ReportPower,
+  ReportScan,
+  ReportLock,
+  ReportWidth,
 };
 
 // The text of `id` in `language`, arguments not filled in.

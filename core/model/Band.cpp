@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "messages/Messages.h"
 #include "model/Frequency.h"
 #include "model/MemoryMap.h"
 
@@ -35,10 +36,10 @@ std::string BuildTitle(const std::string& appName, const std::string& typeName, 
   const bool two = form == TitleForm::AfterDecode;
   std::string title = appName;
   title += two ? "  " : " ";
-  title += chinese ? "[ 类型:" : "[ Type:";
+  title += Text(MessageId::TitleType, LanguageOf(chinese));
   title += typeName;
   title += two ? "  " : " ";
-  title += chinese ? "频率:" : "Fre:";
+  title += Text(MessageId::TitleFrequency, LanguageOf(chinese));
   char band[64];
   std::snprintf(band, sizeof band, "%d - %dMHz", lowMHz, highMHz);
   title += band;

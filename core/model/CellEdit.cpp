@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "messages/Messages.h"
 #include "model/Frequency.h"
 
 namespace vl614 {
@@ -26,13 +27,14 @@ TypedFrequency ParseFrequency(std::string_view typed, const BandState& band) {
 }
 
 std::string NewChannelDefault(int col, bool chinese) {
+  auto T = [chinese](MessageId id) { return std::string(Text(id, LanguageOf(chinese))); };
   switch (col) {
     case kColDecode:
-    case kColEncode: return chinese ? "无" : "None";
-    case kColPower: return chinese ? "高" : "High";
-    case kColScanAdd: return chinese ? "无" : "No";
-    case kColBusyLock: return chinese ? "关" : "Off";
-    case kColWidth: return chinese ? "宽" : "Wide";
+    case kColEncode: return T(MessageId::CellNone);
+    case kColPower: return T(MessageId::CellHigh);
+    case kColScanAdd: return T(MessageId::CellNo);
+    case kColBusyLock: return T(MessageId::Off);
+    case kColWidth: return T(MessageId::CellWide);
     default: return {};
   }
 }

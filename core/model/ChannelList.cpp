@@ -85,7 +85,7 @@ std::string ChannelNumberList(const std::vector<int>& rows) {
 }
 
 bool ReadChannelListFile(const std::filesystem::path& path, std::string& text, std::string& error, bool chinese) {
-  return ReadWholeFile(path, kMaxChannelListBytes, text, error, chinese);
+  return ReadWholeFile(path, kMaxChannelListBytes, text, error, LanguageOf(chinese));
 }
 
 }  // namespace vl614

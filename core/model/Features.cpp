@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "messages/Messages.h"
+
 namespace vl614 {
 
 const std::vector<FieldId>& FeatureControls() {
@@ -96,19 +98,12 @@ CodeCheck CodeForField(const std::string& utf8, std::string& bytes) {
   return bytes.size() <= CodeWidth() ? CodeCheck::Fits : CodeCheck::TooLong;
 }
 
-std::string CodeRefusal(CodeCheck check, const std::string& bytes, bool chinese) {
-  const std::string width = std::to_string(CodeWidth());
+std::string CodeRefusal(CodeCheck check, const std::string& bytes, Language language) {
   switch (check) {
     case CodeCheck::Fits: return "";
-    case CodeCheck::NotGbk:
-      return chinese ? "含有电台无法保存的字符（代码以 GBK 保存）"
-                     : "holds a character the radio cannot store (codes are stored as GBK)";
+    case CodeCheck::NotGbk: return std::string(Text(MessageId::CodeNotGbk, language));
     case CodeCheck::TooLong:
-      return chinese ? "太长：代码最多 " + width + " 个字节（ASCII 字符一个，汉字两个），此文本需 " +
-                           std::to_string(bytes.size()) + " 个"
-                     : "is too long: a code holds " + width +
-                           " bytes (an ASCII character takes one, a Chinese character two); this text takes " +
-                           std::to_string(bytes.size());
+      return Format(MessageId::CodeTooLong, language, {std::to_string(CodeWidth()), std::to_string(bytes.size())});
   }
   return "";
 }

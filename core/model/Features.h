@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/Language.h"
 #include "model/FieldTable.h"
 #include "model/RadioImage.h"
 
@@ -49,7 +50,7 @@ enum class CodeCheck { Fits, NotGbk, TooLong };
 CodeCheck CodeForField(const std::string& utf8, std::string& bytes);
 // Why a code was refused, to follow the code in a message: "holds a
 // character the radio cannot store ..." or "is too long: ...".
-std::string CodeRefusal(CodeCheck check, const std::string& bytes, bool chinese = false);
+std::string CodeRefusal(CodeCheck check, const std::string& bytes, Language language = Language::English);
 // Bytes a code field holds.
 std::size_t CodeWidth();
 

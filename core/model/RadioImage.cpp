@@ -39,7 +39,7 @@ RadioImage NewRadioImage(const PasswordBytes& loginPassword) {
 
 bool LoadDatFile(const std::filesystem::path& path, RadioImage& image, std::string& error, bool chinese) {
   std::vector<std::uint8_t> bytes;
-  if (!ReadFileHead(path, kImageSize, bytes, error, chinese)) return false;
+  if (!ReadFileHead(path, kImageSize, bytes, error, LanguageOf(chinese))) return false;
   if (bytes.size() < kImageSize) {
     if (chinese)
       error = "“" + path.string() + "”不是电台数据文件：它有 " + std::to_string(bytes.size()) +
@@ -55,7 +55,7 @@ bool LoadDatFile(const std::filesystem::path& path, RadioImage& image, std::stri
 
 bool SaveDatFile(const std::filesystem::path& path, const RadioImage& image, std::string& error,
                  bool chinese) {
-  return AtomicWriteFile(path, image.data(), image.size(), error, chinese);
+  return AtomicWriteFile(path, image.data(), image.size(), error, LanguageOf(chinese));
 }
 
 }  // namespace vl614

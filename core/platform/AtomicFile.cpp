@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "messages/Messages.h"
+
 namespace vl614 {
 
 namespace fs = std::filesystem;
@@ -19,11 +21,17 @@ namespace {
 constexpr const char* kTmpTag = ".vl614-tmp-";
 constexpr int kMaxLinkHops = 40;
 
-std::string Quoted(const fs::path& p, bool chinese) {
-  return chinese ? "“" + p.string() + "”" : "'" + p.string() + "'";
+std::string QuotedPath(const fs::path& p, Language language) { return Quoted(p.string(), language); }
+
+// A message naming the file `p`.
+std::string Say(MessageId id, const fs::path& p, Language language) {
+  return Format(id, language, {QuotedPath(p, language)});
 }
 
-std::string Say(bool chinese, const std::string& en, const std::string& zh) { return chinese ? zh : en; }
+// A message naming the file `p` and the reason for the errno value `err`.
+std::string Say(MessageId id, const fs::path& p, int err, Language language) {
+  return Format(id, language, {QuotedPath(p, language), ErrnoText(err, language)});
+}
 
 // Writes all of `size` bytes at offset `at` (or at the current position when
 // `at` is negative).
@@ -60,21 +68,17 @@ bool MayWrite(const fs::path& p, const struct stat& st, int& err) {
 }
 
 // Describes why an existing target cannot be replaced; "" when it can.
-std::string TargetProblem(const fs::path& target, const struct stat& st, bool chinese) {
-  if (S_ISDIR(st.st_mode)) return Say(chinese, Quoted(target, false) + " is a folder", Quoted(target, true) + "是文件夹");
+std::string TargetProblem(const fs::path& target, const struct stat& st, Language language) {
+  if (S_ISDIR(st.st_mode)) return Say(MessageId::FileIsFolder, target, language);
   if (!S_ISREG(st.st_mode))
-    return Say(chinese,
-               Quoted(target, false) + " is not a regular file (a device, pipe or socket); it is not replaced",
-               Quoted(target, true) + "不是普通文件（设备、管道或套接字），不能覆盖");
+    return Say(MessageId::FileNotReplaceable, target, language);
   int err = 0;
   if (!MayWrite(target, st, err)) {
     if (err == EROFS)
-      return Say(chinese, Quoted(target, false) + " is on a read-only file system",
-                 Quoted(target, true) + "位于只读文件系统上");
+      return Say(MessageId::FileOnReadOnlySystem, target, language);
     if ((st.st_mode & 0222) == 0)
-      return Say(chinese, Quoted(target, false) + " is read-only", Quoted(target, true) + "是只读文件");
-    return Say(chinese, "cannot write " + Quoted(target, false) + ": " + ErrnoText(err, false),
-               "无法写入" + Quoted(target, true) + "：" + ErrnoText(err, true));
+      return Say(MessageId::FileReadOnly, target, language);
+    return Say(MessageId::FileCannotWrite, target, err, language);
   }
   return "";
 }
@@ -121,20 +125,18 @@ void SyncFolder(const fs::path& dir) {
 // Rewrites an existing regular file in place: new content from the start,
 // then cut to its length. Owner, group, mode and links stay as they are.
 bool RewriteInPlace(const fs::path& target, const struct stat& expected, const char* data, std::size_t size,
-                    std::string& error, bool chinese) {
+                    std::string& error, Language language) {
   int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     int err = errno;
-    error = Say(chinese, "cannot write " + Quoted(target, false) + ": " + ErrnoText(err, false),
-                "无法写入" + Quoted(target, true) + "：" + ErrnoText(err, true));
+    error = Say(MessageId::FileCannotWrite, target, err, language);
     return false;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_ino != expected.st_ino ||
       st.st_dev != expected.st_dev) {
     ::close(fd);
-    error = Say(chinese, Quoted(target, false) + " changed while it was being saved",
-                Quoted(target, true) + "在保存时被改动");
+    error = Say(MessageId::FileChangedWhileSaving, target, language);
     return false;
   }
   bool ok = WriteAll(fd, data, size, 0) && ::ftruncate(fd, static_cast<off_t>(size)) == 0 && ::fsync(fd) == 0;
@@ -144,24 +146,22 @@ bool RewriteInPlace(const fs::path& target, const struct stat& expected, const c
     err = errno;
   }
   if (!ok)
-    error = Say(chinese, "cannot write " + Quoted(target, false) + ": " + ErrnoText(err, false),
-                "无法写入" + Quoted(target, true) + "：" + ErrnoText(err, true));
+    error = Say(MessageId::FileCannotWrite, target, err, language);
   return ok;
 }
 
-std::string FolderProblem(const fs::path& dir, int err, bool chinese) {
+std::string FolderProblem(const fs::path& dir, int err, Language language) {
   if (err == ENOENT)
-    return Say(chinese, "the folder " + Quoted(dir, false) + " does not exist", "文件夹" + Quoted(dir, true) + "不存在");
+    return Say(MessageId::FolderMissing, dir, language);
   if (err == ENOTDIR)
-    return Say(chinese, Quoted(dir, false) + " is not a folder", Quoted(dir, true) + "不是文件夹");
-  return Say(chinese, "cannot write in " + Quoted(dir, false) + ": " + ErrnoText(err, false),
-             "无法在" + Quoted(dir, true) + "中写入：" + ErrnoText(err, true));
+    return Say(MessageId::NotAFolder, dir, language);
+  return Say(MessageId::FolderCannotWrite, dir, err, language);
 }
 
 }  // namespace
 
-std::string ErrnoText(int err, bool chinese) {
-  if (chinese) {
+std::string ErrnoText(int err, Language language) {
+  if (IsChinese(language)) {
     switch (err) {
       case EACCES:
       case EPERM: return "权限不足";
@@ -218,57 +218,52 @@ bool SameFile(const fs::path& a, const fs::path& b) {
          sa.st_ino == sb.st_ino;
 }
 
-bool CheckNotInput(const fs::path& output, const std::vector<fs::path>& inputs, std::string& error, bool chinese) {
+bool CheckNotInput(const fs::path& output, const std::vector<fs::path>& inputs, std::string& error, Language language) {
   for (const auto& in : inputs) {
     if (!SameFile(output, in)) continue;
-    error = Say(chinese,
-                Quoted(output, false) + " would replace " + in.string() +
-                    ", which this command reads; name another file",
-                Quoted(output, true) + "会覆盖本命令读取的文件 " + in.string() + "，请换一个文件名");
+    error = Format(MessageId::FileIsInput, language, {QuotedPath(output, language), in.string()});
     return false;
   }
   return true;
 }
 
-bool CheckWritable(const fs::path& path, std::string& error, bool chinese) {
+bool CheckWritable(const fs::path& path, std::string& error, Language language) {
   fs::path target;
   int err = 0;
   if (!ResolveLinks(path, target, err)) {
-    error = Say(chinese, "cannot write " + Quoted(path, false) + ": " + ErrnoText(err, false),
-                "无法写入" + Quoted(path, true) + "：" + ErrnoText(err, true));
+    error = Say(MessageId::FileCannotWrite, path, err, language);
     return false;
   }
   struct stat st {};
   if (::stat(target.c_str(), &st) == 0) {
-    error = TargetProblem(target, st, chinese);
+    error = TargetProblem(target, st, language);
     return error.empty();
   }
   fs::path dir = target.parent_path();
   if (dir.empty()) dir = ".";
   struct stat ds {};
   if (::stat(dir.c_str(), &ds) != 0) {
-    error = FolderProblem(dir, errno, chinese);
+    error = FolderProblem(dir, errno, language);
     return false;
   }
   if (!S_ISDIR(ds.st_mode)) {
-    error = FolderProblem(dir, ENOTDIR, chinese);
+    error = FolderProblem(dir, ENOTDIR, language);
     return false;
   }
   if (::access(dir.c_str(), W_OK | X_OK) != 0) {
-    error = FolderProblem(dir, errno, chinese);
+    error = FolderProblem(dir, errno, language);
     return false;
   }
   return true;
 }
 
 bool AtomicWriteFile(const fs::path& path, const void* data, std::size_t size, std::string& error,
-                     bool chinese) {
+                     Language language) {
   const auto* bytes = static_cast<const char*>(data);
   fs::path target;
   int err = 0;
   if (!ResolveLinks(path, target, err)) {
-    error = Say(chinese, "cannot write " + Quoted(path, false) + ": " + ErrnoText(err, false),
-                "无法写入" + Quoted(path, true) + "：" + ErrnoText(err, true));
+    error = Say(MessageId::FileCannotWrite, path, err, language);
     return false;
   }
   fs::path dir = target.parent_path();
@@ -277,7 +272,7 @@ bool AtomicWriteFile(const fs::path& path, const void* data, std::size_t size, s
   struct stat st {};
   const bool exists = ::stat(target.c_str(), &st) == 0;
   if (exists) {
-    error = TargetProblem(target, st, chinese);
+    error = TargetProblem(target, st, language);
     if (!error.empty()) return false;
   }
   RemoveStaleTemporaries(dir);
@@ -290,15 +285,14 @@ bool AtomicWriteFile(const fs::path& path, const void* data, std::size_t size, s
   if (fd < 0) {
     err = errno;
     // The folder takes no new file; the file itself may still be rewritten.
-    if (exists) return RewriteInPlace(target, st, bytes, size, error, chinese);
-    error = FolderProblem(dir, err, chinese);
+    if (exists) return RewriteInPlace(target, st, bytes, size, error, language);
+    error = FolderProblem(dir, err, language);
     return false;
   }
   auto fail = [&](int e) {
     ::close(fd);
     ::unlink(name.data());
-    error = Say(chinese, "cannot write " + Quoted(target, false) + ": " + ErrnoText(e, false),
-                "无法写入" + Quoted(target, true) + "：" + ErrnoText(e, true));
+    error = Say(MessageId::FileCannotWrite, target, e, language);
     return false;
   };
   if (exists) {
@@ -310,7 +304,7 @@ bool AtomicWriteFile(const fs::path& path, const void* data, std::size_t size, s
     if ((mine.st_uid != st.st_uid || mine.st_gid != st.st_gid) && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
       ::close(fd);
       ::unlink(name.data());
-      return RewriteInPlace(target, st, bytes, size, error, chinese);
+      return RewriteInPlace(target, st, bytes, size, error, language);
     }
     if (::fchmod(fd, st.st_mode & 07777) != 0) return fail(errno);
   } else {
@@ -323,15 +317,13 @@ bool AtomicWriteFile(const fs::path& path, const void* data, std::size_t size, s
   if (::close(fd) != 0) {
     err = errno;
     ::unlink(name.data());
-    error = Say(chinese, "cannot write " + Quoted(target, false) + ": " + ErrnoText(err, false),
-                "无法写入" + Quoted(target, true) + "：" + ErrnoText(err, true));
+    error = Say(MessageId::FileCannotWrite, target, err, language);
     return false;
   }
   if (::rename(name.data(), target.c_str()) != 0) {
     err = errno;
     ::unlink(name.data());
-    error = Say(chinese, "cannot replace " + Quoted(target, false) + ": " + ErrnoText(err, false),
-                "无法替换" + Quoted(target, true) + "：" + ErrnoText(err, true));
+    error = Say(MessageId::FileCannotReplace, target, err, language);
     return false;
   }
   SyncFolder(dir);
@@ -363,20 +355,18 @@ namespace {
 
 // Opens `path` for reading as ReadFileHead and ReadWholeFile do; -1 with
 // `error` set when it cannot be.
-int OpenForReading(const fs::path& path, std::string& error, bool chinese) {
+int OpenForReading(const fs::path& path, std::string& error, Language language) {
   int fd = OpenRegularForReading(path);
   if (fd >= 0) return fd;
   int err = errno;
   if (err == ENOENT)
-    error = Say(chinese, Quoted(path, false) + " does not exist", Quoted(path, true) + "不存在");
+    error = Say(MessageId::FileMissing, path, language);
   else if (err == EISDIR)
-    error = Say(chinese, Quoted(path, false) + " is a folder, not a file", Quoted(path, true) + "是文件夹，不是文件");
+    error = Say(MessageId::FileIsFolderNotFile, path, language);
   else if (err == EINVAL)
-    error = Say(chinese, Quoted(path, false) + " is not a regular file (a device, pipe or socket)",
-                Quoted(path, true) + "不是普通文件（设备、管道或套接字）");
+    error = Say(MessageId::FileNotRegular, path, language);
   else
-    error = Say(chinese, "cannot open " + Quoted(path, false) + ": " + ErrnoText(err, false),
-                "无法打开" + Quoted(path, true) + "：" + ErrnoText(err, true));
+    error = Say(MessageId::FileCannotOpen, path, err, language);
   return -1;
 }
 
@@ -384,7 +374,7 @@ int OpenForReading(const fs::path& path, std::string& error, bool chinese) {
 // buffer grows with what arrives: a large limit must not cost a buffer of
 // that size for a small file.
 template <typename Buffer>
-bool ReadUpTo(int fd, const fs::path& path, std::size_t maxBytes, Buffer& out, std::string& error, bool chinese) {
+bool ReadUpTo(int fd, const fs::path& path, std::size_t maxBytes, Buffer& out, std::string& error, Language language) {
   out.clear();
   std::size_t got = 0;
   while (got < maxBytes) {
@@ -396,8 +386,7 @@ bool ReadUpTo(int fd, const fs::path& path, std::size_t maxBytes, Buffer& out, s
       int err = errno;
       ::close(fd);
       out.clear();
-      error = Say(chinese, "cannot read " + Quoted(path, false) + ": " + ErrnoText(err, false),
-                  "无法读取" + Quoted(path, true) + "：" + ErrnoText(err, true));
+      error = Say(MessageId::FileCannotRead, path, err, language);
       return false;
     }
     if (n == 0) break;
@@ -417,19 +406,18 @@ std::string SizeText(std::size_t bytes) {
 }  // namespace
 
 bool ReadFileHead(const fs::path& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,
-                  std::string& error, bool chinese) {
-  const int fd = OpenForReading(path, error, chinese);
-  return fd >= 0 && ReadUpTo(fd, path, maxBytes, out, error, chinese);
+                  std::string& error, Language language) {
+  const int fd = OpenForReading(path, error, language);
+  return fd >= 0 && ReadUpTo(fd, path, maxBytes, out, error, language);
 }
 
 bool ReadWholeFile(const fs::path& path, std::size_t maxBytes, std::string& out, std::string& error,
-                   bool chinese) {
+                   Language language) {
   out.clear();
-  const int fd = OpenForReading(path, error, chinese);
+  const int fd = OpenForReading(path, error, language);
   if (fd < 0) return false;
   auto tooLarge = [&] {
-    error = Say(chinese, Quoted(path, false) + " is larger than " + SizeText(maxBytes) + " and is not read",
-                Quoted(path, true) + "大于 " + SizeText(maxBytes) + "，不予读取");
+    error = Format(MessageId::FileTooLarge, language, {QuotedPath(path, language), SizeText(maxBytes)});
     return false;
   };
   // The size first: a huge (or sparse) file is refused before a byte of it
@@ -439,7 +427,7 @@ bool ReadWholeFile(const fs::path& path, std::size_t maxBytes, std::string& out,
     ::close(fd);
     return tooLarge();
   }
-  if (!ReadUpTo(fd, path, maxBytes + 1, out, error, chinese)) return false;
+  if (!ReadUpTo(fd, path, maxBytes + 1, out, error, language)) return false;
   if (out.size() > maxBytes) {
     out.clear();
     out.shrink_to_fit();

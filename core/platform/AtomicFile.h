@@ -3,13 +3,14 @@
 // ReadFileHead, so the rules below hold for documents, CSV exports, the
 // settings file and the registry store alike.
 //
-// Error texts are one line, naming the file, in English or (with `chinese`)
-// in Chinese.
+// Error texts are one line, naming the file, in the chosen language.
 #pragma once
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "messages/Language.h"
 
 namespace vl614 {
 
@@ -27,24 +28,25 @@ namespace vl614 {
 // On any failure the previous file is left exactly as it was and `error`
 // says why.
 bool AtomicWriteFile(const std::filesystem::path& path, const void* data, std::size_t size,
-                     std::string& error, bool chinese = false);
+                     std::string& error, Language language = Language::English);
 
 // Checks, without writing anything, that AtomicWriteFile could write `path`
 // now (the folder exists and takes a new file, or the file may be rewritten).
-bool CheckWritable(const std::filesystem::path& path, std::string& error, bool chinese = false);
+bool CheckWritable(const std::filesystem::path& path, std::string& error,
+                   Language language = Language::English);
 
 // Reads at most `maxBytes` bytes from the start of a regular file. The open
 // never blocks: a FIFO, a device, a socket or a folder is refused at once.
 // Fails (with a plain-words reason in `error`) for a missing file and a file
 // that cannot be read.
 bool ReadFileHead(const std::filesystem::path& path, std::size_t maxBytes,
-                  std::vector<std::uint8_t>& out, std::string& error, bool chinese = false);
+                  std::vector<std::uint8_t>& out, std::string& error, Language language = Language::English);
 
 // Reads the whole of a regular file of at most `maxBytes` bytes into `out`,
 // opening it as ReadFileHead does. A larger file is refused (unread, `out`
 // empty) with a reason naming the file and the limit.
 bool ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& out,
-                   std::string& error, bool chinese = false);
+                   std::string& error, Language language = Language::English);
 
 // Opens an existing file for reading without blocking and only when it is a
 // regular file; returns the descriptor (blocking mode restored) or -1 with
@@ -59,7 +61,7 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 // be any of `inputs`, the files the command reads (a document exported over
 // itself would be lost). False with `error` naming both when it is.
 bool CheckNotInput(const std::filesystem::path& output, const std::vector<std::filesystem::path>& inputs,
-                   std::string& error, bool chinese = false);
+                   std::string& error, Language language = Language::English);
 
 // Follows symbolic links from `path` to the path of the file they name (which
 // need not exist). Returns false on a loop or a link that cannot be read.
@@ -70,6 +72,6 @@ bool ResolveLinks(const std::filesystem::path& path, std::filesystem::path& targ
 std::string TemporaryPrefix(const std::string& name);
 
 // A reason for an errno value, lower case, in the chosen language.
-std::string ErrnoText(int err, bool chinese);
+std::string ErrnoText(int err, Language language);
 
 }  // namespace vl614

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "messages/Messages.h"
 #include "model/Features.h"
 
 namespace vl614::print {
@@ -9,13 +10,7 @@ namespace {
 
 constexpr int kChannelsPerPage = 7;
 
-const char* Pick(bool chinese, const char* en, const char* zh) { return chinese ? zh : en; }
-
-std::string Format(const char* format, int a) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, format, a);
-  return buf;
-}
+std::string Say(const ReportSource& src, MessageId id) { return std::string(Text(id, LanguageOf(src.chinese))); }
 
 std::string Format(const char* format, int a, int b) {
   char buf[64];
@@ -29,8 +24,8 @@ void AddText(Page& page, Font font, int x, int y, std::string text) {
 
 void OptionsPage(Page& out, const ReportSource& src, int u, const LineHeights& lines) {
   const int L = lines.header, L2 = lines.body;
-  AddText(out, Font::Header, 6 * u, -L, Pick(src.chinese, "Option", "可选功能"));
-  AddText(out, Font::Body, 6 * u, -4 * L2, Pick(src.chinese, "Function", "功能"));
+  AddText(out, Font::Header, 6 * u, -L, Say(src, MessageId::ReportOption));
+  AddText(out, Font::Body, 6 * u, -4 * L2, Say(src, MessageId::ReportFunction));
   if (!src.image) return;
   int k = 5;
   for (const PrintedFeature& line : PrintedFeatures(*src.image, src.chinese)) {
@@ -42,8 +37,7 @@ void OptionsPage(Page& out, const ReportSource& src, int u, const LineHeights& l
 
 void ChannelPage(Page& out, const ReportSource& src, int u, const LineHeights& lines, int page) {
   const int L = lines.header, L2 = lines.body;
-  const bool zh = src.chinese;
-  AddText(out, Font::Header, 6 * u, -L, Pick(zh, "Channel", "信道"));
+  AddText(out, Font::Header, 6 * u, -L, Say(src, MessageId::ReportChannel));
   if (!src.table) return;
   const ChannelTable& table = *src.table;
   const std::vector<int> rows = RowsInUse(table);
@@ -55,25 +49,23 @@ void ChannelPage(Page& out, const ReportSource& src, int u, const LineHeights& l
     // Blocks are 5.7 body lines apart; the product is truncated.
     const int s = j * 57 * L2 / 10;
     auto y = [&](int line) { return -(3 + line) * L2 - s; };
-    AddText(out, Font::Body, 4 * u, y(1), Format(Pick(zh, "Channel %d:", "信道%d:"), row));
+    AddText(out, Font::Body, 4 * u, y(1), vl614::Format(MessageId::ReportChannelNumber, LanguageOf(src.chinese), {std::to_string(row)}));
     const struct {
-      const char* en;
-      const char* zh;
+      MessageId label;
       int col;
-      const char* en2;
-      const char* zh2;
+      MessageId label2;
       int col2;
     } lineTexts[] = {
-        {"Receive Frequency:", "接收频率:", kColRx, "Transceive Frequency:", "发射频率:", kColTx},
-        {"QT/DQT Decode:", "QT/DQT解码:", kColDecode, "QT/DQT Encode:", "QT/DQT编码:", kColEncode},
-        {"Power:", "功率:", kColPower, "Scan:", "扫描开关:", kColScanAdd},
-        {"Channel Lock:", "信道锁定:", kColBusyLock, "W/N:", "宽/窄:", kColWidth},
+        {MessageId::ReportRx, kColRx, MessageId::ReportTx, kColTx},
+        {MessageId::ReportDecode, kColDecode, MessageId::ReportEncode, kColEncode},
+        {MessageId::ReportPower, kColPower, MessageId::ReportScan, kColScanAdd},
+        {MessageId::ReportLock, kColBusyLock, MessageId::ReportWidth, kColWidth},
     };
     int line = 2;
     for (const auto& t : lineTexts) {
-      AddText(out, Font::Body, 5 * u, y(line), Pick(zh, t.en, t.zh));
+      AddText(out, Font::Body, 5 * u, y(line), Say(src, t.label));
       AddText(out, Font::Body, 22 * u, y(line), table.at(row, t.col));
-      AddText(out, Font::Body, 36 * u, y(line), Pick(zh, t.en2, t.zh2));
+      AddText(out, Font::Body, 36 * u, y(line), Say(src, t.label2));
       AddText(out, Font::Body, 55 * u, y(line), table.at(row, t.col2));
       ++line;
     }

@@ -265,7 +265,7 @@ bool RegistryStore::SetDword(const std::string& keyPath, const std::string& name
     if (m_file.empty()) return fail("there is no home folder to keep the settings in");
     fs::path target;
     int err = 0;
-    if (!ResolveLinks(m_file, target, err)) return fail("cannot follow " + m_file.string() + ": " + ErrnoText(err, false));
+    if (!ResolveLinks(m_file, target, err)) return fail("cannot follow " + m_file.string() + ": " + ErrnoText(err, Language::English));
     std::error_code ec;
     if (target.has_parent_path()) {
       fs::create_directories(target.parent_path(), ec);

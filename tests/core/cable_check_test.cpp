@@ -128,10 +128,10 @@ TEST_F(FakeSystem, AnEmptySystemHasNoDevicesAndTheReportAsksForTheCable) {
   EXPECT_EQ(r.comMap.size(), 16u);
   EXPECT_EQ(r.comMap[0].second, "/dev/ttyUSB0");
   EXPECT_EQ(r.comMap[15].second, "/dev/ttyUSB15");
-  const std::string text = FormatCableReport(r, false);
+  const std::string text = FormatCableReport(r, Language::English);
   EXPECT_NE(text.find("none (is the programming cable plugged in?)"), std::string::npos) << text;
   EXPECT_NE(text.find("no such device"), std::string::npos) << text;
-  EXPECT_NE(FormatCableReport(r, true).find("写频线插好了吗"), std::string::npos);
+  EXPECT_NE(FormatCableReport(r, Language::Chinese).find("写频线插好了吗"), std::string::npos);
 }
 
 TEST_F(FakeSystem, HoldersComeFromProcAndLiveLockFilesButNotFromThePtyOwnerOrDeadLocks) {
@@ -198,7 +198,7 @@ TEST(CableReportText, PermissionBusyAndServicesSayWhatToDo) {
   r.current.error = PortError::Permission;
   r.current.access = AccessVerdict::NeedGroup;
   r.current.group = "dialout";
-  std::string text = FormatCableReport(r, false);
+  std::string text = FormatCableReport(r, Language::English);
   EXPECT_NE(text.find("Current port: COM1 -> /dev/ttyUSB0"), std::string::npos) << text;
   EXPECT_NE(text.find("sudo usermod -aG dialout $USER, then log out and log in again"), std::string::npos) << text;
 
@@ -207,7 +207,7 @@ TEST(CableReportText, PermissionBusyAndServicesSayWhatToDo) {
   other.port = "ttyUSB3";
   other.device = "/dev/ttyUSB3";
   r.devices = {other};
-  text = FormatCableReport(r, false);
+  text = FormatCableReport(r, Language::English);
   EXPECT_NE(text.find("  /dev/ttyUSB3  [permission denied, needs group dialout]\n"
                       "      Fix: sudo usermod -aG dialout $USER, then log out and log in again\n"),
             std::string::npos)
@@ -215,22 +215,22 @@ TEST(CableReportText, PermissionBusyAndServicesSayWhatToDo) {
   r.devices.clear();
 
   r.current.access = AccessVerdict::Denied;
-  text = FormatCableReport(r, false);
+  text = FormatCableReport(r, Language::English);
   EXPECT_NE(text.find("Fix: sudo chgrp dialout /dev/ttyUSB0; sudo chmod 0660 /dev/ttyUSB0"), std::string::npos) << text;
 
   r.current.access = AccessVerdict::NeedNewLogin;
-  text = FormatCableReport(r, false);
+  text = FormatCableReport(r, Language::English);
   EXPECT_NE(text.find("log out and log in again"), std::string::npos) << text;
   EXPECT_EQ(text.find("usermod"), std::string::npos) << text;
 
   r.current.error = PortError::Busy;
   r.current.holders = {{1234, "minicom"}};
   r.services = {{"ModemManager", true, true}, {"brltty", false, true}};
-  text = FormatCableReport(r, false);
+  text = FormatCableReport(r, Language::English);
   EXPECT_NE(text.find("busy, held by minicom (pid 1234)"), std::string::npos) << text;
   EXPECT_NE(text.find("ModemManager: running"), std::string::npos) << text;
   EXPECT_NE(text.find("brltty: installed"), std::string::npos) << text;
-  EXPECT_NE(FormatCableReport(r, true).find("占用者：minicom（进程 1234）"), std::string::npos);
+  EXPECT_NE(FormatCableReport(r, Language::Chinese).find("占用者：minicom（进程 1234）"), std::string::npos);
 }
 
 TEST_F(FakeSystem, AMissingCurrentPortPointsAtThePortOfTheCableThatIsThere) {
@@ -246,7 +246,7 @@ TEST_F(FakeSystem, AMissingCurrentPortPointsAtThePortOfTheCableThatIsThere) {
   settings.SetString("Ports", "COM1", (base / "dev" / "ttyUSB0").string());
   r = CheckCable(roots, settings, (base / "Program.ini").string(), "COM1");
   EXPECT_EQ(r.current.error, PortError::Missing);
-  const std::string text = FormatCableReport(r, false);
+  const std::string text = FormatCableReport(r, Language::English);
   EXPECT_NE(text.find("is port COM2"), std::string::npos) << text;
   EXPECT_NE(text.find("choose COM2 (vl614 port --set 2)"), std::string::npos) << text;
   EXPECT_NE(text.find("COM2 -> " + r.devices[0].device), std::string::npos) << text;

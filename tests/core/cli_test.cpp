@@ -302,6 +302,20 @@ TEST_F(Cli, OutputThatIsAnInputIsRefused) {
   EXPECT_EQ(Run("resave plan.dat plan.dat").code, 0);
 }
 
+// With --lang zh a file that is refused is refused in Chinese, whichever
+// command reads or writes it.
+TEST_F(Cli, RefusedFilesAreNamedInTheChosenLanguage) {
+  WriteImage(dir / "plan.dat", SamplePlan());
+  fs::create_directory(dir / "folder");
+  for (const char* args : {"--lang zh export plan.dat --csv /dev/zero", "--lang zh show /dev/zero",
+                           "--lang zh new folder", "--lang zh resave plan.dat folder"}) {
+    const Result r = Run(args);
+    EXPECT_NE(r.code, 0) << args;
+    EXPECT_TRUE(r.err.find("不是普通文件") != std::string::npos || r.err.find("是文件夹") != std::string::npos)
+        << args << ": " << r.err;
+  }
+}
+
 // A typed frequency whose count does not fit 32 bits is out of range; it
 // does not wrap into the band.
 TEST(CellEditRange, CountsBeyond32BitsAreOutOfRange) {

@@ -53,7 +53,7 @@ TEST(LinkTransfer, FullReadReplacesRows0To61AndKeepsRows62And63) {
   RadioImage doc = FilledImage(0x11);
   Recorder rec;
   auto r = RunTransfer(sim->DevicePath(), Direction::Read, doc, kLoginUser, kNoPassword, rec.Callbacks(), kTestProfile);
-  ASSERT_EQ(r.outcome, TransferOutcome::Success) << TransferMessage(r, Direction::Read, false);
+  ASSERT_EQ(r.outcome, TransferOutcome::Success) << TransferMessage(r, Direction::Read, Language::English);
   const RadioImage radio = sim->Image();
   EXPECT_TRUE(std::equal(doc.begin(), doc.begin() + kRadioBytes, radio.begin()));
   EXPECT_TRUE(std::all_of(doc.begin() + kRadioBytes, doc.end(), [](auto b) { return b == 0x11; }));
@@ -78,7 +78,7 @@ TEST(LinkTransfer, FullWriteSendsRows0To61ByLoginType) {
     const RadioImage docBefore = doc;
     Recorder rec;
     auto r = RunTransfer(sim->DevicePath(), Direction::Write, doc, login, kNoPassword, rec.Callbacks(), kTestProfile);
-    ASSERT_EQ(r.outcome, TransferOutcome::Success) << TransferMessage(r, Direction::Write, false);
+    ASSERT_EQ(r.outcome, TransferOutcome::Success) << TransferMessage(r, Direction::Write, Language::English);
     EXPECT_EQ(doc, docBefore);
     const RadioImage radio = sim->Image();
     for (std::size_t i = 0; i < kImageSize; ++i) {
@@ -176,7 +176,7 @@ TEST(LinkTransfer, MisbehavingRadioLeavesDocumentUnchanged) {
     EXPECT_EQ(rec.commErrors, c.commErrors);
     EXPECT_EQ(doc, docBefore);
     EXPECT_LE(OpenDescriptorsOf(sim->DevicePath()), descriptorsBefore) << "port left open";
-    const std::string message = TransferMessage(r, c.direction, false);
+    const std::string message = TransferMessage(r, c.direction, Language::English);
     EXPECT_FALSE(message.empty());
     if (c.outcome == TransferOutcome::BrokenExchange) {
       EXPECT_NE(message.find("Not received enough byte"), std::string::npos) << message;
@@ -222,7 +222,7 @@ TEST(LinkTransfer, HandshakeAttemptCounter) {
     rec.retries = c.retries;
     auto r = RunTransfer(sim->DevicePath(), Direction::Write, doc, kLoginAdmin, kNoPassword, rec.Callbacks(),
                          Stretched(kTransferProfile, c.factor));
-    EXPECT_EQ(r.outcome, c.outcome) << TransferMessage(r, Direction::Write, false);
+    EXPECT_EQ(r.outcome, c.outcome) << TransferMessage(r, Direction::Write, Language::English);
     EXPECT_EQ(rec.commErrors, c.prompts);
     // The radio may still be taking in the last wake string.
     for (int i = 0; i < 400 && sim->WakeCount() < c.wakes; ++i) SleepMs(5);
@@ -240,8 +240,8 @@ TEST(LinkTransfer, WrongPasswordEndsTransferWithoutTouchingDocument) {
   auto r = RunTransfer(sim->DevicePath(), Direction::Read, doc, kLoginUser, EncodePassword("2469"),
                        rec.Callbacks(), kTestProfile);
   EXPECT_EQ(r.outcome, TransferOutcome::PasswordError);
-  EXPECT_EQ(TransferMessage(r, Direction::Read, false), "Password Error");
-  EXPECT_EQ(TransferMessage(r, Direction::Read, true), "密码不对");
+  EXPECT_EQ(TransferMessage(r, Direction::Read, Language::English), "Password Error");
+  EXPECT_EQ(TransferMessage(r, Direction::Read, Language::Chinese), "密码不对");
   EXPECT_EQ(doc, before);
   EXPECT_TRUE(sim->ReadAddresses().empty());
   // The right password then reads the image.
@@ -271,7 +271,7 @@ TEST(LinkTransfer, CancelStopsAtTheNextPumpAndKeepsDocument) {
     auto r = RunTransfer(sim->DevicePath(), c.direction, doc, kLoginAdmin, kNoPassword, rec.Callbacks(), kTestProfile);
     EXPECT_EQ(r.outcome, TransferOutcome::Cancelled);
     // A cancel is no failure to report, unless the radio kept part of a write.
-    const std::string message = TransferMessage(r, c.direction, false);
+    const std::string message = TransferMessage(r, c.direction, Language::English);
     if (c.blocks > 0 && c.direction == Direction::Write)
       EXPECT_NE(message.find("part of the document"), std::string::npos) << message;
     else
@@ -289,7 +289,7 @@ TEST(LinkTransfer, PortErrorsNameTheDeviceAndReason) {
   auto r = RunTransfer("/dev/ttyUSB-none-here", Direction::Read, doc, kLoginUser, kNoPassword, rec.Callbacks(), kTestProfile);
   EXPECT_EQ(r.outcome, TransferOutcome::PortError);
   EXPECT_EQ(r.portError, PortError::Missing);
-  const std::string message = TransferMessage(r, Direction::Read, false);
+  const std::string message = TransferMessage(r, Direction::Read, Language::English);
   EXPECT_EQ(message.rfind("Could not Open the Port", 0), 0u) << message;
   EXPECT_NE(message.find("/dev/ttyUSB-none-here"), std::string::npos);
   EXPECT_EQ(doc, before);
