@@ -137,18 +137,19 @@ int RunShow(const GlobalOptions& opts, const std::vector<std::string>& raw) {
     out += "Title: " + Printable(title) + "\n\n";
     const auto& titles = ColumnTitles(zh);
     std::array<std::size_t, 9> width{};
-    for (int c = 0; c <= kTableCols; ++c) width[c] = Width(titles[c]);
+    for (std::size_t c = 0; c < width.size(); ++c) width[c] = Width(titles[c]);
     for (int r = 1; r <= kTableRows; ++r)
-      for (int c = 1; c <= kTableCols; ++c) width[c] = std::max(width[c], Width(doc.Table().at(r, c)));
+      for (int c = 1; c <= kTableCols; ++c)
+        width[std::size_t(c)] = std::max(width[std::size_t(c)], Width(doc.Table().at(r, c)));
     std::string head;
-    for (int c = 0; c <= kTableCols; ++c) head += Pad(titles[c], width[c] + 2);
+    for (std::size_t c = 0; c < width.size(); ++c) head += Pad(titles[c], width[c] + 2);
     while (!head.empty() && head.back() == ' ') head.pop_back();
     out += head + "\n";
     for (int r = 1; r <= kTableRows; ++r) {
       char label[8];
       std::snprintf(label, sizeof label, "%2d", r);
       std::string line = Pad(label, width[0] + 2);
-      for (int c = 1; c <= kTableCols; ++c) line += Pad(doc.Table().at(r, c), width[c] + 2);
+      for (int c = 1; c <= kTableCols; ++c) line += Pad(doc.Table().at(r, c), width[std::size_t(c)] + 2);
       while (!line.empty() && line.back() == ' ') line.pop_back();
       out += line + "\n";
     }

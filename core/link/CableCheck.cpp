@@ -118,7 +118,7 @@ PortCheck CheckPort(const SystemRoots& roots, const std::string& port, const std
       ::flock(fd, LOCK_UN);
 #if defined(__linux__) && defined(ASYNC_LOW_LATENCY)
       serial_struct ss{};
-      if (::ioctl(fd, TIOCGSERIAL, &ss) == 0) c.lowLatency = (ss.flags & ASYNC_LOW_LATENCY) ? 1 : 0;
+      if (::ioctl(fd, TIOCGSERIAL, &ss) == 0) c.lowLatency = (static_cast<unsigned>(ss.flags) & ASYNC_LOW_LATENCY) ? 1 : 0;
 #endif
     }
     ::close(fd);

@@ -32,8 +32,8 @@ struct ChannelTable {
   // crashes clang 14 when a ChannelTable is defined.
   std::array<std::array<std::string, kTableCols>, kTableRows> cells;
 
-  std::string& at(int row, int col) { return cells.at(row - 1).at(col - 1); }
-  const std::string& at(int row, int col) const { return cells.at(row - 1).at(col - 1); }
+  std::string& at(int row, int col) { return cells.at(std::size_t(row - 1)).at(std::size_t(col - 1)); }
+  const std::string& at(int row, int col) const { return cells.at(std::size_t(row - 1)).at(std::size_t(col - 1)); }
   // A row is empty when its Rx and Tx cells are empty.
   bool RowEmpty(int row) const { return at(row, kColRx).empty() && at(row, kColTx).empty(); }
   void ClearRow(int row) {
