@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "messages/Language.h"
 #include "platform/ProgramDir.h"
 #include "settings/IniFile.h"
 #include "settings/RegistryStore.h"
@@ -24,7 +25,7 @@ struct CliError {
 // Options common to every command, taken out of the argument list first.
 struct GlobalOptions {
   bool json = false;
-  bool chinese = false;         // --lang zh
+  Language language = Language::English;  // --lang en|zh
   std::string iniPath;          // --ini PATH, else $VL614_INI, else the program's Program.ini
 };
 

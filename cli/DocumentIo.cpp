@@ -11,15 +11,15 @@ std::string AppName(const GlobalOptions& opts) { return RegistryAppName(Settings
 
 std::string DecodedTitle(const GlobalOptions& opts, const BandState& band) {
   const CIniFile& ini = Settings(opts);
-  return vl614::DecodedTitle(ini, ini.GetString("Setup", "Language", ""), band, opts.chinese);
+  return vl614::DecodedTitle(ini, ini.GetString("Setup", "Language", ""), band, opts.language);
 }
 
 Document OpenDocument(const GlobalOptions& opts, const std::string& path, bool touchRegistry) {
   Document doc;
   std::string error;
-  if (!doc.Open(path, error, opts.chinese)) throw CliError{error};
+  if (!doc.Open(path, error, opts.language)) throw CliError{error};
   if (touchRegistry) doc.SyncBandTypeField(Registry(), AppName(opts));
-  doc.Decode(opts.chinese);
+  doc.Decode(opts.language);
   return doc;
 }
 
@@ -27,13 +27,13 @@ Document NewDocument(const GlobalOptions& opts, const PasswordBytes& password) {
   Document doc;
   doc.New(password);
   doc.SyncBandTypeField(Registry(), AppName(opts));
-  doc.Decode(opts.chinese);
+  doc.Decode(opts.language);
   return doc;
 }
 
 void SaveDocument(const GlobalOptions& opts, Document& doc, const std::string& path) {
   std::string error;
-  if (!doc.Save(path, error, opts.chinese)) throw CliError{error};
+  if (!doc.Save(path, error, opts.language)) throw CliError{error};
 }
 
 void CheckOutput(const GlobalOptions& opts, const std::string& output, std::vector<std::string> inputs) {
@@ -41,7 +41,7 @@ void CheckOutput(const GlobalOptions& opts, const std::string& output, std::vect
   if (const char* env = std::getenv("VL614_INI")) inputs.push_back(env);
   inputs.push_back(RegistryStore::DefaultPath().string());
   std::string error;
-  if (!CheckNotInput(output, {inputs.begin(), inputs.end()}, error, LanguageOf(opts.chinese))) throw CliError{error, 2};
+  if (!CheckNotInput(output, {inputs.begin(), inputs.end()}, error, opts.language)) throw CliError{error, 2};
 }
 
 PasswordBytes PasswordOption(const std::string& digits) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "link/PortPath.h"
+#include "messages/Messages.h"
 #include "model/Password.h"
 #include "model/Texts.h"
 
@@ -54,6 +55,7 @@ void CheckPortName(const std::string& value) {
 
 RadioSession MakeSession(const GlobalOptions& opts, const Args& args, bool admin) {
   RadioSession s;
+  s.language = opts.language;
   std::string port;
   if (auto p = args.Value("--port")) {
     CheckPortName(*p);
@@ -102,7 +104,7 @@ link::TransferResult RunWithUi(const RadioSession& session, link::Direction dire
     if (ask) {
       // The question needs the message above it; an answer of Cancel then
       // ends the command without printing it a second time.
-      std::fprintf(stderr, "vl614: %s\n", StringText(kStrCommError, false));
+      std::fprintf(stderr, "vl614: %s\n", StringText(kStrCommError, session.language));
       g_commErrorShown = true;
       for (;;) {
         std::fprintf(stderr, "[R]etry or [C]ancel? ");
@@ -129,8 +131,8 @@ link::TransferResult RunWithUi(const RadioSession& session, link::Direction dire
 
 namespace {
 // A sentence of the core's set in the middle of the tool's "vl614: ..." line.
-std::string LowerFirst(std::string text, bool chinese) {
-  if (!text.empty() && !chinese) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+std::string LowerFirst(std::string text, Language language) {
+  if (!text.empty() && !IsChinese(language)) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
   return text;
 }
 
@@ -151,17 +153,17 @@ int ExitCode(link::TransferOutcome outcome) {
 
 void FailTransfer(const GlobalOptions& opts, const link::TransferResult& r, link::Direction direction) {
   using link::TransferOutcome;
-  std::string message = link::TransferMessage(r, direction, LanguageOf(opts.chinese));
+  std::string message = link::TransferMessage(r, direction, opts.language);
   if (r.outcome == TransferOutcome::CommErrorCancelled && g_commErrorShown)
     message.clear();  // shown with its question already
   if (r.outcome == TransferOutcome::Cancelled)
-    message = message.empty() ? (opts.chinese ? "已取消" : "cancelled") : LowerFirst(message, opts.chinese);
+    message = LowerFirst(message.empty() ? Format(MessageId::JobCancelled, opts.language) : message, opts.language);
   throw CliError{message, ExitCode(r.outcome)};
 }
 
 void FailJobStep(const GlobalOptions& opts, const link::JobResult& r, const link::JobOptions& o) {
   if (r.step == link::JobStep::Transfer) FailTransfer(opts, r.transfer, o.direction);
-  const std::string message = LowerFirst(link::JobMessage(r, o), o.chinese);
+  const std::string message = LowerFirst(link::JobMessage(r, o), o.language);
   throw CliError{message, r.step == link::JobStep::Verify ? kExitReadBack : ExitCode(r.transfer.outcome)};
 }
 

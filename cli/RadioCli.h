@@ -34,6 +34,7 @@ struct RadioSession {
   int retries = 0;         // Retry answers when no terminal can be asked
   link::TimeoutProfile transferProfile = link::kTransferProfile;
   link::TimeoutProfile passwordProfile = link::kPasswordProfile;
+  Language language = Language::English;  // of the messages shown during the exchange
 };
 
 // From --port (a device path or a port name; default the stored port),

@@ -16,7 +16,7 @@ int RunDiff(const GlobalOptions& opts, const std::vector<std::string>& raw) {
     args.ExpectPositionals(2, "diff");
     const Document a = OpenDocument(opts, args.Positionals()[0], /*touchRegistry=*/false);
     const Document b = OpenDocument(opts, args.Positionals()[1], /*touchRegistry=*/false);
-    diffs = CompareImages(a.Image(), b.Image(), LanguageOf(opts.chinese));
+    diffs = CompareImages(a.Image(), b.Image(), opts.language);
   } catch (CliError& e) {
     e.exitCode = 2;
     throw;
@@ -34,7 +34,7 @@ int RunDiff(const GlobalOptions& opts, const std::vector<std::string>& raw) {
     }
     out += diffs.empty() ? "]}\n" : "\n]}\n";
   } else {
-    for (const auto& d : diffs) out += DifferenceLine(d, LanguageOf(opts.chinese)) + "\n";
+    for (const auto& d : diffs) out += DifferenceLine(d, opts.language) + "\n";
   }
   std::fwrite(out.data(), 1, out.size(), stdout);
   return diffs.empty() ? 0 : 1;

@@ -13,6 +13,7 @@
 #include "RadioCli.h"
 #include "link/CableCheck.h"
 #include "link/PortPath.h"
+#include "messages/Messages.h"
 
 namespace vl614::cli {
 namespace {
@@ -117,10 +118,10 @@ int RunDoctor(const GlobalOptions& opts, const std::vector<std::string>& raw) {
     link::ProbeCurrentPort(report, link::Stretched(link::kTransferProfile, scale));
   else if (args.Has("--probe")) {
     report.probed = true;
-    report.probeReason = opts.chinese ? "当前端口不可用" : "the current port cannot be used";
+    report.probeReason = Format(MessageId::CablePortUnusable, opts.language);
   }
 
-  const std::string out = (opts.json || args.Has("--json")) ? Json(report) : link::FormatCableReport(report, LanguageOf(opts.chinese));
+  const std::string out = (opts.json || args.Has("--json")) ? Json(report) : link::FormatCableReport(report, opts.language);
   std::fwrite(out.data(), 1, out.size(), stdout);
   if (!report.current.usable) return kExitPort;
   if (report.probed && !report.radioAnswered) return kExitComm;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "DocumentIo.h"
+#include "messages/Messages.h"
 #include "model/ChannelList.h"
 #include "platform/AtomicFile.h"
 
@@ -25,16 +26,14 @@ int RunExport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
     const auto rows = ChannelsWithBusyLock(doc.Table());
     const std::string list = ChannelNumberList(rows);
     if (!rows.empty()) {
-      const std::string note =
-          opts.chinese ? "vl614: 注意：多机型格式没有繁忙锁定列，信道 " + list + " 的繁忙锁定不会写入文件\n"
-                       : "vl614: note: the multi-radio layout has no Busy Lock; the Busy Lock of channel" +
-                             std::string(rows.size() == 1 ? " " : "s ") + list + " is not in the file\n";
-      std::fputs(note.c_str(), stderr);
+      const std::string note = Format(rows.size() == 1 ? MessageId::ExportBusyLockLostOne : MessageId::ExportBusyLockLostMany,
+                                      opts.language, {list});
+      std::fprintf(stderr, "vl614: %s\n", note.c_str());
     }
   }
   if (auto path = args.Value("--csv")) {
     std::string error;
-    if (!AtomicWriteFile(*path, out.data(), out.size(), error, LanguageOf(opts.chinese))) throw CliError{error};
+    if (!AtomicWriteFile(*path, out.data(), out.size(), error, opts.language)) throw CliError{error};
   } else {
     std::fwrite(out.data(), 1, out.size(), stdout);
   }

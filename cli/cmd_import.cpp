@@ -10,15 +10,20 @@
 #include <cstdio>
 
 #include "DocumentIo.h"
+#include "messages/Messages.h"
 #include "model/ChannelList.h"
 
 namespace vl614::cli {
 namespace {
 
-std::string RefusalText(const RefusedRow& r, bool chinese) {
-  const std::string line = std::to_string(r.line);
-  if (chinese) return "第 " + line + " 行：" + r.reason;
-  return "line " + line + (r.column.empty() ? ": " : ", column ") + r.reason;
+std::string RefusalText(const RefusedRow& r, Language language) {
+  return Format(r.column.empty() ? MessageId::ImportRowRefused : MessageId::ImportCellRefused, language,
+                {std::to_string(r.line), r.reason});
+}
+
+// The message of `one` or `many` as `n` is 1 or more.
+std::string Counted(std::size_t n, MessageId one, MessageId many, Language language, const std::string& what = {}) {
+  return Format(n == 1 ? one : many, language, {what.empty() ? std::to_string(n) : what});
 }
 
 }  // namespace
@@ -31,10 +36,10 @@ int RunImport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   const bool skipBad = args.Has("--skip-bad");
 
   std::string text, error;
-  if (!ReadChannelListFile(csvPath, text, error, opts.chinese)) throw CliError{error + "; nothing was imported"};
+  if (!ReadChannelListFile(csvPath, text, error, opts.language)) throw CliError{error + "; nothing was imported"};
   Document doc = OpenDocument(opts, datPath, /*touchRegistry=*/false);
   ChannelListImport result;
-  if (!ImportChannelList(text, doc.Table(), doc.Band(), LanguageOf(opts.chinese), result, error)) throw CliError{error};
+  if (!ImportChannelList(text, doc.Table(), doc.Band(), opts.language, result, error)) throw CliError{error};
   text.clear();
   text.shrink_to_fit();
 
@@ -43,19 +48,16 @@ int RunImport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
       throw CliError{"--skip-bad is for channel lists in the multi-radio layout; a table in this program's own "
                      "layout is taken whole or not at all", 2};
     if (!result.refused.empty()) {
-      std::string message = RefusalText(result.refused.front(), opts.chinese);
+      std::string message = RefusalText(result.refused.front(), opts.language);
       if (result.refused.size() > 1)
-        message += opts.chinese ? "（另有 " + std::to_string(result.refused.size() - 1) + " 行无法导入）"
-                                : " (and " + std::to_string(result.refused.size() - 1) + " more rows refused)";
+        message += Format(MessageId::ImportMoreRefused, opts.language, {std::to_string(result.refused.size() - 1)});
       throw CliError{message};
     }
   } else {
-    for (const auto& r : result.refused) std::fprintf(stderr, "%s\n", RefusalText(r, opts.chinese).c_str());
+    for (const auto& r : result.refused) std::fprintf(stderr, "%s\n", RefusalText(r, opts.language).c_str());
     if (!result.refused.empty() && !skipBad) {
-      const std::string n = std::to_string(result.refused.size());
-      throw CliError{opts.chinese ? n + " 行无法导入，文件未改动（--skip-bad 导入其余各行）"
-                                  : n + (result.refused.size() == 1 ? " row" : " rows") +
-                                        " refused, nothing imported (--skip-bad imports the rest)"};
+      throw CliError{Counted(result.refused.size(), MessageId::ImportNothingTakenOne, MessageId::ImportNothingTakenMany,
+                             opts.language)};
     }
   }
   if (result.table != doc.Table()) {
@@ -67,19 +69,15 @@ int RunImport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   doc.SyncBandTypeField(Registry(), AppName(opts));
   SaveDocument(opts, doc, datPath);
   if (result.layout == ChannelListLayout::Own) return 0;
-  if (opts.chinese)
-    std::printf("已导入 %d 个信道，跳过 %zu 行\n", result.taken, result.refused.size());
-  else
-    std::printf("imported %d channel%s, skipped %zu row%s\n", result.taken, result.taken == 1 ? "" : "s",
-                result.refused.size(), result.refused.size() == 1 ? "" : "s");
-  if (!result.busyLockKept.empty()) {
-    const std::string rows = ChannelNumberList(result.busyLockKept);
-    if (opts.chinese)
-      std::printf("多机型格式没有繁忙锁定列：信道 %s 保留文档中原有的繁忙锁定\n", rows.c_str());
-    else
-      std::printf("the multi-radio layout has no Busy Lock: channel%s %s keep%s the document's own\n",
-                  result.busyLockKept.size() == 1 ? "" : "s", rows.c_str(), result.busyLockKept.size() == 1 ? "s" : "");
-  }
+  const std::string taken =
+      Counted(static_cast<std::size_t>(result.taken), MessageId::ImportTakenOne, MessageId::ImportTakenMany, opts.language) +
+      Counted(result.refused.size(), MessageId::ImportSkippedOne, MessageId::ImportSkippedMany, opts.language);
+  std::printf("%s\n", taken.c_str());
+  if (!result.busyLockKept.empty())
+    std::printf("%s\n", Counted(result.busyLockKept.size(), MessageId::ImportBusyLockKeptOne,
+                                MessageId::ImportBusyLockKeptMany, opts.language,
+                                ChannelNumberList(result.busyLockKept))
+                            .c_str());
   return 0;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 void Check(const GlobalOptions& opts, const link::PasswordResult& r, bool change) {
   if (r.ok()) return;
-  std::string message = link::PasswordMessage(r, change, opts.chinese);
+  std::string message = link::PasswordMessage(r, change, opts.language);
   if (!r.portReason.empty()) message += " (" + r.portReason + ")";
   throw CliError{message, r.outcome == link::PasswordOutcome::PortError       ? kExitPort
                           : r.outcome == link::PasswordOutcome::PasswordWrong ? kExitPassword
@@ -71,7 +71,7 @@ int RunPassword(const GlobalOptions& opts, const std::vector<std::string>& raw) 
   // failed exchange leaves the file as it was.
   Check(opts, r, true);
   if (image != before) save();
-  std::printf("%s\n", link::PasswordMessage(r, true, opts.chinese).c_str());
+  std::printf("%s\n", link::PasswordMessage(r, true, opts.language).c_str());
   return 0;
 }
 

@@ -23,8 +23,8 @@ namespace {
 // section when it is in that language, else "Chinese" or "English".
 std::string LanguageSection(const GlobalOptions& opts) {
   const std::string language = Settings(opts).GetString("Setup", "Language", "");
-  if (!language.empty() && (language == "Chinese") == opts.chinese) return language;
-  return opts.chinese ? "Chinese" : "English";
+  if (!language.empty() && LanguageOfSetting(language) == opts.language) return language;
+  return SettingOfLanguage(opts.language);
 }
 
 print::WritePdfFunction* LoadWriter() {
@@ -65,7 +65,7 @@ int RunPrint(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   print::ReportSource source;
   source.image = &doc.Image();
   source.table = &doc.Table();
-  source.chinese = opts.chinese;
+  source.language = opts.language;
   source.copyrightsOwner = IniText(Settings(opts).GetString(LanguageSection(opts), "Copyrights Owner", ""));
 
   print::PdfJob job;

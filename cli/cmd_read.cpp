@@ -33,10 +33,10 @@ int ReadSeveral(const GlobalOptions& opts, const RadioSession& session, const st
   for (std::size_t i = 0; i < targets.size(); ++i) {
     CheckOutput(opts, files[i].string());
     std::string error;
-    if (!CheckWritable(files[i], error, LanguageOf(opts.chinese))) throw CliError{error, 1};
+    if (!CheckWritable(files[i], error, opts.language)) throw CliError{error, 1};
     RadioImage image = NewRadioImage(session.loginPassword);
     struct stat st {};
-    if (::stat(files[i].c_str(), &st) == 0 && !LoadDatFile(files[i], image, error, opts.chinese))
+    if (::stat(files[i].c_str(), &st) == 0 && !LoadDatFile(files[i], image, error, opts.language))
       throw CliError{error, 1};
     images.push_back(image);
   }
@@ -45,11 +45,11 @@ int ReadSeveral(const GlobalOptions& opts, const RadioSession& session, const st
   o.loginType = session.loginType;
   o.loginPassword = session.loginPassword;
   o.profile = session.transferProfile;
-  o.chinese = opts.chinese;
+  o.language = opts.language;
   return RunFleetWithUi(opts, session, targets, images, o, [&](std::size_t i, const link::JobResult& r) {
     if (!r.ok()) return std::string();
     std::string error;
-    if (!SaveDatFile(files[i], r.received, error, opts.chinese)) return error;
+    if (!SaveDatFile(files[i], r.received, error, opts.language)) return error;
     return std::string();
   });
 }
@@ -72,16 +72,16 @@ int RunRead(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   // Whether the result can be stored is known before the radio is woken:
   // a transfer into a folder that is not there must not run first.
   CheckOutput(opts, out.string());
-  if (!CheckWritable(out, error, LanguageOf(opts.chinese))) throw CliError{error, 1};
+  if (!CheckWritable(out, error, opts.language)) throw CliError{error, 1};
   struct stat st {};
   if (::stat(out.c_str(), &st) == 0) {
-    if (!LoadDatFile(out, image, error, opts.chinese)) throw CliError{error, 1};
+    if (!LoadDatFile(out, image, error, opts.language)) throw CliError{error, 1};
   } else {
     image = NewRadioImage(session.loginPassword);
   }
   auto result = RunWithUi(session, link::Direction::Read, image, "read");
   if (!result.ok()) FailTransfer(opts, result, link::Direction::Read);
-  if (!SaveDatFile(out, image, error, opts.chinese)) throw CliError{error, 1};
+  if (!SaveDatFile(out, image, error, opts.language)) throw CliError{error, 1};
   if (opts.json)
     std::printf("{\"result\":\"ok\",\"device\":%s,\"file\":%s,\"bytes\":%zu}\n", JsonString(session.device).c_str(),
                 JsonString(out.string()).c_str(), kRadioBytes);

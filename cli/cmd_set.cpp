@@ -61,8 +61,8 @@ bool OnOff(const FieldDef& f, const std::string& value) {
 }
 
 // Optional Features: set the controls named by `edits`, then OK.
-void SetFeatures(RadioImage& image, const std::vector<std::pair<const FieldDef*, std::string>>& edits, bool zh) {
-  FeatureValues values = ReadFeatures(image, zh);
+void SetFeatures(RadioImage& image, const std::vector<std::pair<const FieldDef*, std::string>>& edits, Language language) {
+  FeatureValues values = ReadFeatures(image, language);
   for (const auto& [f, value] : edits) {
     FieldValue& v = values[f->id];
     switch (f->codec) {
@@ -75,7 +75,7 @@ void SetFeatures(RadioImage& image, const std::vector<std::pair<const FieldDef*,
         v.text = bytes;
         break;
       }
-      default: v.index = ListIndex(*f, FieldEntries(f->id, zh), value); break;
+      default: v.index = ListIndex(*f, FieldEntries(f->id, language), value); break;
     }
   }
   WriteFeatures(image, values);
@@ -84,26 +84,26 @@ void SetFeatures(RadioImage& image, const std::vector<std::pair<const FieldDef*,
 // Scan Information: set the controls in the order a user meets them (the
 // priority mode first, since it rebuilds the revert list and enables the
 // other boxes), then OK.
-void SetScan(RadioImage& image, const std::map<FieldId, std::pair<const FieldDef*, std::string>>& edits, bool zh) {
+void SetScan(RadioImage& image, const std::map<FieldId, std::pair<const FieldDef*, std::string>>& edits, Language language) {
   ScanValues v = ReadScanInfo(image);
   auto edit = [&edits](FieldId id) -> const std::pair<const FieldDef*, std::string>* {
     const auto it = edits.find(id);
     return it == edits.end() ? nullptr : &it->second;
   };
   if (const auto* e = edit(FieldId::Priority)) {
-    const int priority = ListIndex(*e->first, PriorityEntries(zh), e->second);
+    const int priority = ListIndex(*e->first, PriorityEntries(language), e->second);
     // Choosing the entry already selected changes nothing.
     if (priority != v.priority) ChangePriority(v, priority);
   }
   const std::string mode =
-      v.priority >= 0 ? PriorityEntries(zh)[static_cast<std::size_t>(v.priority)] : std::string("(none)");
+      v.priority >= 0 ? PriorityEntries(language)[static_cast<std::size_t>(v.priority)] : std::string("(none)");
   auto requireEnabled = [&](const FieldDef& f, const std::string& value) {
     if (!ScanDetailsEnabled(v.priority))
       BadValue(f, value, "cannot be set: the box is disabled while priority is " + mode + " (only " +
-                             PriorityEntries(zh)[kPriorityFixed] + " enables it)");
+                             PriorityEntries(language)[kPriorityFixed] + " enables it)");
   };
   if (const auto* e = edit(FieldId::Revert))
-    v.revert = ListIndex(*e->first, RevertEntries(v.priority, zh), e->second, " with priority " + mode);
+    v.revert = ListIndex(*e->first, RevertEntries(v.priority, language), e->second, " with priority " + mode);
   if (const auto* e = edit(FieldId::PriorityChannel)) {
     requireEnabled(*e->first, e->second);
     // The box takes at most two characters.
@@ -115,7 +115,7 @@ void SetScan(RadioImage& image, const std::map<FieldId, std::pair<const FieldDef
     if (!e) continue;
     requireEnabled(*e->first, e->second);
     double x = 0;
-    if (!ReadDecimalBox(e->second, x)) BadValue(*e->first, e->second, "- " + NumberFormatMessage(false, zh));
+    if (!ReadDecimalBox(e->second, x)) BadValue(*e->first, e->second, "- " + NumberFormatMessage(false, language));
     (id == FieldId::LookBackA ? v.lookBackA : v.lookBackB) = LookBackLeave(x);
   }
   for (FieldId id : {FieldId::DropoutDelay, FieldId::TxDwell}) {
@@ -131,8 +131,8 @@ void SetScan(RadioImage& image, const std::map<FieldId, std::pair<const FieldDef
   }
   if (!StoreScanInfo(image, v))
     throw CliError{std::string(Field(FieldId::PriorityChannel).key) + " " + Quoted(v.priorityChannel) + ": " +
-                   PriorityChannelMessage(zh) +
-                   (zh ? "" : " (priority Fixed needs a channel 1-16 that has an Rx frequency)")};
+                   PriorityChannelMessage(language) +
+                   (IsChinese(language) ? "" : " (priority Fixed needs a channel 1-16 that has an Rx frequency)")};
 }
 
 }  // namespace
@@ -168,11 +168,11 @@ int RunSet(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   }
 
   Document doc = OpenDocument(opts, path, /*touchRegistry=*/false);
-  if (!features.empty()) SetFeatures(doc.Image(), features, opts.chinese);
+  if (!features.empty()) SetFeatures(doc.Image(), features, opts.language);
   if (!scan.empty()) {
     // The Scan Info command writes the channel table into the image first.
     doc.Encode();
-    SetScan(doc.Image(), scan, opts.chinese);
+    SetScan(doc.Image(), scan, opts.language);
   }
   // Opening and saving in the application: the band type and field go to the
   // registry store as they do there.

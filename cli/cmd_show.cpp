@@ -26,8 +26,8 @@ struct Shown {
 
 // Every optional-features field, as the dialog shows it (the printed-only
 // ones as the printed page does).
-std::vector<Shown> FeatureItems(const RadioImage& image, bool zh) {
-  const FeatureValues v = ReadFeatures(image, zh);
+std::vector<Shown> FeatureItems(const RadioImage& image, Language language) {
+  const FeatureValues v = ReadFeatures(image, language);
   std::vector<Shown> items;
   for (const FieldDef& f : Fields()) {
     if (f.group != FieldGroup::Features) continue;
@@ -41,14 +41,14 @@ std::vector<Shown> FeatureItems(const RadioImage& image, bool zh) {
         break;
       case FieldCodec::Code: s.text = CodeText(value.text); break;
       case FieldCodec::PrintedOnly: s.text = IniText(value.text); break;
-      default: s.text = Entry(FieldEntries(f.id, zh), value.index); break;
+      default: s.text = Entry(FieldEntries(f.id, language), value.index); break;
     }
     items.push_back(std::move(s));
   }
   return items;
 }
 
-std::vector<Shown> ScanItems(const RadioImage& image, bool zh) {
+std::vector<Shown> ScanItems(const RadioImage& image, Language language) {
   const ScanValues v = ReadScanInfo(image);
   auto item = [](FieldId id, Shown::Kind kind, std::optional<std::string> text) {
     return Shown{Field(id).key, Field(id).label, kind, std::move(text)};
@@ -58,11 +58,11 @@ std::vector<Shown> ScanItems(const RadioImage& image, bool zh) {
   Shown dwell = item(FieldId::TxDwell, Shown::Int, std::nullopt);
   dwell.number = v.txDwell;
   return {
-      item(FieldId::Priority, Shown::Text, Entry(PriorityEntries(zh), v.priority)),
+      item(FieldId::Priority, Shown::Text, Entry(PriorityEntries(language), v.priority)),
       item(FieldId::PriorityChannel, Shown::Text, v.priorityChannel),
       item(FieldId::LookBackA, Shown::Text, FormatLookBack(v.lookBackA)),
       item(FieldId::LookBackB, Shown::Text, FormatLookBack(v.lookBackB)),
-      item(FieldId::Revert, Shown::Text, Entry(RevertEntries(v.priority, zh), v.revert)),
+      item(FieldId::Revert, Shown::Text, Entry(RevertEntries(v.priority, language), v.revert)),
       dropout,
       dwell,
   };
@@ -118,10 +118,10 @@ int RunShow(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   Args args(raw, {}, {"--json"});
   args.ExpectPositionals(1, "show");
   const Document doc = OpenDocument(opts, args.Positionals()[0], /*touchRegistry=*/false);
-  const bool zh = opts.chinese;
+  const Language language = opts.language;
   const std::string title = DecodedTitle(opts, doc.Band());
-  const auto features = FeatureItems(doc.Image(), zh);
-  const auto scan = ScanItems(doc.Image(), zh);
+  const auto features = FeatureItems(doc.Image(), language);
+  const auto scan = ScanItems(doc.Image(), language);
   std::string out;
   if (opts.json || args.Has("--json")) {
     out = "{\"band\":{\"low\":" + std::to_string(doc.Band().lowMHz) + ",\"high\":" +
@@ -135,7 +135,7 @@ int RunShow(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   } else {
     out += "Band: " + std::to_string(doc.Band().lowMHz) + " - " + std::to_string(doc.Band().highMHz) + " MHz\n";
     out += "Title: " + Printable(title) + "\n\n";
-    const auto& titles = ColumnTitles(zh);
+    const auto& titles = ColumnTitles(language);
     std::array<std::size_t, 9> width{};
     for (std::size_t c = 0; c < width.size(); ++c) width[c] = Width(titles[c]);
     for (int r = 1; r <= kTableRows; ++r)

@@ -29,7 +29,7 @@ std::vector<std::string> IdCodes(const GlobalOptions& opts, const Args& args, st
     codes = link::ConsecutiveIdCodes(first, count);
   } else if (file) {
     std::string error;
-    if (!link::ReadIdCodeList(*file, count, codes, error, LanguageOf(opts.chinese))) throw CliError{error};
+    if (!link::ReadIdCodeList(*file, count, codes, error, opts.language)) throw CliError{error};
   }
   return codes;
 }
@@ -61,7 +61,7 @@ int RunWrite(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   o.loginPassword = session.loginPassword;
   o.profile = session.transferProfile;
   o.verify = args.Has("--verify");
-  o.chinese = opts.chinese;
+  o.language = opts.language;
   if (auto dir = args.Value("--backup")) {
     o.backup = true;
     o.backupFolder = *dir;
@@ -93,9 +93,9 @@ int RunWrite(const GlobalOptions& opts, const std::vector<std::string>& raw) {
     step.step = link::JobStep::Verify;
     step.transfer = RunWithUi(session, link::Direction::Read, back, "verify");
     if (!step.transfer.ok()) FailJobStep(opts, step, o);
-    const auto differences = link::ReadBackDifferences(image, back, session.loginType, opts.chinese);
+    const auto differences = link::ReadBackDifferences(image, back, session.loginType, opts.language);
     for (const auto& d : differences)
-      std::fprintf(stderr, "vl614: verify: %s\n", link::DescribeReadBack(d, opts.chinese).c_str());
+      std::fprintf(stderr, "vl614: verify: %s\n", link::DescribeReadBack(d, opts.language).c_str());
     if (!differences.empty())
       throw CliError{"verify: " + std::to_string(differences.size()) + " fields differ", kExitVerify};
   }

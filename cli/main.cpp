@@ -243,8 +243,8 @@ int main(int argc, char** argv) {
         opts.json = true;
       } else if (a == "--lang" || a.rfind("--lang=", 0) == 0) {
         std::string v = a == "--lang" ? (i + 1 < args.size() ? args[++i] : "") : a.substr(7);
-        if (v == "en") opts.chinese = false;
-        else if (v == "zh") opts.chinese = true;
+        if (v == "en") opts.language = vl614::Language::English;
+        else if (v == "zh") opts.language = vl614::Language::Chinese;
         else throw CliError{"--lang takes en or zh", 2};
       } else if (a == "--ini" || a.rfind("--ini=", 0) == 0) {
         if (a == "--ini" && i + 1 >= args.size()) throw CliError{"option --ini needs a value", 2};

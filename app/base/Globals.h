@@ -4,6 +4,7 @@
 #include <QString>
 #include <string>
 
+#include "messages/Language.h"
 #include "model/Band.h"
 #include "model/RadioImage.h"
 #include "settings/IniFile.h"
@@ -22,8 +23,9 @@ struct Session {
   std::string portPath = "COM1";         // port of Port Setting: "COM<n>" or a device path (ResolvePortDevice)
   QPrinter* printer = nullptr;           // printer set-up of every print command (made at first use)
 
-  // Chinese display texts: the language is exactly "Chinese".
-  bool IsChinese() const { return language == "Chinese"; }
+  // The display language of the program's own texts and of the core's.
+  vl614::Language DisplayLanguage() const { return vl614::LanguageOfSetting(language); }
+  bool IsChinese() const { return vl614::IsChinese(DisplayLanguage()); }
   // The help folder beside the program for the language.
   QString HelpFolder() const { return IsChinese() ? QStringLiteral("chHelp") : QStringLiteral("enHelp"); }
 };

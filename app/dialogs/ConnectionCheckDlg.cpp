@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "base/Globals.h"
+#include "messages/Messages.h"
 
 CConnectionCheckDlg::CConnectionCheckDlg(QWidget* parent, const QString& port)
     : QDialog(parent), m_port(port.isEmpty() ? app::TheSession().portPath : port.toStdString()) {
@@ -55,14 +56,14 @@ void CConnectionCheckDlg::Probe() {
     vl614::link::ProbeCurrentPort(m_report);
   } else {
     m_report.probed = true;
-    m_report.probeReason = app::TheSession().IsChinese() ? "当前端口不可用" : "the current port cannot be used";
+    m_report.probeReason = vl614::Format(vl614::MessageId::CablePortUnusable, app::TheSession().DisplayLanguage());
   }
   QApplication::restoreOverrideCursor();
   Show();
 }
 
 void CConnectionCheckDlg::Show() {
-  m_text->setPlainText(QString::fromStdString(vl614::link::FormatCableReport(m_report, vl614::LanguageOf(app::TheSession().IsChinese()))));
+  m_text->setPlainText(QString::fromStdString(vl614::link::FormatCableReport(m_report, app::TheSession().DisplayLanguage())));
 }
 
 void ShowConnectionCheck(QWidget* parent, const QString& port) {

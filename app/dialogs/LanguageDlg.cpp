@@ -45,7 +45,8 @@ void CLanguageDlg::accept() {
   if (m_nLanguage != (app::TheSession().IsChinese() ? 1 : 0)) {
     m_bChanged = true;
     // Always the language other than the current one.
-    app::TheSession().iniFile.SetString("Setup", "Language", app::TheSession().IsChinese() ? "English" : "Chinese");
+    const auto other = app::TheSession().IsChinese() ? vl614::Language::English : vl614::Language::Chinese;
+    app::TheSession().iniFile.SetString("Setup", "Language", vl614::SettingOfLanguage(other));
   }
   QDialog::accept();
 }

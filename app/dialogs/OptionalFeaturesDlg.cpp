@@ -155,12 +155,12 @@ void COptionalFeaturesDlg::showEvent(QShowEvent* event) {
 
 void COptionalFeaturesDlg::InitDialog() {
   const vl614::RadioImage empty{};
-  const vl614::FeatureValues values = vl614::ReadFeatures(m_image ? *m_image : empty, app::TheSession().IsChinese());
+  const vl614::FeatureValues values = vl614::ReadFeatures(m_image ? *m_image : empty, app::TheSession().DisplayLanguage());
   for (FieldId id : vl614::FeatureControls()) {
     const vl614::FieldValue& v = values[id];
     if (QComboBox* list = List(id)) {
       list->clear();
-      for (const std::string& entry : vl614::FieldEntries(id, app::TheSession().IsChinese())) list->addItem(QString::fromStdString(entry));
+      for (const std::string& entry : vl614::FieldEntries(id, app::TheSession().DisplayLanguage())) list->addItem(QString::fromStdString(entry));
       list->setCurrentIndex(v.index);  // -1: a value without an entry shows no selection
     } else if (QCheckBox* check = CheckBox(id)) {
       check->setChecked(v.checked);
@@ -179,7 +179,7 @@ void COptionalFeaturesDlg::accept() {
     QDialog::accept();
     return;
   }
-  vl614::FeatureValues values = vl614::ReadFeatures(*m_image, app::TheSession().IsChinese());
+  vl614::FeatureValues values = vl614::ReadFeatures(*m_image, app::TheSession().DisplayLanguage());
   for (FieldId id : vl614::FeatureControls()) {
     vl614::FieldValue& v = values[id];
     if (QComboBox* list = List(id)) {

@@ -167,7 +167,7 @@ void CScanInfoDlg::InitDialog() {
   {
     const QSignalBlocker block(m_priority);
     m_priority->clear();
-    for (const std::string& e : vl614::PriorityEntries(app::TheSession().IsChinese())) m_priority->addItem(QString::fromStdString(e));
+    for (const std::string& e : vl614::PriorityEntries(app::TheSession().DisplayLanguage())) m_priority->addItem(QString::fromStdString(e));
     m_priority->setCurrentIndex(m_values.priority);
   }
   FillRevert(m_values.priority);
@@ -180,7 +180,7 @@ void CScanInfoDlg::InitDialog() {
 
 void CScanInfoDlg::FillRevert(int priority) {
   m_revert->clear();
-  for (const std::string& e : vl614::RevertEntries(priority, app::TheSession().IsChinese())) m_revert->addItem(QString::fromStdString(e));
+  for (const std::string& e : vl614::RevertEntries(priority, app::TheSession().DisplayLanguage())) m_revert->addItem(QString::fromStdString(e));
 }
 
 void CScanInfoDlg::SetEnabledStates(int priority) {
@@ -275,7 +275,7 @@ void CScanInfoDlg::accept() {
   for (QLineEdit* box : {m_lookBackA, m_lookBackB, m_dropout, m_dwell}) {
     if (ReadBox(box)) continue;
     const bool whole = !IsLookBack(box);
-    app::MessageBox(this, QString::fromStdString(vl614::NumberFormatMessage(whole, app::TheSession().IsChinese())), app::ApplicationTitle(),
+    app::MessageBox(this, QString::fromStdString(vl614::NumberFormatMessage(whole, app::TheSession().DisplayLanguage())), app::ApplicationTitle(),
                     QMessageBox::Ok, QMessageBox::Warning);
     if (box->isEnabled()) {
       box->setFocus(Qt::OtherFocusReason);
@@ -294,7 +294,7 @@ void CScanInfoDlg::accept() {
     // The selected part of the box goes; the dialog stays open.
     if (m_channel->hasSelectedText()) m_channel->insert(QString());
     m_values.priorityChannel = m_channel->text().toStdString();
-    app::MessageBox(this, QString::fromStdString(vl614::PriorityChannelMessage(app::TheSession().IsChinese())), app::ApplicationTitle(),
+    app::MessageBox(this, QString::fromStdString(vl614::PriorityChannelMessage(app::TheSession().DisplayLanguage())), app::ApplicationTitle(),
                     QMessageBox::Ok, QMessageBox::Warning);
     m_channel->setFocus(Qt::OtherFocusReason);
     m_channel->selectAll();

@@ -28,7 +28,7 @@ void CProgramDoc::OnNewDocument() {
 bool CProgramDoc::OnOpenDocument(const QString& path, QString* error) {
   const bool wasModified = IsModified();
   std::string why;
-  if (!m_doc.Open(QFile::encodeName(path).toStdString(), why, app::TheSession().IsChinese())) {
+  if (!m_doc.Open(QFile::encodeName(path).toStdString(), why, app::TheSession().DisplayLanguage())) {
     if (error) *error = QString::fromStdString(why);
     return false;
   }
@@ -43,7 +43,7 @@ bool CProgramDoc::OnOpenDocument(const QString& path, QString* error) {
 bool CProgramDoc::OnSaveDocument(const QString& path, QString* error) {
   const bool wasModified = IsModified();
   std::string why;
-  if (!m_doc.Save(QFile::encodeName(path).toStdString(), why, app::TheSession().IsChinese())) {
+  if (!m_doc.Save(QFile::encodeName(path).toStdString(), why, app::TheSession().DisplayLanguage())) {
     if (error) *error = QString::fromStdString(why);
     return false;
   }
@@ -60,14 +60,14 @@ QString CProgramDoc::DisplayName() const {
 }
 
 void CProgramDoc::DecodeImage() {
-  m_doc.Decode(app::TheSession().IsChinese());
+  m_doc.Decode(app::TheSession().DisplayLanguage());
   m_doc.SyncBandTypeField(RegistryStoreInstance(), vl614::RegistryAppName(app::TheSession().iniFile));
   emit tableReplaced();
   SetTitleFor(m_doc.Band());
 }
 
 void CProgramDoc::SetTitleFor(const vl614::BandState& band) {
-  m_mainTitle = QString::fromStdString(vl614::DecodedTitle(app::TheSession().iniFile, app::TheSession().language, band, app::TheSession().IsChinese()));
+  m_mainTitle = QString::fromStdString(vl614::DecodedTitle(app::TheSession().iniFile, app::TheSession().language, band, app::TheSession().DisplayLanguage()));
   emit titleChanged(m_mainTitle);
 }
 
@@ -84,7 +84,7 @@ int CProgramDoc::CommitCell(int row, int col, const QString& text) {
   int message = 0;
   {
     const auto undo = RecordUndo(tr("Edit Cell"));
-    message = m_doc.CommitCell(row, col, text.toStdString(), app::TheSession().IsChinese());
+    message = m_doc.CommitCell(row, col, text.toStdString(), app::TheSession().DisplayLanguage());
   }
   if (m_doc.Table() != before) emit cellsChanged();
   if (IsModified() != wasModified) emit modifiedChanged(IsModified());

@@ -28,7 +28,7 @@ CChannelListDlg::CChannelListDlg(const vl614::ChannelListImport& result, const v
   about->setWordWrap(true);
   layout->addWidget(about);
 
-  const auto& titles = vl614::ColumnTitles(app::TheSession().IsChinese());
+  const auto& titles = vl614::ColumnTitles(app::TheSession().DisplayLanguage());
   m_preview = new QTableWidget(vl614::kTableRows, vl614::kTableCols + 1, this);
   m_preview->setObjectName(QStringLiteral("preview"));
   m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);

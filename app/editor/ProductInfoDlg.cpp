@@ -239,7 +239,7 @@ void CProductInfoDlg::accept() {
 
   const std::string title =
       vl614::BuildTitle(app::TheSession().iniFile.Text(app::TheSession().iniFile.GetString(app::TheSession().language, "AppName", "")),
-                        m_type->currentText().toStdString(), state.lowMHz, state.highMHz, app::TheSession().IsChinese(),
+                        m_type->currentText().toStdString(), state.lowMHz, state.highMHz, app::TheSession().DisplayLanguage(),
                         vl614::TitleForm::ProductInfo);
   m_title = QString::fromStdString(title);
   app::SetMainWindowTitle(m_title);

@@ -43,7 +43,7 @@ QSize DialogUnits(const QFont& font, int dluX, int dluY) {
 }
 
 
-QString StringTableText(int id) { return QString::fromUtf8(vl614::StringText(id, app::TheSession().IsChinese())); }
+QString StringTableText(int id) { return QString::fromUtf8(vl614::StringText(id, app::TheSession().DisplayLanguage())); }
 
 // True when `editor` holds the keyboard focus of its window: it has the
 // focus now, or it gets it back when its window is active again (while a
@@ -126,7 +126,7 @@ QComboBox* CProgramView::CreateList(int id, bool scrollBar) {
 }
 
 void CProgramView::LayoutGrid() {
-  m_toneList = vl614::BuildToneList(app::TheSession().IsChinese());
+  m_toneList = vl614::BuildToneList(app::TheSession().DisplayLanguage());
   m_grid->SetForeColorFixed(kFixedTextColor);
 
   auto createEdit = [this](int id) {
@@ -155,9 +155,9 @@ void CProgramView::LayoutGrid() {
   }
   for (int col = vl614::kColPower; col <= vl614::kColWidth; ++col) {
     auto* list = static_cast<QComboBox*>(EditorForColumn(col));
-    for (const std::string& value : vl614::ColumnValues(col, app::TheSession().IsChinese())) list->addItem(QString::fromStdString(value));
+    for (const std::string& value : vl614::ColumnValues(col, app::TheSession().DisplayLanguage())) list->addItem(QString::fromStdString(value));
   }
-  const auto& titles = vl614::ColumnTitles(app::TheSession().IsChinese());
+  const auto& titles = vl614::ColumnTitles(app::TheSession().DisplayLanguage());
   for (int col = 0; col < kGridCols; ++col) m_grid->SetTextMatrix(0, col, QString::fromUtf8(titles[std::size_t(col)]));
   for (int row = 1; row < kGridRows; ++row) m_grid->SetTextMatrix(row, 0, QString::asprintf("%2d", row));
   for (int col = 0; col < kGridCols; ++col) m_grid->SetColAlignment(col, 4);

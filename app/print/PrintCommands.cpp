@@ -113,7 +113,7 @@ std::optional<DocumentReport> ActiveDocumentReport(const PrintTarget& target) {
   DocumentReport report;
   report.image = doc->Image();
   report.table = doc->Table();
-  report.chinese = app::TheSession().IsChinese();
+  report.language = app::TheSession().DisplayLanguage();
   report.copyrightsOwner = vl614::IniText(app::TheSession().iniFile.GetString(app::TheSession().language, "Copyrights Owner", ""));
   // A new document has no file yet: its proposed name (or its title) in the
   // current folder, where Save As proposes it too.

@@ -33,11 +33,11 @@ struct PrintTarget {
 struct DocumentReport {
   vl614::RadioImage image{};
   vl614::ChannelTable table;
-  bool chinese = false;
+  vl614::Language language = vl614::Language::English;
   std::string copyrightsOwner;
   QString title;     // document name (print job and PDF title)
   QString pdfPath;   // where a PDF of it is proposed: beside the document
-  vl614::print::ReportSource Source() const { return {&image, &table, chinese, copyrightsOwner}; }
+  vl614::print::ReportSource Source() const { return {&image, &table, language, copyrightsOwner}; }
   // The pages for a device (its printable area and its fonts).
   vl614::print::Report LayoutFor(const QPaintDevice& device) const;
 };

@@ -122,7 +122,7 @@ bool CFleetDlg::CollectCodes(std::size_t count, std::vector<std::string>& codes)
     codes = vl614::link::ConsecutiveIdCodes(first, count);
   } else if (m_fromFile->isChecked()) {
     std::string error;
-    if (!vl614::link::ReadIdCodeList(QFile::encodeName(m_file->text()).toStdString(), count, codes, error, vl614::LanguageOf(app::TheSession().IsChinese()))) {
+    if (!vl614::link::ReadIdCodeList(QFile::encodeName(m_file->text()).toStdString(), count, codes, error, app::TheSession().DisplayLanguage())) {
       app::MessageBox(this, QString::fromStdString(error), windowTitle(), QMessageBox::Ok, QMessageBox::Warning);
       return false;
     }
@@ -168,7 +168,7 @@ void CFleetDlg::Start() {
   m_options.profile = TransferProfile();
   m_options.backup = BackupBeforeWrite();
   m_options.verify = VerifyAfterWrite();
-  m_options.chinese = app::TheSession().IsChinese();
+  m_options.language = app::TheSession().DisplayLanguage();
 
   m_start->setEnabled(false);
   for (QCheckBox* box : m_ports) box->setEnabled(false);
@@ -203,7 +203,7 @@ void CFleetDlg::Start() {
       const QString port = ports[radio];
       return job.Ask([self, port] {
         const QString text =
-            port + QStringLiteral(": ") + QString::fromUtf8(vl614::StringText(vl614::kStrCommError, app::TheSession().IsChinese()));
+            port + QStringLiteral(": ") + QString::fromUtf8(vl614::StringText(vl614::kStrCommError, app::TheSession().DisplayLanguage()));
         return app::MessageBox(self, text, app::ApplicationTitle(), QMessageBox::Retry | QMessageBox::Cancel,
                                QMessageBox::Warning) == QMessageBox::Retry
                    ? vl614::link::CommErrorChoice::Retry

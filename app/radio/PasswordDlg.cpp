@@ -133,7 +133,7 @@ void CPasswordDlg::OnExchangeEnded(bool change, vl614::RadioImage image, vl614::
     m_doc->SetModified(true);
   }
   SetBusy(false);
-  const std::string text = vl614::link::PasswordMessage(result, change, app::TheSession().IsChinese());
+  const std::string text = vl614::link::PasswordMessage(result, change, app::TheSession().DisplayLanguage());
   if (!text.empty()) Message(QString::fromStdString(text));
   if (result.ok() && !change) ShowUserPassword();
   emit exchangeEnded();

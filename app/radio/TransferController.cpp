@@ -98,7 +98,7 @@ void CTransferController::OnStartRequested() {
   options.profile = TransferProfile();
   options.backup = direction == vl614::link::Direction::Write && BackupBeforeWrite();
   options.verify = direction == vl614::link::Direction::Write && VerifyAfterWrite();
-  options.chinese = app::TheSession().IsChinese();
+  options.language = app::TheSession().DisplayLanguage();
   const std::string device = vl614::link::ResolvePortDevice(app::TheSession().portPath, app::TheSession().iniFile);
   const std::string port = app::TheSession().portPath;
   const vl614::RadioImage image = m_doc->Image();
@@ -112,7 +112,7 @@ void CTransferController::OnStartRequested() {
   // controller, is alive.
   const CRadioJob::Question ask = [this] {
     QWidget* parent = m_processDlg ? static_cast<QWidget*>(m_processDlg.data()) : m_owner;
-    const int answer = app::MessageBox(parent, QString::fromUtf8(vl614::StringText(vl614::kStrCommError, app::TheSession().IsChinese())),
+    const int answer = app::MessageBox(parent, QString::fromUtf8(vl614::StringText(vl614::kStrCommError, app::TheSession().DisplayLanguage())),
                                        app::ApplicationTitle(), QMessageBox::Retry | QMessageBox::Cancel,
                                        QMessageBox::Warning);
     return answer == QMessageBox::Retry ? vl614::link::CommErrorChoice::Retry : vl614::link::CommErrorChoice::Cancel;

@@ -49,12 +49,12 @@ bool ImportChannelsFrom(QWidget* parent, CProgramDoc* doc, CProgramView* view, c
   // The table the import starts from is the one shown.
   if (view && !view->CommitCellEdit()) return false;
   std::string text, why;
-  if (!vl614::ReadChannelListFile(QFile::encodeName(path).toStdString(), text, why, app::TheSession().IsChinese())) {
+  if (!vl614::ReadChannelListFile(QFile::encodeName(path).toStdString(), text, why, app::TheSession().DisplayLanguage())) {
     Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to read the channel list."), path, QString::fromStdString(why));
     return false;
   }
   vl614::ChannelListImport result;
-  if (!vl614::ImportChannelList(text, doc->Table(), doc->Band(), vl614::LanguageOf(app::TheSession().IsChinese()), result, why)) {
+  if (!vl614::ImportChannelList(text, doc->Table(), doc->Band(), app::TheSession().DisplayLanguage(), result, why)) {
     Fail(parent, QCoreApplication::translate("DocumentCommands", "This file is no channel list this program can read."), path, QString::fromStdString(why));
     return false;
   }
@@ -112,7 +112,7 @@ void CompareWithFileAt(QWidget* parent, CProgramDoc* doc, CProgramView* view, co
   // What the document holds now: the open edit committed, the table encoded.
   if (view) view->CommitCellEdit();
   doc->EncodeImage();
-  const auto differences = vl614::CompareImages(doc->Image(), other.Image(), vl614::LanguageOf(app::TheSession().IsChinese()));
+  const auto differences = vl614::CompareImages(doc->Image(), other.Image(), app::TheSession().DisplayLanguage());
   QString name = doc->FilePath().isEmpty() ? doc->ProposedName() : QFileInfo(doc->FilePath()).fileName();
   if (name.isEmpty()) name = QCoreApplication::translate("DocumentCommands", "This document");
   CCompareDlg dialog(differences, name, QFileInfo(path).fileName(), parent);

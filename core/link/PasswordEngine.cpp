@@ -44,8 +44,7 @@ bool Acknowledged(PortIo& port) {
 
 }  // namespace
 
-std::string PasswordMessage(const PasswordResult& r, bool isChange, bool chinese) {
-  const Language language = LanguageOf(chinese);
+std::string PasswordMessage(const PasswordResult& r, bool isChange, Language language) {
   switch (r.outcome) {
     case PasswordOutcome::Ok: return isChange ? Format(MessageId::PasswordChanged, language) : "";
     case PasswordOutcome::PortError: return Format(MessageId::PasswordPortError, language);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "messages/Language.h"
 #include "link/SerialPort.h"
 #include "model/RadioImage.h"
 
@@ -25,7 +26,7 @@ struct PasswordResult {
 };
 
 // The message box text of an exchange's end ("" for a successful Query).
-std::string PasswordMessage(const PasswordResult& result, bool isChange, bool chinese);
+std::string PasswordMessage(const PasswordResult& result, bool isChange, Language language);
 
 // Query: on success the document's offsets 440-447 hold the radio's block.
 // The bytes are copied before the last acknowledgement, so a missing one

@@ -132,18 +132,17 @@ fs::path SaveBackup(const fs::path& folder, const std::string& port, const Radio
 }
 
 std::vector<FieldDifference> ReadBackDifferences(const RadioImage& document, const RadioImage& radio,
-                                                 int loginType, bool chinese) {
+                                                 int loginType, Language language) {
   RadioImage back = radio;
   // What the write did not send cannot differ.
   for (std::size_t block = 0; block < kRadioBytes; block += kBlockSize)
     if (!LoginWritesBlock(loginType, block))
       std::copy_n(document.begin() + static_cast<std::ptrdiff_t>(block), kBlockSize,
                   back.begin() + static_cast<std::ptrdiff_t>(block));
-  return CompareImages(back, document, LanguageOf(chinese), kRadioRows);
+  return CompareImages(back, document, language, kRadioRows);
 }
 
-std::string DescribeReadBack(const FieldDifference& d, bool chinese) {
-  const Language language = LanguageOf(chinese);
+std::string DescribeReadBack(const FieldDifference& d, Language language) {
   const std::string empty = Format(MessageId::Empty, language);
   return Format(MessageId::ReadBackLine, language,
                 {d.label, d.first.empty() ? empty : d.first, d.second.empty() ? empty : d.second});
@@ -180,7 +179,7 @@ JobResult RunRadioJob(const std::string& device, const std::string& port, const 
   if (o.verify) {
     RadioImage back = image;
     if (!run(JobStep::Verify, Direction::Read, back)) return r;
-    r.differences = ReadBackDifferences(image, back, o.loginType, o.chinese);
+    r.differences = ReadBackDifferences(image, back, o.loginType, o.language);
   }
   return r;
 }
@@ -191,11 +190,11 @@ bool LeftPartialImage(const JobResult& r, const JobOptions& o) {
 
 std::string JobMessage(const JobResult& r, const JobOptions& o) {
   if (r.ok()) return "";
-  const Language language = LanguageOf(o.chinese);
+  const Language language = o.language;
   if (!r.backupError.empty()) return Format(MessageId::JobBackupNotSaved, language, {r.backupError});
   if (!r.transfer.ok()) {
     const Direction shown = r.step == JobStep::Transfer ? o.direction : Direction::Read;
-    std::string text = TransferMessage(r.transfer, shown, LanguageOf(o.chinese));
+    std::string text = TransferMessage(r.transfer, shown, o.language);
     if (text.empty()) text = Format(MessageId::JobCancelled, language);  // before the radio took anything
     if (r.step == JobStep::Backup)
       text = Format(MessageId::JobBackupReadFailed, language, {text});
@@ -204,7 +203,7 @@ std::string JobMessage(const JobResult& r, const JobOptions& o) {
     return text;
   }
   std::string text = Format(MessageId::JobReadBackDiffers, language);
-  for (const auto& d : r.differences) text += "\n" + DescribeReadBack(d, o.chinese);
+  for (const auto& d : r.differences) text += "\n" + DescribeReadBack(d, o.language);
   return text;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/Language.h"
 #include "link/TransferEngine.h"
 #include "model/Compare.h"
 #include "model/RadioImage.h"
@@ -50,9 +51,9 @@ std::filesystem::path SaveBackup(const std::filesystem::path& folder, const std:
 // Each difference names the field; `first` is the radio's value, `second`
 // the document's.
 std::vector<FieldDifference> ReadBackDifferences(const RadioImage& document, const RadioImage& radio,
-                                                 int loginType, bool chinese);
+                                                 int loginType, Language language);
 // "CH 5 Tx Frequency: radio 146.53000, document 146.52500".
-std::string DescribeReadBack(const FieldDifference& d, bool chinese);
+std::string DescribeReadBack(const FieldDifference& d, Language language);
 
 // One radio's job: a read, or a write with an optional backup read before
 // it and an optional read-back after it. Each step is a complete exchange
@@ -68,7 +69,7 @@ struct JobOptions {
   std::filesystem::path backupFolder;    // empty: DefaultBackupFolder()
   std::filesystem::path documentFile;    // the file being written, never pruned as a backup
   bool verify = false;                   // writes only
-  bool chinese = false;                  // language of the differences
+  Language language = Language::English;                  // language of the differences
 };
 
 struct JobCallbacks {

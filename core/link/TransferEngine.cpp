@@ -224,25 +224,24 @@ bool LeftPartialImage(const TransferResult& r, Direction direction) {
 }
 
 std::string TransferMessage(const TransferResult& r, Direction direction, Language language) {
-  const bool chinese = IsChinese(language);
   switch (r.outcome) {
     case TransferOutcome::Success: return "";
     case TransferOutcome::Cancelled:
       if (!LeftPartialImage(r, direction)) return "";
       return std::string(Text(MessageId::TransferWriteCancelled, language));
     case TransferOutcome::PortError: {
-      const std::string text = StringText(kStrPortOpen, chinese);
+      const std::string text = StringText(kStrPortOpen, language);
       if (r.portReason.empty()) return text;
       return Format(MessageId::WithReason, language, {text, r.portReason});
     }
-    case TransferOutcome::CommErrorCancelled: return StringText(kStrCommError, chinese);
-    case TransferOutcome::ProgramInterrupt: return StringText(kStrInterrupt, chinese);
+    case TransferOutcome::CommErrorCancelled: return StringText(kStrCommError, language);
+    case TransferOutcome::ProgramInterrupt: return StringText(kStrInterrupt, language);
     case TransferOutcome::PasswordError: return std::string(Text(MessageId::TransferPasswordError, language));
     case TransferOutcome::BrokenExchange: {
       char hex[16];
       std::snprintf(hex, sizeof hex, "%03X", r.blockAddress);
       const std::string text = Format(MessageId::TransferBrokenAt, language,
-                                      {StringText(kStrNotEnoughBytes, chinese), std::to_string(r.blockAddress), hex});
+                                      {StringText(kStrNotEnoughBytes, language), std::to_string(r.blockAddress), hex});
       if (direction != Direction::Write) return text;
       return Format(MessageId::TransferPartialImage, language, {text});
     }

@@ -1,5 +1,6 @@
 #include "messages/Messages.h"
 
+#include <array>
 #include <cstddef>
 #include <iterator>
 
@@ -109,6 +110,20 @@ constexpr Entry kMessages[] = {
     {MessageId::FileIsInput, "{1} would replace {2}, which this command reads; name another file",
      "{1}会覆盖本命令读取的文件 {2}，请换一个文件名"},
     {MessageId::FileTooLarge, "{1} is larger than {2} and is not read", "{1}大于 {2}，不予读取"},
+    {MessageId::FileNotImage, "{1} is not a radio image: it holds {2} bytes, an image has {3}",
+     "{1}不是电台数据文件：它有 {2} 字节，数据文件应有 {3} 字节"},
+    {MessageId::ReasonPermission, "permission denied", "权限不足"},
+    {MessageId::ReasonNotPermitted, "operation not permitted", "权限不足"},
+    {MessageId::ReasonMissing, "no such file or directory", "不存在"},
+    {MessageId::ReasonDiskFull, "no space left on device", "磁盘空间不足"},
+    {MessageId::ReasonQuota, "disk quota exceeded", "超出磁盘配额"},
+    {MessageId::ReasonReadOnlySystem, "read-only file system", "只读文件系统"},
+    {MessageId::ReasonIo, "input/output error", "输入输出错误"},
+    {MessageId::ReasonNotFolderInPath, "not a directory", "路径中有一项不是文件夹"},
+    {MessageId::ReasonIsFolder, "is a directory", "是文件夹"},
+    {MessageId::ReasonLinkLoop, "too many levels of symbolic links", "符号链接层次太多"},
+    {MessageId::ReasonNameTooLong, "file name too long", "文件名太长"},
+    {MessageId::ReasonBusy, "device or resource busy", "正被占用"},
     {MessageId::WithReason, "{1} ({2})", "{1}（{2}）"},
     {MessageId::TransferWriteCancelled,
      "The write was cancelled: the radio now holds part of the document and part of what it held before. "
@@ -120,6 +135,28 @@ constexpr Entry kMessages[] = {
     {MessageId::IdListTooLarge, "{1} is larger than {2} KiB; it is not a list of ID codes", "{1} 超过 {2} KiB，不是 ID 码列表"},
     {MessageId::IdListBadCode, "{1}, line {2}: the ID code {3} {4}", "{1}，第 {2} 行：ID 码{3}{4}"},
     {MessageId::IdListTooShort, "{1} has {2} ID codes for {3} radios", "{1} 只有 {2} 个 ID 码，电台有 {3} 台"},
+    {MessageId::ImportRowRefused, "line {1}: {2}", "第 {1} 行：{2}"},
+    {MessageId::ImportCellRefused, "line {1}, column {2}", "第 {1} 行：{2}"},
+    {MessageId::ImportMoreRefused, " (and {1} more rows refused)", "（另有 {1} 行无法导入）"},
+    {MessageId::ImportNothingTakenOne, "1 row refused, nothing imported (--skip-bad imports the rest)",
+     "1 行无法导入，文件未改动（--skip-bad 导入其余各行）"},
+    {MessageId::ImportNothingTakenMany, "{1} rows refused, nothing imported (--skip-bad imports the rest)",
+     "{1} 行无法导入，文件未改动（--skip-bad 导入其余各行）"},
+    {MessageId::ImportTakenOne, "imported 1 channel", "已导入 1 个信道"},
+    {MessageId::ImportTakenMany, "imported {1} channels", "已导入 {1} 个信道"},
+    {MessageId::ImportSkippedOne, ", skipped 1 row", "，跳过 1 行"},
+    {MessageId::ImportSkippedMany, ", skipped {1} rows", "，跳过 {1} 行"},
+    {MessageId::ImportBusyLockKeptOne, "the multi-radio layout has no Busy Lock: channel {1} keeps the document's own",
+     "多机型格式没有繁忙锁定列：信道 {1} 保留文档中原有的繁忙锁定"},
+    {MessageId::ImportBusyLockKeptMany, "the multi-radio layout has no Busy Lock: channels {1} keep the document's own",
+     "多机型格式没有繁忙锁定列：信道 {1} 保留文档中原有的繁忙锁定"},
+    {MessageId::ExportBusyLockLostOne,
+     "note: the multi-radio layout has no Busy Lock; the Busy Lock of channel {1} is not in the file",
+     "注意：多机型格式没有繁忙锁定列，信道 {1} 的繁忙锁定不会写入文件"},
+    {MessageId::ExportBusyLockLostMany,
+     "note: the multi-radio layout has no Busy Lock; the Busy Lock of channels {1} is not in the file",
+     "注意：多机型格式没有繁忙锁定列，信道 {1} 的繁忙锁定不会写入文件"},
+    {MessageId::CablePortUnusable, "the current port cannot be used", "当前端口不可用"},
     {MessageId::CableHolder, "{1} (pid {2})", "{1}（进程 {2}）"},
     {MessageId::CableDriver, "driver {1}", "驱动 {1}"},
     {MessageId::CableUsable, "usable", "可以使用"},
@@ -178,8 +215,22 @@ constexpr Entry kMessages[] = {
      "太长：代码最多 {1} 个字节（ASCII 字符一个，汉字两个），此文本需 {2} 个"},
     {MessageId::CellNone, "None", "无"},
     {MessageId::CellHigh, "High", "高"},
+    {MessageId::CellLow, "Low", "低"},
+    {MessageId::CellYes, "Yes", "有"},
     {MessageId::CellNo, "No", "无"},
+    {MessageId::CellCarrier, "Carrier", "载波"},
+    {MessageId::CellQtDqt, "QT/DQT", "QT/DQT"},
     {MessageId::CellWide, "Wide", "宽"},
+    {MessageId::CellNarrow, "Narrow", "窄"},
+    {MessageId::ColumnChannel, "CH", "信道"},
+    {MessageId::ColumnRx, "Rx Frequency", "接收频率"},
+    {MessageId::ColumnTx, "Tx Frequency", "发射频率"},
+    {MessageId::ColumnDecode, "QT/DQT Dec", "QT/DQT解码"},
+    {MessageId::ColumnEncode, "QT/DQT Enc", "QT/DQT编码"},
+    {MessageId::ColumnPower, "Power", "功率"},
+    {MessageId::ColumnScanAdd, "Scan Add", "扫描添加"},
+    {MessageId::ColumnBusyLock, "Busy Lock", "繁忙锁定"},
+    {MessageId::ColumnWidth, "W/N", "宽/窄"},
     {MessageId::TitleType, "[ Type:", "[ 类型:"},
     {MessageId::TitleFrequency, "Fre:", "频率:"},
     {MessageId::ReportOption, "Option", "可选功能"},
@@ -196,12 +247,25 @@ constexpr Entry kMessages[] = {
     {MessageId::ReportWidth, "W/N:", "宽/窄:"},
 };
 
+constexpr auto kCount = static_cast<std::size_t>(MessageId::Count);
+
+// The catalogue indexed by id.
+const std::array<const Entry*, kCount>& ById() {
+  static const auto table = [] {
+    std::array<const Entry*, kCount> t{};
+    for (const Entry& e : kMessages) t[static_cast<std::size_t>(e.id)] = &e;
+    return t;
+  }();
+  return table;
+}
+
 }  // namespace
 
 std::string_view Text(MessageId id, Language language) {
-  for (const Entry& e : kMessages)
-    if (e.id == id) return language == Language::Chinese ? e.chinese : e.english;
-  return {};
+  const auto i = static_cast<std::size_t>(id);
+  const Entry* e = i < kCount ? ById()[i] : nullptr;
+  if (!e) return {};
+  return language == Language::Chinese ? e->chinese : e->english;
 }
 
 std::string Format(MessageId id, Language language, std::initializer_list<std::string_view> args) {

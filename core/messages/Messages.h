@@ -99,6 +99,20 @@ enum class MessageId {
   FileNotRegular,
   FileIsInput,            // {2} the file the command reads
   FileTooLarge,           // {2} the size limit
+  FileNotImage,           // {2} its size, {3} an image's size
+  // reasons of a failed file operation
+  ReasonPermission,
+  ReasonNotPermitted,
+  ReasonMissing,
+  ReasonDiskFull,
+  ReasonQuota,
+  ReasonReadOnlySystem,
+  ReasonIo,
+  ReasonNotFolderInPath,
+  ReasonIsFolder,
+  ReasonLinkLoop,
+  ReasonNameTooLong,
+  ReasonBusy,
   // transfers
   WithReason,             // {1} message, {2} reason
   TransferWriteCancelled,
@@ -109,7 +123,22 @@ enum class MessageId {
   IdListTooLarge,         // {1} file, {2} KiB
   IdListBadCode,          // {1} file, {2} line, {3} quoted code, {4} why
   IdListTooShort,         // {1} file, {2} codes, {3} radios
+  // channel lists taken into or written from a document
+  ImportRowRefused,       // {1} line, {2} why
+  ImportCellRefused,      // {1} line, {2} column: why
+  ImportMoreRefused,      // {1} further rows
+  ImportNothingTakenOne,
+  ImportNothingTakenMany, // {1} rows
+  ImportTakenOne,
+  ImportTakenMany,        // {1} channels
+  ImportSkippedOne,
+  ImportSkippedMany,      // {1} rows
+  ImportBusyLockKeptOne,  // {1} channel
+  ImportBusyLockKeptMany, // {1} channels
+  ExportBusyLockLostOne,  // {1} channel
+  ExportBusyLockLostMany, // {1} channels
   // the connection check
+  CablePortUnusable,
   CableHolder,            // {1} program, {2} pid
   CableDriver,            // {1} driver
   CableUsable,
@@ -155,11 +184,26 @@ enum class MessageId {
   // ID and stun codes
   CodeNotGbk,
   CodeTooLong,            // {1} bytes a code holds, {2} bytes the text takes
-  // channel cells
+  // channel cells (a busy lock that is off says Off)
   CellNone,
   CellHigh,
+  CellLow,
+  CellYes,
   CellNo,
+  CellCarrier,
+  CellQtDqt,
   CellWide,
+  CellNarrow,
+  // channel column titles
+  ColumnChannel,
+  ColumnRx,
+  ColumnTx,
+  ColumnDecode,
+  ColumnEncode,
+  ColumnPower,
+  ColumnScanAdd,
+  ColumnBusyLock,
+  ColumnWidth,
   // the main window's title
   TitleType,
   TitleFrequency,
@@ -176,6 +220,7 @@ enum class MessageId {
   ReportScan,
   ReportLock,
   ReportWidth,
+  Count  // not a message: the number of ids
 };
 
 // The text of `id` in `language`, arguments not filled in.

@@ -32,14 +32,14 @@ void EncodeBandEdges(RadioImage& image, int low, int high) {
 }
 
 std::string BuildTitle(const std::string& appName, const std::string& typeName, int lowMHz,
-                       int highMHz, bool chinese, TitleForm form) {
+                       int highMHz, Language language, TitleForm form) {
   const bool two = form == TitleForm::AfterDecode;
   std::string title = appName;
   title += two ? "  " : " ";
-  title += Text(MessageId::TitleType, LanguageOf(chinese));
+  title += Text(MessageId::TitleType, language);
   title += typeName;
   title += two ? "  " : " ";
-  title += Text(MessageId::TitleFrequency, LanguageOf(chinese));
+  title += Text(MessageId::TitleFrequency, language);
   char band[64];
   std::snprintf(band, sizeof band, "%d - %dMHz", lowMHz, highMHz);
   title += band;

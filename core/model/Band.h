@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "messages/Language.h"
 #include "model/RadioImage.h"
 
 namespace vl614 {
@@ -29,7 +30,7 @@ enum class TitleForm {
 // appName, then the type label and name, the band label, "%d - %dMHz" and " ]".
 // All texts UTF-8.
 std::string BuildTitle(const std::string& appName, const std::string& typeName, int lowMHz,
-                       int highMHz, bool chinese, TitleForm form);
+                       int highMHz, Language language, TitleForm form);
 
 // Parses "%d-%dMHz" the way sscanf does: edges it cannot read stay unchanged.
 // Returns how many of the two numbers were read.

@@ -26,8 +26,8 @@ TypedFrequency ParseFrequency(std::string_view typed, const BandState& band) {
   return f;
 }
 
-std::string NewChannelDefault(int col, bool chinese) {
-  auto T = [chinese](MessageId id) { return std::string(Text(id, LanguageOf(chinese))); };
+std::string NewChannelDefault(int col, Language language) {
+  auto T = [language](MessageId id) { return std::string(Text(id, language)); };
   switch (col) {
     case kColDecode:
     case kColEncode: return T(MessageId::CellNone);
@@ -46,7 +46,7 @@ int MessageFor(FreqCheck check) {
 }  // namespace
 
 int CommitCell(ChannelTable& table, int row, int col, const std::string& editorText,
-               const BandState& band, bool chinese) {
+               const BandState& band, Language language) {
   const std::string oldRx = table.at(row, kColRx);
   const std::string oldTx = table.at(row, kColTx);
   if (col == kColRx) {
@@ -59,7 +59,7 @@ int CommitCell(ChannelTable& table, int row, int col, const std::string& editorT
     table.at(row, kColRx) = f.text;
     if (oldRx.empty()) {
       table.at(row, kColTx) = f.text;
-      for (int c = kColDecode; c <= kColWidth; ++c) table.at(row, c) = NewChannelDefault(c, chinese);
+      for (int c = kColDecode; c <= kColWidth; ++c) table.at(row, c) = NewChannelDefault(c, language);
     }
     return 0;
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "messages/Language.h"
 #include "model/Band.h"
 #include "model/ChannelCodec.h"
 #include "model/Texts.h"
@@ -25,13 +26,13 @@ struct TypedFrequency {
 TypedFrequency ParseFrequency(std::string_view typed, const BandState& band);
 
 // Texts a new channel gets in columns 3-8.
-std::string NewChannelDefault(int col, bool chinese);
+std::string NewChannelDefault(int col, Language language);
 
 // Commits `editorText` into cell (row, col). Returns 0, kMsgOutOfRange or
 // kMsgOffStep (the message to show before the table changes, already applied).
 // A rejected Rx leaves the whole row as it was; a rejected Tx leaves the Tx
 // cell as it was; nothing typed is lost.
 int CommitCell(ChannelTable& table, int row, int col, const std::string& editorText,
-               const BandState& band, bool chinese);
+               const BandState& band, Language language);
 
 }  // namespace vl614

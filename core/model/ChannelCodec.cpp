@@ -6,24 +6,19 @@
 #include "model/Decimal.h"
 #include "model/Frequency.h"
 #include "model/MemoryMap.h"
+#include "messages/Messages.h"
 #include "settings/RegistryStore.h"
 
 namespace vl614 {
 
 namespace {
 
-// Texts of the list cells: {English, Chinese}.
-struct Bilingual {
-  const char* en;
-  const char* zh;
-  const char* get(bool chinese) const { return chinese ? zh : en; }
-  bool is(const std::string& s) const { return s == en || s == zh; }
-};
-constexpr Bilingual kNone{"None", "无"};
-constexpr Bilingual kHigh{"High", "高"}, kLow{"Low", "低"};
-constexpr Bilingual kYes{"Yes", "有"}, kNo{"No", "无"};
-constexpr Bilingual kOff{"Off", "关"}, kCarrier{"Carrier", "载波"}, kQtDqt{"QT/DQT", "QT/DQT"};
-constexpr Bilingual kWide{"Wide", "宽"}, kNarrow{"Narrow", "窄"};
+// The list cells' texts come from the message catalogue; a cell read back
+// from a table may be in either language.
+std::string Cell(MessageId id, Language language) { return std::string(Text(id, language)); }
+bool IsCell(MessageId id, const std::string& s) {
+  return s == Text(id, Language::English) || s == Text(id, Language::Chinese);
+}
 
 constexpr std::array<const char*, 38> kCtcss = {
     "67.0",  "71.9",  "74.4",  "77.0",  "79.7",  "82.5",  "85.4",  "88.5",  "91.5",  "94.8",
@@ -58,12 +53,12 @@ std::string FormatFrequency(const std::uint8_t* bcd) {
   return Frequency(d).Text();
 }
 
-std::string DecodeTone(std::uint8_t lo, std::uint8_t hi, bool emptyChannel, bool chinese) {
+std::string DecodeTone(std::uint8_t lo, std::uint8_t hi, bool emptyChannel, Language language) {
   char buf[32];
   switch (hi) {
     case 0x00:
     case 0xFF:
-      return emptyChannel ? std::string() : kNone.get(chinese);
+      return emptyChannel ? std::string() : Cell(MessageId::CellNone, language);
     case 0x28:
     case 0x29:
       std::snprintf(buf, sizeof buf, "D%03dN", DecodeDcsLowByte(lo, hi & 1));
@@ -127,39 +122,39 @@ bool AnyChannelInUse(const RadioImage& image) {
   return false;
 }
 
-const std::array<const char*, 9>& ColumnTitles(bool chinese) {
-  static const std::array<const char*, 9> en = {"CH",        "Rx Frequency", "Tx Frequency",
-                                                "QT/DQT Dec", "QT/DQT Enc",   "Power",
-                                                "Scan Add",  "Busy Lock",    "W/N"};
-  static const std::array<const char*, 9> zh = {"信道",       "接收频率", "发射频率",
-                                                "QT/DQT解码", "QT/DQT编码", "功率",
-                                                "扫描添加",   "繁忙锁定", "宽/窄"};
-  return chinese ? zh : en;
+std::array<const char*, 9> ColumnTitles(Language language) {
+  static constexpr std::array<MessageId, 9> kIds = {
+      MessageId::ColumnChannel, MessageId::ColumnRx,    MessageId::ColumnTx,
+      MessageId::ColumnDecode,  MessageId::ColumnEncode, MessageId::ColumnPower,
+      MessageId::ColumnScanAdd, MessageId::ColumnBusyLock, MessageId::ColumnWidth};
+  std::array<const char*, 9> titles{};
+  for (std::size_t i = 0; i < kIds.size(); ++i) titles[i] = Text(kIds[i], language).data();
+  return titles;
 }
 
-std::string ColumnTitleLine(bool chinese, const std::string& separator) {
+std::string ColumnTitleLine(Language language, const std::string& separator) {
   std::string line;
-  for (const char* title : ColumnTitles(chinese)) line += (line.empty() ? "" : separator) + title;
+  for (const char* title : ColumnTitles(language)) line += (line.empty() ? "" : separator) + title;
   return line;
 }
 
-std::vector<std::string> ColumnValues(int col, bool chinese) {
+std::vector<std::string> ColumnValues(int col, Language language) {
   switch (col) {
-    case kColPower: return {kHigh.get(chinese), kLow.get(chinese)};
-    case kColScanAdd: return {kYes.get(chinese), kNo.get(chinese)};
-    case kColBusyLock: return {kOff.get(chinese), kCarrier.get(chinese), kQtDqt.get(chinese)};
-    case kColWidth: return {kWide.get(chinese), kNarrow.get(chinese)};
+    case kColPower: return {Cell(MessageId::CellHigh, language), Cell(MessageId::CellLow, language)};
+    case kColScanAdd: return {Cell(MessageId::CellYes, language), Cell(MessageId::CellNo, language)};
+    case kColBusyLock: return {Cell(MessageId::Off, language), Cell(MessageId::CellCarrier, language), Cell(MessageId::CellQtDqt, language)};
+    case kColWidth: return {Cell(MessageId::CellWide, language), Cell(MessageId::CellNarrow, language)};
     case kColDecode:
-    case kColEncode: return BuildToneList(chinese);
+    case kColEncode: return BuildToneList(language);
     default: return {};
   }
 }
 
 
-std::vector<std::string> BuildToneList(bool chinese) {
+std::vector<std::string> BuildToneList(Language language) {
   std::vector<std::string> list;
   list.reserve(1 + kCtcss.size() + 2 * kDcsList.size());
-  list.emplace_back(kNone.get(chinese));
+  list.emplace_back(Cell(MessageId::CellNone, language));
   for (const char* t : kCtcss) list.emplace_back(t);
   char buf[16];
   for (int c : kDcsList) {
@@ -194,7 +189,7 @@ std::uint8_t EncodeDcsLowByte(int code) {
   return lo;
 }
 
-ChannelTable DecodeChannels(const RadioImage& image, bool chinese) {
+ChannelTable DecodeChannels(const RadioImage& image, Language language) {
   ChannelTable table;
   for (int n = 1; n <= kTableRows; ++n) {
     const std::uint8_t* r = image.data() + map::ChannelOffset(n);
@@ -203,25 +198,25 @@ ChannelTable DecodeChannels(const RadioImage& image, bool chinese) {
     table.at(n, kColRx) = rx ? FormatFrequency(r + map::rec::kRx) : std::string();
     table.at(n, kColTx) = tx ? FormatFrequency(r + map::rec::kTx) : std::string();
     const bool empty = !rx || !tx;
-    table.at(n, kColDecode) = DecodeTone(r[8], r[9], empty, chinese);
-    table.at(n, kColEncode) = DecodeTone(r[10], r[11], empty, chinese);
+    table.at(n, kColDecode) = DecodeTone(r[8], r[9], empty, language);
+    table.at(n, kColEncode) = DecodeTone(r[10], r[11], empty, language);
     const std::uint8_t a = r[map::rec::kFlagsA], b = r[map::rec::kFlagsB];
     if (empty) {
       table.at(n, kColPower).clear();
       table.at(n, kColBusyLock).clear();
       table.at(n, kColWidth).clear();
     } else {
-      table.at(n, kColPower) = ((b & map::rec::kPowerHigh) ? kHigh : kLow).get(chinese);
+      table.at(n, kColPower) = Cell((b & map::rec::kPowerHigh) ? MessageId::CellHigh : MessageId::CellLow, language);
       const std::uint8_t busy = a & map::rec::kBusyMask;
-      table.at(n, kColBusyLock) = (busy == map::rec::kBusyOff       ? kOff
-                                   : busy == map::rec::kBusyCarrier ? kCarrier
-                                                                    : kQtDqt)
-                                      .get(chinese);
-      table.at(n, kColWidth) = ((b & map::rec::kWide) ? kWide : kNarrow).get(chinese);
+      table.at(n, kColBusyLock) = Cell(busy == map::rec::kBusyOff       ? MessageId::Off
+                                        : busy == map::rec::kBusyCarrier ? MessageId::CellCarrier
+                                                                         : MessageId::CellQtDqt,
+                                        language);
+      table.at(n, kColWidth) = Cell((b & map::rec::kWide) ? MessageId::CellWide : MessageId::CellNarrow, language);
     }
     const std::uint8_t flags = image[n <= 8 ? map::kScanAddLow : map::kScanAddHigh];
     const bool scan = flags & (1u << ((n - 1) % 8));
-    table.at(n, kColScanAdd) = scan ? kYes.get(chinese) : empty ? std::string() : kNo.get(chinese);
+    table.at(n, kColScanAdd) = scan ? Cell(MessageId::CellYes, language) : empty ? std::string() : Cell(MessageId::CellNo, language);
   }
   return table;
 }
@@ -234,28 +229,28 @@ void EncodeChannels(const ChannelTable& table, RadioImage& image) {
     EncodeTone(table.at(n, kColDecode), r + map::rec::kDecodeTone);
     EncodeTone(table.at(n, kColEncode), r + map::rec::kEncodeTone);
     std::uint8_t& b = r[map::rec::kFlagsB];
-    if (kHigh.is(table.at(n, kColPower))) b |= map::rec::kPowerHigh;
+    if (IsCell(MessageId::CellHigh, table.at(n, kColPower))) b |= map::rec::kPowerHigh;
     else b &= static_cast<std::uint8_t>(~map::rec::kPowerHigh);
     std::uint8_t& a = r[map::rec::kFlagsA];
     const std::string& busy = table.at(n, kColBusyLock);
-    std::uint8_t bits = kOff.is(busy) ? map::rec::kBusyOff
-                        : kCarrier.is(busy) ? map::rec::kBusyCarrier
+    std::uint8_t bits = IsCell(MessageId::Off, busy) ? map::rec::kBusyOff
+                        : IsCell(MessageId::CellCarrier, busy) ? map::rec::kBusyCarrier
                                             : map::rec::kBusyQt;
     a = static_cast<std::uint8_t>((a & ~map::rec::kBusyMask) | bits);
-    if (kWide.is(table.at(n, kColWidth))) b |= map::rec::kWide;
+    if (IsCell(MessageId::CellWide, table.at(n, kColWidth))) b |= map::rec::kWide;
     else b &= static_cast<std::uint8_t>(~map::rec::kWide);
   }
   image[map::kScanAddLow] = 0;
   image[map::kScanAddHigh] = 0;
   for (int n = 1; n <= kTableRows; ++n)
-    if (kYes.is(table.at(n, kColScanAdd)))
+    if (IsCell(MessageId::CellYes, table.at(n, kColScanAdd)))
       image[n <= 8 ? map::kScanAddLow : map::kScanAddHigh] |=
           static_cast<std::uint8_t>(1u << ((n - 1) % 8));
 }
 
-void DecodeImage(const RadioImage& image, bool chinese, ChannelTable& table, BandState& band) {
+void DecodeImage(const RadioImage& image, Language language, ChannelTable& table, BandState& band) {
   band = DecodeBandEdges(image);
-  table = DecodeChannels(image, chinese);
+  table = DecodeChannels(image, language);
 }
 
 void EncodeImage(const ChannelTable& table, const BandState& band, RadioImage& image) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/Language.h"
 #include "model/Band.h"
 #include "model/RadioImage.h"
 
@@ -42,18 +43,19 @@ struct ChannelTable {
   bool operator==(const ChannelTable&) const = default;
 };
 
-// Column titles, row 0 of the grid: index 0 is "CH", 1-8 the setting columns.
-const std::array<const char*, 9>& ColumnTitles(bool chinese);
+// Column titles, row 0 of the grid: index 0 is "CH", 1-8 the setting columns
+// (texts of the message catalogue, which live as long as the program).
+std::array<const char*, 9> ColumnTitles(Language language);
 
 // The titles joined by `separator` ("CH,Rx Frequency,...").
-std::string ColumnTitleLine(bool chinese, const std::string& separator);
+std::string ColumnTitleLine(Language language, const std::string& separator);
 
 // Values offered by the list columns 5-8 (in order) in the display language.
-std::vector<std::string> ColumnValues(int col, bool chinese);
+std::vector<std::string> ColumnValues(int col, Language language);
 
 
 // "None" (or its Chinese text), 38 CTCSS texts, 83 "D%03dN", 83 "D%03dI": 205.
-std::vector<std::string> BuildToneList(bool chinese);
+std::vector<std::string> BuildToneList(Language language);
 
 // (ninth bit, low byte) -> code as its octal digits read decimally (023 -> 23), 0 if unknown.
 int DecodeDcsLowByte(std::uint8_t lowByte, bool ninthBit);
@@ -68,12 +70,12 @@ bool ChannelHasRx(const RadioImage& image, int n);
 bool AnyChannelInUse(const RadioImage& image);
 
 // Image -> table. Only the channel cells; the band is DecodeBandEdges().
-ChannelTable DecodeChannels(const RadioImage& image, bool chinese);
+ChannelTable DecodeChannels(const RadioImage& image, Language language);
 // Table -> image: channel records and scan flags only the named bits and bytes.
 void EncodeChannels(const ChannelTable& table, RadioImage& image);
 
 // DecodeImage: table and band state from the image.
-void DecodeImage(const RadioImage& image, bool chinese, ChannelTable& table, BandState& band);
+void DecodeImage(const RadioImage& image, Language language, ChannelTable& table, BandState& band);
 // EncodeImage: band edges, channel records and scan flags into the image.
 void EncodeImage(const ChannelTable& table, const BandState& band, RadioImage& image);
 

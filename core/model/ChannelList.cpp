@@ -28,7 +28,7 @@ bool IsPlainNumber(const std::string& text) {
 // The index of `text` among a list column's values in either language; -1
 // when it is none of them.
 int ListIndex(int col, const std::string& text) {
-  for (bool zh : {false, true}) {
+  for (Language zh : {Language::English, Language::Chinese}) {
     const auto values = ColumnValues(col, zh);
     const auto it = std::find(values.begin(), values.end(), text);
     if (it != values.end()) return static_cast<int>(it - values.begin());
@@ -37,7 +37,7 @@ int ListIndex(int col, const std::string& text) {
 }
 
 std::string ListText(int col, int index, Language language) {
-  return ColumnValues(col, IsChinese(language)).at(static_cast<std::size_t>(index));
+  return ColumnValues(col, language).at(static_cast<std::size_t>(index));
 }
 
 }  // namespace list_detail
@@ -58,7 +58,7 @@ bool ImportChannelList(const std::string& csvText, const ChannelTable& current, 
   if (!SplitCsv(csvText, csv, error, language)) return false;
   const auto layout = csv.rows.empty() ? std::nullopt : DetectLayout(csv.rows[0]);
   if (!layout) {
-    error = Format(MessageId::ListHeaderUnknown, language, {ColumnTitleLine(IsChinese(language), ",")});
+    error = Format(MessageId::ListHeaderUnknown, language, {ColumnTitleLine(language, ",")});
     return false;
   }
   result.layout = *layout;
@@ -84,8 +84,8 @@ std::string ChannelNumberList(const std::vector<int>& rows) {
   return out;
 }
 
-bool ReadChannelListFile(const std::filesystem::path& path, std::string& text, std::string& error, bool chinese) {
-  return ReadWholeFile(path, kMaxChannelListBytes, text, error, LanguageOf(chinese));
+bool ReadChannelListFile(const std::filesystem::path& path, std::string& text, std::string& error, Language language) {
+  return ReadWholeFile(path, kMaxChannelListBytes, text, error, language);
 }
 
 }  // namespace vl614

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/Language.h"
 #include "model/Band.h"
 #include "model/ChannelCodec.h"
 #include "model/Csv.h"
@@ -23,7 +24,7 @@ inline constexpr std::size_t kMaxChannelListBytes = 1u << 20;
 
 // Reads a channel list file for ImportChannelList: a regular file of at most
 // kMaxChannelListBytes. False with a reason naming the file otherwise.
-bool ReadChannelListFile(const std::filesystem::path& path, std::string& text, std::string& error, bool chinese);
+bool ReadChannelListFile(const std::filesystem::path& path, std::string& text, std::string& error, Language language);
 
 enum class ChannelListLayout {
   Own,    // this program's table: CH plus the eight column titles

@@ -64,7 +64,7 @@ RowError CtcssText(const std::string& field, const std::string& column, Language
     char buf[48];
     std::snprintf(buf, sizeof buf, "%lld.%lld", static_cast<long long>(tenths / 10),
                   static_cast<long long>(tenths % 10));
-    const auto list = BuildToneList(false);
+    const auto list = BuildToneList(Language::English);
     if (std::find(list.begin() + 1, list.end(), std::string(buf)) != list.end()) {
       out = buf;
       return {};
@@ -89,7 +89,7 @@ RowError DcsText(const std::string& field, char polarity, const std::string& col
 }
 
 RowError ChirpTones(const ChirpRow& r, Language language, std::string& decode, std::string& encode) {
-  const std::string none = NewChannelDefault(kColDecode, IsChinese(language));
+  const std::string none = NewChannelDefault(kColDecode, language);
   decode = encode = none;
   const std::string tone = r.Get("Tone");
   const std::string pol = r.Get("DtcsPolarity");
@@ -221,13 +221,13 @@ RowError ChirpChannel(const ChirpRow& r, double highWatts, const BandState& band
 
   // The frequencies go in as typed into the grid: the same range and step rules.
   if (rx <= 0) return FrequencyError(rxName, freq, kMsgOutOfRange, band, language);
-  if (int msg = CommitCell(table, row, kColRx, Frequency(rx).Text(), band, IsChinese(language)))
+  if (int msg = CommitCell(table, row, kColRx, Frequency(rx).Text(), band, language))
     return FrequencyError(rxName, Frequency(rx).Text(), msg, band, language);
   if (tx <= 0) {
     table.ClearRow(row);
     return FrequencyError(txName, Frequency(0).Text(), kMsgOutOfRange, band, language);
   }
-  if (int msg = CommitCell(table, row, kColTx, Frequency(tx).Text(), band, IsChinese(language))) {
+  if (int msg = CommitCell(table, row, kColTx, Frequency(tx).Text(), band, language)) {
     table.ClearRow(row);
     return FrequencyError(txName, Frequency(tx).Text(), msg, band, language);
   }

@@ -10,7 +10,7 @@
 namespace vl614::list_detail {
 
 bool IsOwnHeader(const std::vector<std::string>& header) {
-  for (bool zh : {false, true}) {
+  for (Language zh : {Language::English, Language::Chinese}) {
     const auto& titles = ColumnTitles(zh);
     if (header.size() == titles.size() && std::equal(header.begin(), header.end(), titles.begin(),
                                                      [](const std::string& h, const char* t) { return Trim(h) == t; }))
@@ -20,7 +20,7 @@ bool IsOwnHeader(const std::vector<std::string>& header) {
 }
 
 RefusedRow OwnRefusal(int line, int col, const std::string& what, Language language) {
-  const std::string title = ColumnTitles(IsChinese(language))[static_cast<std::size_t>(col)];
+  const std::string title = ColumnTitles(language)[static_cast<std::size_t>(col)];
   return {line, title + ": " + what, title};
 }
 
@@ -81,7 +81,7 @@ void ImportOwn(const CsvRecords& csv, const BandState& band, Language language, 
       // No Rx: the channel is not in use (deleted if it was). A channel not
       // in use is left as it is: its other cells (a Scan Add bit read from a
       // radio, say) are not this file's to clear.
-      if (!result.table.at(row, kColRx).empty()) CommitCell(result.table, row, kColRx, "", band, IsChinese(language));
+      if (!result.table.at(row, kColRx).empty()) CommitCell(result.table, row, kColRx, "", band, language);
       ++result.taken;
       continue;
     }
@@ -90,8 +90,8 @@ void ImportOwn(const CsvRecords& csv, const BandState& band, Language language, 
       const std::string& v = value[static_cast<std::size_t>(col)];
       if (v == trial.at(row, col)) continue;
       if (col >= kColDecode && v.empty()) continue;  // keeps its value (a new channel's default)
-      if (const int msg = CommitCell(trial, row, col, v, band, IsChinese(language))) {
-        refuse(col, Quoted(v, language) + ": " + StringText(msg, IsChinese(language)));
+      if (const int msg = CommitCell(trial, row, col, v, band, language)) {
+        refuse(col, Quoted(v, language) + ": " + StringText(msg, language));
         bad = true;
       }
     }
@@ -102,7 +102,7 @@ void ImportOwn(const CsvRecords& csv, const BandState& band, Language language, 
 }
 
 std::string ExportOwn(const ChannelTable& table) {
-  std::string out = ColumnTitleLine(false, ",") + "\n";
+  std::string out = ColumnTitleLine(Language::English, ",") + "\n";
   for (int row = 1; row <= kTableRows; ++row) {
     out += std::to_string(row);
     for (int col = 1; col <= kTableCols; ++col) out += "," + CsvField(table.at(row, col));

@@ -32,7 +32,7 @@ std::string FeatureText(const FieldDef& f, const FieldValue& v, Language languag
     case FieldCodec::PrintedOnly: return v.text;
     default: break;
   }
-  const auto entries = FieldEntries(f.id, IsChinese(language));
+  const auto entries = FieldEntries(f.id, language);
   if (v.index < 0 || v.index >= static_cast<int>(entries.size())) return Format(MessageId::CompareNoSelection, language);
   return entries[static_cast<std::size_t>(v.index)];
 }
@@ -44,11 +44,11 @@ std::string Entry(const std::vector<std::string>& entries, int index, Language l
 
 std::vector<std::pair<FieldId, std::string>> ScanTexts(const RadioImage& image, Language language) {
   const ScanValues v = ReadScanInfo(image);
-  return {{FieldId::Priority, Entry(PriorityEntries(IsChinese(language)), v.priority, language)},
+  return {{FieldId::Priority, Entry(PriorityEntries(language), v.priority, language)},
           {FieldId::PriorityChannel, v.priorityChannel},
           {FieldId::LookBackA, FormatLookBack(v.lookBackA)},
           {FieldId::LookBackB, FormatLookBack(v.lookBackB)},
-          {FieldId::Revert, Entry(RevertEntries(v.priority, IsChinese(language)), v.revert, language)},
+          {FieldId::Revert, Entry(RevertEntries(v.priority, language), v.revert, language)},
           {FieldId::DropoutDelay, std::to_string(v.dropoutDelay)},
           {FieldId::TxDwell, std::to_string(v.txDwell)}};
 }
@@ -87,15 +87,14 @@ std::vector<FieldDifference> CompareImages(const RadioImage& a, const RadioImage
   // Band.
   ChannelTable ta, tb;
   BandState ba, bb;
-  const bool chinese = IsChinese(language);
-  DecodeImage(a, chinese, ta, ba);
-  DecodeImage(second, chinese, tb, bb);
+  DecodeImage(a, language, ta, ba);
+  DecodeImage(second, language, tb, bb);
   const std::size_t band = own(map::kBandEdges, 3);
   if (ba.lowMHz != bb.lowMHz || ba.highMHz != bb.highMHz)
     add(band, {"band", Format(MessageId::CompareBand, language), BandText(ba), BandText(bb)});
 
   // Channels, and the scan flags kept apart from their records.
-  const auto& titles = ColumnTitles(chinese);
+  const auto& titles = ColumnTitles(language);
   const std::size_t scanFlags = own(map::kScanAddLow, 2);
   for (int n = 1; n <= kTableRows; ++n) {
     const std::size_t record = own(map::ChannelOffset(n), kRowSize);
@@ -109,7 +108,7 @@ std::vector<FieldDifference> CompareImages(const RadioImage& a, const RadioImage
   }
 
   // Optional features and scan settings.
-  const FeatureValues fa = ReadFeatures(a, chinese), fb = ReadFeatures(second, chinese);
+  const FeatureValues fa = ReadFeatures(a, language), fb = ReadFeatures(second, language);
   const auto sa = ScanTexts(a, language), sb = ScanTexts(second, language);
   for (const FieldDef& f : Fields()) {
     const std::size_t who = own(f.offset, f.width);
@@ -123,7 +122,7 @@ std::vector<FieldDifference> CompareImages(const RadioImage& a, const RadioImage
     }
     if (x != y)
       add(who, {std::string(f.group == FieldGroup::Features ? "features." : "scan.") + f.key,
-                chinese ? f.labelZh : f.label, x, y});
+                IsChinese(language) ? f.labelZh : f.label, x, y});
   }
 
   // Passwords: set or not, and whether a set one changed; never the digits.

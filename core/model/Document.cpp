@@ -18,9 +18,9 @@ void Document::New(const PasswordBytes& loginPassword) {
   m_modified = false;
 }
 
-bool Document::Open(const std::filesystem::path& path, std::string& error, bool chinese) {
+bool Document::Open(const std::filesystem::path& path, std::string& error, Language language) {
   RadioImage image{};
-  if (!LoadDatFile(path, image, error, chinese)) return false;
+  if (!LoadDatFile(path, image, error, language)) return false;
   m_image = image;
   m_path = path;
   m_new = false;
@@ -29,9 +29,9 @@ bool Document::Open(const std::filesystem::path& path, std::string& error, bool 
   return true;
 }
 
-bool Document::Save(const std::filesystem::path& path, std::string& error, bool chinese) {
+bool Document::Save(const std::filesystem::path& path, std::string& error, Language language) {
   Encode();
-  if (!SaveDatFile(path, m_image, error, chinese)) return false;
+  if (!SaveDatFile(path, m_image, error, language)) return false;
   m_path = path;
   m_modified = false;
   StampDisk(path);
@@ -69,13 +69,13 @@ bool Document::ChangedOnDisk(const std::filesystem::path& path) const {
   return head.size() != kImageSize || !std::equal(head.begin(), head.end(), m_disk.head.begin());
 }
 
-void Document::Decode(bool chinese) { DecodeImage(m_image, chinese, m_table, m_band); }
+void Document::Decode(Language language) { DecodeImage(m_image, language, m_table, m_band); }
 
 void Document::Encode() { EncodeImage(m_table, m_band, m_image); }
 
-int Document::CommitCell(int row, int col, const std::string& text, bool chinese) {
+int Document::CommitCell(int row, int col, const std::string& text, Language language) {
   const ChannelTable before = m_table;
-  const int message = vl614::CommitCell(m_table, row, col, text, m_band, chinese);
+  const int message = vl614::CommitCell(m_table, row, col, text, m_band, language);
   if (m_table != before) m_modified = true;
   return message;
 }
@@ -92,10 +92,10 @@ std::string TitleAppName(const CIniFile& ini, const std::string& language) {
   return ini.Text(ini.GetString(language, "AppName", ""));
 }
 
-std::string DecodedTitle(const CIniFile& ini, const std::string& language, const BandState& band,
-                         bool chinese) {
-  return BuildTitle(TitleAppName(ini, language), ini.Text(ini.GetString("Setup", "Type1", "")), band.lowMHz,
-                    band.highMHz, chinese, TitleForm::AfterDecode);
+std::string DecodedTitle(const CIniFile& ini, const std::string& languageSection, const BandState& band,
+                         Language language) {
+  return BuildTitle(TitleAppName(ini, languageSection), ini.Text(ini.GetString("Setup", "Type1", "")), band.lowMHz,
+                    band.highMHz, language, TitleForm::AfterDecode);
 }
 
 }  // namespace vl614

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "messages/Language.h"
 #include "model/Band.h"
 #include "model/ChannelCodec.h"
 #include "model/RadioImage.h"
@@ -27,15 +28,15 @@ class Document {
   // administrator password; not modified, no file yet.
   void New(const PasswordBytes& loginPassword);
   // Loads a .dat file. On failure nothing changes and `error` says why.
-  // `chinese`: the language of `error`.
-  bool Open(const std::filesystem::path& path, std::string& error, bool chinese = false);
+  // `language`: the language of `error`.
+  bool Open(const std::filesystem::path& path, std::string& error, Language language = Language::English);
   // Encodes, then writes the file atomically; on success the document has
   // that path and is no longer modified. A failed save leaves the old file
   // whole and `error` says why.
-  bool Save(const std::filesystem::path& path, std::string& error, bool chinese = false);
+  bool Save(const std::filesystem::path& path, std::string& error, Language language = Language::English);
 
   // Image -> table and band.
-  void Decode(bool chinese);
+  void Decode(Language language);
   // Table and band -> image.
   void Encode();
 
@@ -43,7 +44,7 @@ class Document {
   // against this document's band. Returns 0 or the string id of the message
   // that rejected the value. A change of the table marks the document
   // modified.
-  int CommitCell(int row, int col, const std::string& text, bool chinese);
+  int CommitCell(int row, int col, const std::string& text, Language language);
 
   // The band type and field bytes and the registry store's "Type"/"Field": a
   // new document takes them from the store, any other gives them to it.
@@ -101,7 +102,7 @@ std::string TitleAppName(const CIniFile& ini, const std::string& language);
 
 // The main window title after a decode: the application name, "  [ Type:"
 // with "Type1" of section "Setup", "  Fre:" and the band.
-std::string DecodedTitle(const CIniFile& ini, const std::string& language, const BandState& band,
-                         bool chinese);
+std::string DecodedTitle(const CIniFile& ini, const std::string& languageSection, const BandState& band,
+                         Language language);
 
 }  // namespace vl614

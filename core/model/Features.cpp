@@ -19,10 +19,10 @@ const std::vector<FieldId>& FeatureControls() {
   return order;
 }
 
-FeatureValues ReadFeatures(const RadioImage& image, bool chinese) {
+FeatureValues ReadFeatures(const RadioImage& image, Language language) {
   FeatureValues v;
   for (const FieldDef& f : Fields())
-    if (f.group == FieldGroup::Features) v[f.id] = ReadField(image, f.id, chinese);
+    if (f.group == FieldGroup::Features) v[f.id] = ReadField(image, f.id, language);
   return v;
 }
 
@@ -108,7 +108,7 @@ std::string CodeRefusal(CodeCheck check, const std::string& bytes, Language lang
   return "";
 }
 
-std::vector<PrintedFeature> PrintedFeatures(const RadioImage& image, bool chinese) {
+std::vector<PrintedFeature> PrintedFeatures(const RadioImage& image, Language language) {
   std::vector<const FieldDef*> printed;
   for (const FieldDef& f : Fields())
     if (f.print.form != PrintForm::None) printed.push_back(&f);
@@ -116,7 +116,7 @@ std::vector<PrintedFeature> PrintedFeatures(const RadioImage& image, bool chines
             [](const FieldDef* a, const FieldDef* b) { return a->print.line < b->print.line; });
   std::vector<PrintedFeature> out;
   for (const FieldDef* f : printed)
-    out.push_back({chinese ? f->print.labelZh : f->print.label, PrintedValue(image, f->id, chinese)});
+    out.push_back({IsChinese(language) ? f->print.labelZh : f->print.label, PrintedValue(image, f->id, language)});
   return out;
 }
 

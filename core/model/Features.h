@@ -24,7 +24,7 @@ struct FeatureValues {
 };
 
 // Opening: every features field as the dialog (or `vl614 show`) shows it.
-FeatureValues ReadFeatures(const RadioImage& image, bool chinese = false);
+FeatureValues ReadFeatures(const RadioImage& image, Language language = Language::English);
 // OK: stores every control's value. A list without a selection leaves its
 // field as it was, except Vox Gain Level and Vox Delay Time, which store 0.
 // Codes longer than six bytes are cut to six.
@@ -59,6 +59,6 @@ struct PrintedFeature {
   std::string label;
   std::string value;
 };
-std::vector<PrintedFeature> PrintedFeatures(const RadioImage& image, bool chinese);
+std::vector<PrintedFeature> PrintedFeatures(const RadioImage& image, Language language);
 
 }  // namespace vl614

@@ -112,8 +112,8 @@ constexpr bool InIdOrder() {
 }
 static_assert(InIdOrder(), "the table lists the fields in FieldId order");
 
-std::string OffText(bool chinese) { return Format(MessageId::Off, LanguageOf(chinese)); }
-std::string OnOffText(bool on, bool chinese) { return Format(on ? MessageId::On : MessageId::Off, LanguageOf(chinese)); }
+std::string OffText(Language language) { return Format(MessageId::Off, language); }
+std::string OnOffText(bool on, Language language) { return Format(on ? MessageId::On : MessageId::Off, language); }
 
 std::uint8_t Byte(int v) { return static_cast<std::uint8_t>(v & 0xFF); }
 
@@ -132,22 +132,22 @@ const FieldDef* FindField(std::string_view key) {
   return nullptr;
 }
 
-std::vector<std::string> FieldEntries(FieldId id, bool chinese) {
+std::vector<std::string> FieldEntries(FieldId id, Language language) {
   const FieldList& l = Field(id).list;
   std::vector<std::string> e;
   if (l.step == 0) {
-    for (int i = 0; i < l.count; ++i) e.emplace_back((chinese ? l.zh : l.en)[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < l.count; ++i) e.emplace_back((IsChinese(language) ? l.zh : l.en)[static_cast<std::size_t>(i)]);
     return e;
   }
-  if (l.offFirst) e.emplace_back(OffText(chinese));
+  if (l.offFirst) e.emplace_back(OffText(language));
   for (int i = 0; i < l.count; ++i) e.push_back(std::to_string(l.first + i * l.step));
   return e;
 }
 
-FieldValue ReadField(const RadioImage& image, FieldId id, bool chinese) {
+FieldValue ReadField(const RadioImage& image, FieldId id, Language language) {
   const FieldDef& f = Field(id);
   const std::uint8_t b = image[f.offset];
-  const std::size_t entries = FieldEntries(id, false).size();
+  const std::size_t entries = FieldEntries(id, Language::English).size();
   FieldValue v;
   switch (f.codec) {
     case C::ListBits: v.index = InList((b & f.mask) - f.bias, entries); break;
@@ -163,7 +163,7 @@ FieldValue ReadField(const RadioImage& image, FieldId id, bool chinese) {
         v.text += static_cast<char>(c);
       }
       break;
-    case C::PrintedOnly: v.text = PrintedValue(image, id, chinese); break;
+    case C::PrintedOnly: v.text = PrintedValue(image, id, language); break;
     case C::Scan: break;
   }
   return v;
@@ -172,7 +172,7 @@ FieldValue ReadField(const RadioImage& image, FieldId id, bool chinese) {
 void WriteField(RadioImage& image, FieldId id, const FieldValue& v) {
   const FieldDef& f = Field(id);
   std::uint8_t& b = image[f.offset];
-  const std::size_t entries = FieldEntries(id, false).size();
+  const std::size_t entries = FieldEntries(id, Language::English).size();
   const bool selected = InList(v.index, entries) >= 0;
   switch (f.codec) {
     case C::ListBits:
@@ -213,17 +213,17 @@ void WriteField(RadioImage& image, FieldId id, const FieldValue& v) {
   }
 }
 
-std::string PrintedValue(const RadioImage& image, FieldId id, bool chinese) {
+std::string PrintedValue(const RadioImage& image, FieldId id, Language language) {
   const FieldDef& f = Field(id);
   const PrintRule& p = f.print;
   const int n = image[f.offset] & p.mask;
   switch (p.form) {
     case P::None: break;
     case P::Number: return std::to_string(n * p.scale) + p.suffix;
-    case P::OffOrNumber: return n == p.bias ? OffText(chinese) : std::to_string(n - p.bias);
-    case P::OnOff: return OnOffText(n != 0, chinese);
+    case P::OffOrNumber: return n == p.bias ? OffText(language) : std::to_string(n - p.bias);
+    case P::OnOff: return OnOffText(n != 0, language);
     case P::ListClamped: {
-      const auto entries = FieldEntries(id, chinese);
+      const auto entries = FieldEntries(id, language);
       return entries[std::min<std::size_t>(static_cast<std::size_t>(n), entries.size() - 1)];
     }
   }

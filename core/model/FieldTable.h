@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "messages/Language.h"
 #include "model/RadioImage.h"
 
 namespace vl614 {
@@ -116,7 +117,7 @@ const FieldDef& Field(FieldId id);
 const FieldDef* FindField(std::string_view key);
 
 // Entries of a field's list in the display language, in dialog order.
-std::vector<std::string> FieldEntries(FieldId id, bool chinese);
+std::vector<std::string> FieldEntries(FieldId id, Language language);
 
 // Dialog values of the optional features: list index (-1 no selection),
 // check state or text, per codec.
@@ -126,12 +127,12 @@ struct FieldValue {
   std::string text;  // Code: the bytes as stored; PrintedOnly: the printed text
   bool operator==(const FieldValue&) const = default;
 };
-FieldValue ReadField(const RadioImage& image, FieldId id, bool chinese = false);
+FieldValue ReadField(const RadioImage& image, FieldId id, Language language = Language::English);
 // Stores a control's value. PrintedOnly and Scan fields are never written.
 void WriteField(RadioImage& image, FieldId id, const FieldValue& value);
 
 // The printed page's text for a field (PrintForm), in the display language.
-std::string PrintedValue(const RadioImage& image, FieldId id, bool chinese);
+std::string PrintedValue(const RadioImage& image, FieldId id, Language language);
 
 // File > New: every field that has a factory value gets it.
 void SetFactoryFields(RadioImage& image);

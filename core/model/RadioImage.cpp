@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "messages/Messages.h"
 #include "model/FieldTable.h"
 #include "model/MemoryMap.h"
 #include "platform/AtomicFile.h"
@@ -37,16 +38,12 @@ RadioImage NewRadioImage(const PasswordBytes& loginPassword) {
   return image;
 }
 
-bool LoadDatFile(const std::filesystem::path& path, RadioImage& image, std::string& error, bool chinese) {
+bool LoadDatFile(const std::filesystem::path& path, RadioImage& image, std::string& error, Language language) {
   std::vector<std::uint8_t> bytes;
-  if (!ReadFileHead(path, kImageSize, bytes, error, LanguageOf(chinese))) return false;
+  if (!ReadFileHead(path, kImageSize, bytes, error, language)) return false;
   if (bytes.size() < kImageSize) {
-    if (chinese)
-      error = "“" + path.string() + "”不是电台数据文件：它有 " + std::to_string(bytes.size()) +
-              " 字节，数据文件应有 " + std::to_string(kImageSize) + " 字节";
-    else
-      error = "'" + path.string() + "' is not a radio image: it holds " + std::to_string(bytes.size()) +
-              " bytes, an image has " + std::to_string(kImageSize);
+    error = Format(MessageId::FileNotImage, language,
+                   {Quoted(path.string(), language), std::to_string(bytes.size()), std::to_string(kImageSize)});
     return false;
   }
   std::copy(bytes.begin(), bytes.end(), image.begin());
@@ -54,8 +51,8 @@ bool LoadDatFile(const std::filesystem::path& path, RadioImage& image, std::stri
 }
 
 bool SaveDatFile(const std::filesystem::path& path, const RadioImage& image, std::string& error,
-                 bool chinese) {
-  return AtomicWriteFile(path, image.data(), image.size(), error, LanguageOf(chinese));
+                 Language language) {
+  return AtomicWriteFile(path, image.data(), image.size(), error, language);
 }
 
 }  // namespace vl614

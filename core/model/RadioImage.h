@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "messages/Language.h"
+
 namespace vl614 {
 
 inline constexpr std::size_t kImageSize = 1024;
@@ -26,15 +28,15 @@ RadioImage NewRadioImage(const PasswordBytes& loginPassword);
 // Loads a .dat document: its first 1024 bytes. A shorter file, a missing
 // file, a folder or an unreadable file fails with a reason in `error` and
 // leaves `image` untouched. Anything but a regular file (a FIFO, a device)
-// is refused at once, without waiting for a writer. `chinese` picks the
+// is refused at once, without waiting for a writer. `language` picks the
 // language of `error`.
 bool LoadDatFile(const std::filesystem::path& path, RadioImage& image, std::string& error,
-                 bool chinese = false);
+                 Language language = Language::English);
 
 // Saves exactly the 1024 bytes. The new file is written beside the old one
 // and renamed into place, so a failed save leaves the previous file whole
 // (see AtomicWriteFile for links, read-only files and devices).
 bool SaveDatFile(const std::filesystem::path& path, const RadioImage& image, std::string& error,
-                 bool chinese = false);
+                 Language language = Language::English);
 
 }  // namespace vl614

@@ -18,12 +18,12 @@ namespace {
 std::size_t At(FieldId id) { return Field(id).offset; }
 }  // namespace
 
-std::vector<std::string> PriorityEntries(bool chinese) { return FieldEntries(FieldId::Priority, chinese); }
+std::vector<std::string> PriorityEntries(Language language) { return FieldEntries(FieldId::Priority, language); }
 
-std::vector<std::string> RevertEntries(int priority, bool chinese) {
+std::vector<std::string> RevertEntries(int priority, Language language) {
   // The revert list holds "Selected", "Selected+Talk back", "Priority",
   // "Priority+Talk back"; each mode offers a run of them.
-  const auto all = FieldEntries(FieldId::Revert, chinese);
+  const auto all = FieldEntries(FieldId::Revert, language);
   switch (priority) {
     case kPriorityNone: return {all.begin(), all.begin() + 2};
     case kPriorityFixed: return all;
@@ -47,7 +47,7 @@ ScanValues ReadScanInfo(const RadioImage& image) {
   v.lookBackA = 0.05 * image[At(FieldId::LookBackA)] + 0.45;
   v.lookBackB = 0.05 * image[At(FieldId::LookBackB)] + 0.45;
   const int revert = image[At(FieldId::Revert)] - (v.priority == kPrioritySelected ? 2 : 0);
-  const int entries = static_cast<int>(RevertEntries(v.priority, false).size());
+  const int entries = static_cast<int>(RevertEntries(v.priority, Language::English).size());
   v.revert = (revert >= 0 && revert < entries) ? revert : -1;
   v.dropoutDelay = image[At(FieldId::DropoutDelay)] + 256 * image[At(FieldId::DropoutDelay) + 1];
   v.txDwell = image[At(FieldId::TxDwell)] + 256 * image[At(FieldId::TxDwell) + 1];
@@ -82,7 +82,7 @@ bool ScanDetailsEnabled(int priority) { return priority == kPriorityFixed; }
 
 void ChangePriority(ScanValues& v, int priority) {
   v.priority = priority;
-  v.revert = RevertEntries(priority, false).empty() ? -1 : 0;
+  v.revert = RevertEntries(priority, Language::English).empty() ? -1 : 0;
   if (priority != kPriorityFixed) v.priorityChannel.clear();
 }
 
@@ -162,8 +162,8 @@ bool ReadWholeBox(std::string_view text, int& v) {
   return true;
 }
 
-std::string NumberFormatMessage(bool whole, bool chinese) {
-  return Format(whole ? MessageId::EnterInteger : MessageId::EnterNumber, LanguageOf(chinese));
+std::string NumberFormatMessage(bool whole, Language language) {
+  return Format(whole ? MessageId::EnterInteger : MessageId::EnterNumber, language);
 }
 
 int PriorityChannelNumber(std::string_view text) {
@@ -180,8 +180,8 @@ bool PriorityChannelValid(const RadioImage& image, const ScanValues& v) {
   return n >= 1 && n <= 16 && ChannelHasRx(image, n);
 }
 
-std::string PriorityChannelMessage(bool chinese) {
-  return Format(MessageId::SelectUsedChannel, LanguageOf(chinese));
+std::string PriorityChannelMessage(Language language) {
+  return Format(MessageId::SelectUsedChannel, language);
 }
 
 bool StoreScanInfo(RadioImage& image, const ScanValues& v) {

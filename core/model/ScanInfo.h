@@ -5,15 +5,16 @@
 #include <string_view>
 #include <vector>
 
+#include "messages/Language.h"
 #include "model/RadioImage.h"
 
 namespace vl614 {
 
 enum ScanPriority : int { kPriorityNone = 0, kPriorityFixed = 1, kPrioritySelected = 2 };
 
-std::vector<std::string> PriorityEntries(bool chinese);  // "None", "Fixed", "Selected"
+std::vector<std::string> PriorityEntries(Language language);  // "None", "Fixed", "Selected"
 // Revert entries offered for a priority index (-1 = no selection: as Selected).
-std::vector<std::string> RevertEntries(int priority, bool chinese);
+std::vector<std::string> RevertEntries(int priority, Language language);
 
 struct ScanValues {
   int priority = -1;            // list index, -1 none
@@ -60,7 +61,7 @@ bool ReadDecimalBox(std::string_view text, double& x);
 // an optional sign; values beyond the int range saturate.
 bool ReadWholeBox(std::string_view text, int& v);
 // The message for a box whose text is not a number.
-std::string NumberFormatMessage(bool whole, bool chinese);
+std::string NumberFormatMessage(bool whole, Language language);
 
 // The Priority Channel text as a channel number: leading spaces, then the
 // leading digits; 0 when there are none.
@@ -69,6 +70,6 @@ int PriorityChannelNumber(std::string_view text);
 // an Rx frequency.
 bool PriorityChannelValid(const RadioImage& image, const ScanValues& values);
 // The message of a refused Fixed priority.
-std::string PriorityChannelMessage(bool chinese);
+std::string PriorityChannelMessage(Language language);
 
 }  // namespace vl614

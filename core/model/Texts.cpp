@@ -17,10 +17,10 @@ constexpr Entry kTable[] = {
 };
 }  // namespace
 
-const char* StringText(int id, bool chinese) {
+const char* StringText(int id, Language language) {
   // The catalogue's texts are string literals: data() ends in a NUL.
   for (const auto& e : kTable)
-    if (e.id == id) return Text(e.message, LanguageOf(chinese)).data();
+    if (e.id == id) return Text(e.message, language).data();
   return "";
 }
 

@@ -2,6 +2,8 @@
 // their texts are in the message catalogue (messages/Messages.h).
 #pragma once
 
+#include "messages/Language.h"
+
 namespace vl614 {
 
 inline constexpr int kMsgOutOfRange = 61448;      // "Out of range,please input again."
@@ -13,6 +15,6 @@ inline constexpr int kMsgOffStep = 61456;         // "Error data Value, please i
 inline constexpr int kStrCaution = 61458;         // "Caution", caption of the two editing messages
 
 // English or Chinese text of a string-table id; "" for an unknown id.
-const char* StringText(int id, bool chinese);
+const char* StringText(int id, Language language);
 
 }  // namespace vl614

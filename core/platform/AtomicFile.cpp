@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "messages/Messages.h"
 
@@ -161,23 +162,17 @@ std::string FolderProblem(const fs::path& dir, int err, Language language) {
 }  // namespace
 
 std::string ErrnoText(int err, Language language) {
-  if (IsChinese(language)) {
-    switch (err) {
-      case EACCES:
-      case EPERM: return "权限不足";
-      case ENOENT: return "不存在";
-      case ENOSPC: return "磁盘空间不足";
-      case EDQUOT: return "超出磁盘配额";
-      case EROFS: return "只读文件系统";
-      case EIO: return "输入输出错误";
-      case ENOTDIR: return "路径中有一项不是文件夹";
-      case EISDIR: return "是文件夹";
-      case ELOOP: return "符号链接层次太多";
-      case ENAMETOOLONG: return "文件名太长";
-      case EBUSY: return "正被占用";
-      default: break;
-    }
-  }
+  // The common reasons in the catalogue (the English ones as the C library
+  // words them); any other as the C library words it.
+  static constexpr std::pair<int, MessageId> kReasons[] = {
+      {EACCES, MessageId::ReasonPermission},      {EPERM, MessageId::ReasonNotPermitted},
+      {ENOENT, MessageId::ReasonMissing},         {ENOSPC, MessageId::ReasonDiskFull},
+      {EDQUOT, MessageId::ReasonQuota},           {EROFS, MessageId::ReasonReadOnlySystem},
+      {EIO, MessageId::ReasonIo},                 {ENOTDIR, MessageId::ReasonNotFolderInPath},
+      {EISDIR, MessageId::ReasonIsFolder},        {ELOOP, MessageId::ReasonLinkLoop},
+      {ENAMETOOLONG, MessageId::ReasonNameTooLong}, {EBUSY, MessageId::ReasonBusy}};
+  for (const auto& [code, id] : kReasons)
+    if (code == err) return std::string(Text(id, language));
   std::string text = std::strerror(err);
   if (!text.empty() && text.size() > 1 && std::isupper(static_cast<unsigned char>(text[0])) &&
       std::islower(static_cast<unsigned char>(text[1])))

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kChannelsPerPage = 7;
 
-std::string Say(const ReportSource& src, MessageId id) { return std::string(Text(id, LanguageOf(src.chinese))); }
+std::string Say(const ReportSource& src, MessageId id) { return std::string(Text(id, src.language)); }
 
 std::string Format(const char* format, int a, int b) {
   char buf[64];
@@ -28,7 +28,7 @@ void OptionsPage(Page& out, const ReportSource& src, int u, const LineHeights& l
   AddText(out, Font::Body, 6 * u, -4 * L2, Say(src, MessageId::ReportFunction));
   if (!src.image) return;
   int k = 5;
-  for (const PrintedFeature& line : PrintedFeatures(*src.image, src.chinese)) {
+  for (const PrintedFeature& line : PrintedFeatures(*src.image, src.language)) {
     AddText(out, Font::Body, 9 * u, -k * L2, line.label);
     AddText(out, Font::Body, 35 * u, -k * L2, line.value);
     ++k;
@@ -49,7 +49,7 @@ void ChannelPage(Page& out, const ReportSource& src, int u, const LineHeights& l
     // Blocks are 5.7 body lines apart; the product is truncated.
     const int s = j * 57 * L2 / 10;
     auto y = [&](int line) { return -(3 + line) * L2 - s; };
-    AddText(out, Font::Body, 4 * u, y(1), vl614::Format(MessageId::ReportChannelNumber, LanguageOf(src.chinese), {std::to_string(row)}));
+    AddText(out, Font::Body, 4 * u, y(1), vl614::Format(MessageId::ReportChannelNumber, src.language, {std::to_string(row)}));
     const struct {
       MessageId label;
       int col;

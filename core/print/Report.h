@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/Language.h"
 #include "model/ChannelCodec.h"
 #include "model/RadioImage.h"
 
@@ -104,7 +105,7 @@ struct Report {
 struct ReportSource {
   const RadioImage* image = nullptr;   // the features page reads it
   const ChannelTable* table = nullptr; // channel values are the table's texts
-  bool chinese = false;                // language of the labels
+  Language language = Language::English;                // language of the labels
   std::string copyrightsOwner;         // footer text (UTF-8)
 };
 

@@ -253,7 +253,7 @@ void TestEditor::layout() {
       QCOMPARE(values, e.values);
     }
   }
-  const std::vector<std::string> tones = vl614::BuildToneList(false);
+  const std::vector<std::string> tones = vl614::BuildToneList(vl614::Language::English);
   QCOMPARE(tones.size(), std::size_t(205));
   for (int col : {3, 4}) {
     auto* list = qobject_cast<QComboBox*>(m_view->EditorForColumn(col));

@@ -19,7 +19,7 @@ using namespace vl614;
 
 namespace {
 
-std::string CsvHeader() { return ColumnTitleLine(false, ","); }
+std::string CsvHeader() { return ColumnTitleLine(Language::English, ","); }
 
 using Result = test::CliResult;
 using test::Slurp;
@@ -325,6 +325,6 @@ TEST(CellEditRange, CountsBeyond32BitsAreOutOfRange) {
   }
   EXPECT_EQ(ParseFrequency("42949.67295", band).check, FreqCheck::OutOfRange);  // largest count: above the band
   ChannelTable table;
-  EXPECT_EQ(CommitCell(table, 1, kColRx, "43085.67296", band, false), kMsgOutOfRange);
+  EXPECT_EQ(CommitCell(table, 1, kColRx, "43085.67296", band, Language::English), kMsgOutOfRange);
   EXPECT_TRUE(table.at(1, kColRx).empty());
 }

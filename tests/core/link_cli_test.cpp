@@ -64,7 +64,7 @@ bool SameRows(const RadioImage& a, const RadioImage& b, std::size_t from, std::s
 RadioImage AsTheDesktopSends(RadioImage image) {
   ChannelTable table;
   BandState band;
-  DecodeImage(image, false, table, band);
+  DecodeImage(image, Language::English, table, band);
   EncodeImage(table, band, image);
   return image;
 }

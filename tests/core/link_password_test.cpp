@@ -30,8 +30,8 @@ TEST(LinkPassword, QueryCopiesTheRadioBlockIntoTheDocument) {
   RadioImage doc = PatternImage(40);
   RadioImage expected = doc;
   auto r = QueryPassword(sim->DevicePath(), doc, EncodePassword("1234"), kTestProfile);
-  ASSERT_TRUE(r.ok()) << PasswordMessage(r, false, false);
-  EXPECT_EQ(PasswordMessage(r, false, false), "");
+  ASSERT_TRUE(r.ok()) << PasswordMessage(r, false, Language::English);
+  EXPECT_EQ(PasswordMessage(r, false, Language::English), "");
   const RadioImage radio = sim->Image();
   std::copy_n(radio.begin() + map::kPasswordBlock, 8, expected.begin() + map::kPasswordBlock);
   EXPECT_EQ(doc, expected);
@@ -48,8 +48,8 @@ TEST(LinkPassword, ChangeWritesTheNewUserPasswordIntoRadioAndDocument) {
   StoreUserPassword(expected, "4321");
   auto r = ChangePassword(sim->DevicePath(), doc, "4321", EncodePassword("999999"), kTestProfile);
   ASSERT_TRUE(r.ok());
-  EXPECT_EQ(PasswordMessage(r, true, false), "Modify successfully");
-  EXPECT_EQ(PasswordMessage(r, true, true), "密码修改成功");
+  EXPECT_EQ(PasswordMessage(r, true, Language::English), "Modify successfully");
+  EXPECT_EQ(PasswordMessage(r, true, Language::Chinese), "密码修改成功");
   EXPECT_EQ(doc, expected);
   const RadioImage radio = sim->Image();
   EXPECT_TRUE(BlockEquals(radio, doc));
@@ -87,8 +87,8 @@ TEST(LinkPassword, FailuresLeaveRadioAndDocumentAlone) {
       auto r = change ? ChangePassword(sim->DevicePath(), doc, "1111", EncodePassword(c.loginPassword), profile)
                       : QueryPassword(sim->DevicePath(), doc, EncodePassword(c.loginPassword), profile);
       EXPECT_EQ(r.outcome, c.outcome);
-      EXPECT_EQ(PasswordMessage(r, change, false), c.english);
-      EXPECT_EQ(PasswordMessage(r, change, true), c.chinese);
+      EXPECT_EQ(PasswordMessage(r, change, Language::English), c.english);
+      EXPECT_EQ(PasswordMessage(r, change, Language::Chinese), c.chinese);
       EXPECT_EQ(doc, before);
       EXPECT_EQ(sim->Image(), radioBefore);
       EXPECT_EQ(OpenDescriptorsOf(sim->DevicePath()), 1) << "port left open";
@@ -111,8 +111,8 @@ TEST(LinkPassword, PortThatCannotBeOpened) {
   RadioImage doc = PatternImage(40);
   auto r = QueryPassword("/dev/ttyUSB-none-here", doc, EncodePassword(""), kTestProfile);
   EXPECT_EQ(r.outcome, PasswordOutcome::PortError);
-  EXPECT_EQ(PasswordMessage(r, false, false), "Cound not open the port");
-  EXPECT_EQ(PasswordMessage(r, false, true), "打开串口失败");
+  EXPECT_EQ(PasswordMessage(r, false, Language::English), "Cound not open the port");
+  EXPECT_EQ(PasswordMessage(r, false, Language::Chinese), "打开串口失败");
   EXPECT_NE(r.portReason.find("/dev/ttyUSB-none-here"), std::string::npos);
 }
 

@@ -219,17 +219,17 @@ TEST(SafeWrite, ReadBackNamesTheFieldsThatDiffer) {
   EXPECT_FALSE(r.ok());
   EXPECT_TRUE(r.transfer.ok());
   ASSERT_FALSE(r.differences.empty());
-  EXPECT_EQ(DescribeReadBack(r.differences[0], false), "CH 5 Rx Frequency: radio (empty), document 146.52500");
+  EXPECT_EQ(DescribeReadBack(r.differences[0], Language::English), "CH 5 Rx Frequency: radio (empty), document 146.52500");
   EXPECT_NE(JobMessage(r, o).find("CH 5 Rx Frequency: radio (empty), document 146.52500"), std::string::npos);
-  o.chinese = true;
-  EXPECT_EQ(DescribeReadBack(ReadBackDifferences(doc, sim->Image(), kLoginAdmin, true)[0], true),
+  o.language = Language::Chinese;
+  EXPECT_EQ(DescribeReadBack(ReadBackDifferences(doc, sim->Image(), kLoginAdmin, Language::Chinese)[0], Language::Chinese),
             "信道 5 接收频率：电台 （空），文档 146.52500");
 
   // A User write leaves the password block out of the comparison.
   RadioImage radio = doc;
   radio[0x1BD] = 0x12;
-  EXPECT_TRUE(ReadBackDifferences(doc, radio, kLoginUser, false).empty());
-  EXPECT_EQ(ReadBackDifferences(doc, radio, kLoginAdmin, false).size(), 1u);
+  EXPECT_TRUE(ReadBackDifferences(doc, radio, kLoginUser, Language::English).empty());
+  EXPECT_EQ(ReadBackDifferences(doc, radio, kLoginAdmin, Language::English).size(), 1u);
 }
 
 // Every radio has its own thread, handshake and result; one that fails

@@ -198,7 +198,7 @@ TEST(ChannelList, MultiRadioFileShapes) {
 
   // Location from 0 or from 1, rows fill 1-16 in file order, the rest empty.
   ChannelTable full;
-  for (int r = 1; r <= kTableRows; ++r) CommitCell(full, r, kColRx, "150", BandState{}, false);
+  for (int r = 1; r <= kTableRows; ++r) CommitCell(full, r, kColRx, "150", BandState{}, Language::English);
   for (int first : {0, 1}) {
     const auto result = Import(File(kFull, {{{"Frequency", "145.000000"}}, {{"Frequency", "146.000000"}}}, first),
                                full);
@@ -258,7 +258,7 @@ TEST(ChannelList, UnusableFilesTakeNothing) {
 
 TEST(ChannelList, OwnLayoutTypesIntoNamedChannelsAndListsBadRows) {
   ChannelTable current;
-  CommitCell(current, 3, kColRx, "150", BandState{}, false);
+  CommitCell(current, 3, kColRx, "150", BandState{}, Language::English);
   const std::string text =
       "CH,Rx Frequency,Tx Frequency,QT/DQT Dec,QT/DQT Enc,Power,Scan Add,Busy Lock,W/N\n"
       "5,146.52,,D023N,67.0,低,Yes,,Narrow\n"  // either language's list texts
@@ -288,11 +288,11 @@ TEST(ChannelList, ExportsReadBackToTheSameTable) {
   const BandState band;
   auto put = [&](int row, const char* rx, const char* tx, const char* dec, const char* enc, const char* power,
                  const char* scan, const char* width) {
-    CommitCell(table, row, kColRx, rx, band, false);
-    CommitCell(table, row, kColTx, tx, band, false);
+    CommitCell(table, row, kColRx, rx, band, Language::English);
+    CommitCell(table, row, kColTx, tx, band, Language::English);
     for (auto [col, v] : {std::pair{kColDecode, dec}, {kColEncode, enc}, {kColPower, power}, {kColScanAdd, scan},
                           {kColWidth, width}})
-      CommitCell(table, row, col, v, band, false);
+      CommitCell(table, row, col, v, band, Language::English);
   };
   put(1, "146.52", "146.52", "None", "None", "High", "Yes", "Wide");
   put(2, "145.5", "146.1", "None", "100.0", "Low", "No", "Narrow");
@@ -407,11 +407,11 @@ TEST(ChannelList, MultiRadioRowsGoToTheirLocation) {
 TEST(ChannelList, MultiRadioExportReadsBackIntoItsChannelsAndKeepsBusyLock) {
   const BandState band;
   ChannelTable table;
-  CommitCell(table, 5, kColRx, "146.52", band, false);
-  CommitCell(table, 5, kColBusyLock, "Carrier", band, false);
-  CommitCell(table, 9, kColRx, "147", band, false);
-  CommitCell(table, 9, kColBusyLock, "QT/DQT", band, false);
-  CommitCell(table, 12, kColRx, "148", band, false);
+  CommitCell(table, 5, kColRx, "146.52", band, Language::English);
+  CommitCell(table, 5, kColBusyLock, "Carrier", band, Language::English);
+  CommitCell(table, 9, kColRx, "147", band, Language::English);
+  CommitCell(table, 9, kColBusyLock, "QT/DQT", band, Language::English);
+  CommitCell(table, 12, kColRx, "148", band, Language::English);
   EXPECT_EQ(ChannelsWithBusyLock(table), (std::vector<int>{5, 9}));
   const std::string chirp = ExportChannelList(table, ChannelListLayout::Chirp);
 
@@ -438,7 +438,7 @@ TEST(ChannelList, ListFilesLargerThanTheLimitAreRefusedUnread) {
     { std::ofstream(file, std::ios::binary) << "CH"; }
     std::filesystem::resize_file(file, size);  // sparse: no data written
     std::string text, error;
-    const bool ok = ReadChannelListFile(file, text, error, false);
+    const bool ok = ReadChannelListFile(file, text, error, Language::English);
     EXPECT_EQ(ok, size <= kMaxChannelListBytes) << size;
     if (!ok) {
       EXPECT_TRUE(text.empty());

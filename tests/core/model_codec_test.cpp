@@ -69,7 +69,7 @@ TEST(Codec, DecodesCellsOfARecord) {
   SetRecord(img, 5, {0x00, 0x00, 0x60, 0x13, 0x00, 0x00, 0x60, 0x13, 0xC7, 0x09, 0x34, 0x00});
   img[map::kScanAddLow] = 0x01 | 0x40;  // channel 1 and the empty channel 7
 
-  ChannelTable t = DecodeChannels(img, false);
+  ChannelTable t = DecodeChannels(img, Language::English);
   using Row = std::array<std::string, 8>;
   EXPECT_EQ(t.cells[0], (Row{"146.52500", "146.52500", "67.0", "D023N", "High", "Yes", "Carrier", "Wide"}));
   EXPECT_EQ(t.cells[1], (Row{"136.00000", "", "", "", "", "", "", ""}));
@@ -79,7 +79,7 @@ TEST(Codec, DecodesCellsOfARecord) {
   EXPECT_EQ(t.cells[6], (Row{"", "", "", "", "", "Yes", "", ""}));
   EXPECT_EQ(t.cells[7], (Row{}));
 
-  ChannelTable zh = DecodeChannels(img, true);
+  ChannelTable zh = DecodeChannels(img, Language::Chinese);
   EXPECT_EQ(zh.cells[0], (Row{"146.52500", "146.52500", "67.0", "D023N", "高", "有", "载波", "宽"}));
   EXPECT_EQ(zh.at(5, kColEncode), "无");
 }
@@ -91,7 +91,7 @@ TEST(Codec, EncodesBackByteForByte) {
   SetRecord(img, 2, {0x00, 0x00, 0x60, 0x13, 0x00, 0x00, 0x60, 0x13, 0x1E, 0x28, 0xEC, 0xA9, 0x10, 0x00, 0x00, 0x00});
   img[map::kScanAddLow] = 0x02;
   RadioImage out = img;
-  EncodeChannels(DecodeChannels(img, false), out);
+  EncodeChannels(DecodeChannels(img, Language::English), out);
   for (std::size_t i = 0; i < img.size(); ++i) EXPECT_EQ(out[i], img[i]) << "offset " << i;
 }
 
@@ -123,7 +123,7 @@ TEST(Codec, EncodesTexts) {
 }
 
 TEST(Codec, ToneListAndDcsTable) {
-  auto en = BuildToneList(false);
+  auto en = BuildToneList(Language::English);
   ASSERT_EQ(en.size(), 205u);
   EXPECT_EQ(en[0], "None");
   EXPECT_EQ(en[1], "67.0");
@@ -132,7 +132,7 @@ TEST(Codec, ToneListAndDcsTable) {
   EXPECT_EQ(en[121], "D754N");
   EXPECT_EQ(en[122], "D023I");
   EXPECT_EQ(en[204], "D754I");
-  EXPECT_EQ(BuildToneList(true)[0], "无");
+  EXPECT_EQ(BuildToneList(Language::Chinese)[0], "无");
   struct Case {
     int code;
     std::uint8_t lo;
@@ -158,9 +158,9 @@ TEST(Band, EdgesAndTitle) {
   EXPECT_EQ(img[0x1AD], 0x13);
   EXPECT_EQ(img[0x1AE], 0x17);
   EXPECT_EQ(img[0x1AF], 0x64);
-  EXPECT_EQ(BuildTitle("VL", "V614", 136, 174, false, TitleForm::AfterDecode), "VL  [ Type:V614  Fre:136 - 174MHz ]");
-  EXPECT_EQ(BuildTitle("VL", "V614", 400, 470, false, TitleForm::ProductInfo), "VL [ Type:V614 Fre:400 - 470MHz ]");
-  EXPECT_EQ(BuildTitle("", "", 136, 174, true, TitleForm::AfterDecode), "  [ 类型:  频率:136 - 174MHz ]");
+  EXPECT_EQ(BuildTitle("VL", "V614", 136, 174, Language::English, TitleForm::AfterDecode), "VL  [ Type:V614  Fre:136 - 174MHz ]");
+  EXPECT_EQ(BuildTitle("VL", "V614", 400, 470, Language::English, TitleForm::ProductInfo), "VL [ Type:V614 Fre:400 - 470MHz ]");
+  EXPECT_EQ(BuildTitle("", "", 136, 174, Language::Chinese, TitleForm::AfterDecode), "  [ 类型:  频率:136 - 174MHz ]");
   int lo = 1, hi = 2;
   EXPECT_EQ(ParseBandEntry("400-470MHz", lo, hi), 2);
   EXPECT_EQ(lo, 400);

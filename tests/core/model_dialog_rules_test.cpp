@@ -77,8 +77,8 @@ TEST(ScanBoxes, WholeTexts) {
       EXPECT_EQ(v, c.value) << c.text;
     }
   }
-  EXPECT_EQ(NumberFormatMessage(true, false), "Please enter an integer.");
-  EXPECT_EQ(NumberFormatMessage(false, true), "请输入一个数字。");
+  EXPECT_EQ(NumberFormatMessage(true, Language::English), "Please enter an integer.");
+  EXPECT_EQ(NumberFormatMessage(false, Language::Chinese), "请输入一个数字。");
 }
 
 // A typed look-back text, left through the box rule, then stored by OK:
@@ -164,7 +164,7 @@ TEST(ScanPriority, ModesRebuildTheRevertList) {
                {kPrioritySelected, {"优先", "优先+当前通话"}, false},
                {-1, {"优先", "优先+当前通话"}, false}};
   for (const auto& m : modes) {
-    EXPECT_EQ(RevertEntries(m.priority, true), m.entries) << m.priority;
+    EXPECT_EQ(RevertEntries(m.priority, Language::Chinese), m.entries) << m.priority;
     EXPECT_EQ(ScanDetailsEnabled(m.priority), m.enabled) << m.priority;
     ScanValues v;
     v.priorityChannel = " 5";
@@ -203,8 +203,8 @@ TEST(ScanPriority, ChannelTextAndCheck) {
   v.priority = kPriorityNone;
   v.priorityChannel = "";
   EXPECT_TRUE(PriorityChannelValid(img, v));
-  EXPECT_EQ(PriorityChannelMessage(false), "Please select channel inputed");
-  EXPECT_EQ(PriorityChannelMessage(true), "请选择已输入的信道");
+  EXPECT_EQ(PriorityChannelMessage(Language::English), "Please select channel inputed");
+  EXPECT_EQ(PriorityChannelMessage(Language::Chinese), "请选择已输入的信道");
 }
 
 TEST(FeatureCodes, StoredAsGbkNeverCut) {

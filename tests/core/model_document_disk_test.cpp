@@ -136,7 +136,7 @@ TEST(PartialWrite, ACancelPartWaySaysWhatTheRadioHolds) {
     if (c.outcome != TransferOutcome::Cancelled) continue;
     const std::string en = link::JobMessage(r, o);
     EXPECT_EQ(en.find("part of the document") != std::string::npos, c.partial) << en;
-    o.chinese = true;
+    o.language = Language::Chinese;
     const std::string zh = link::JobMessage(r, o);
     EXPECT_EQ(zh.find("部分文档数据") != std::string::npos, c.partial) << zh;
   }

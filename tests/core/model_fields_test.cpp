@@ -127,37 +127,37 @@ TEST(CellEdit, CommitRules) {
   const Row fresh = {"146.52500", "146.52500", "None", "None", "High", "No", "Off", "Wide"};
 
   // A new channel: Tx equal to Rx and the defaults.
-  EXPECT_EQ(CommitCell(t, 1, kColRx, "146.525", band, false), 0);
+  EXPECT_EQ(CommitCell(t, 1, kColRx, "146.525", band, Language::English), 0);
   EXPECT_EQ(t.cells[0], fresh);
   // Changing Rx of a channel keeps Tx.
-  EXPECT_EQ(CommitCell(t, 1, kColRx, "150", band, false), 0);
+  EXPECT_EQ(CommitCell(t, 1, kColRx, "150", band, Language::English), 0);
   EXPECT_EQ(t.at(1, kColTx), "146.52500");
   // Clearing Tx restores it from Rx.
-  EXPECT_EQ(CommitCell(t, 1, kColTx, "", band, false), 0);
+  EXPECT_EQ(CommitCell(t, 1, kColTx, "", band, Language::English), 0);
   EXPECT_EQ(t.at(1, kColTx), "150.00000");
   // A rejected Rx shows its message and keeps the whole row.
   const Row before = t.cells[0];
-  EXPECT_EQ(CommitCell(t, 1, kColRx, "400", band, false), kMsgOutOfRange);
-  EXPECT_EQ(CommitCell(t, 1, kColRx, "145.0251", band, false), kMsgOffStep);
+  EXPECT_EQ(CommitCell(t, 1, kColRx, "400", band, Language::English), kMsgOutOfRange);
+  EXPECT_EQ(CommitCell(t, 1, kColRx, "145.0251", band, Language::English), kMsgOffStep);
   EXPECT_EQ(t.cells[0], before);
   // A rejected Tx keeps the Tx cell.
-  EXPECT_EQ(CommitCell(t, 1, kColTx, "100", band, false), kMsgOutOfRange);
+  EXPECT_EQ(CommitCell(t, 1, kColTx, "100", band, Language::English), kMsgOutOfRange);
   EXPECT_EQ(t.cells[0], before);
   // A rejected Rx on an empty row leaves it empty.
-  EXPECT_EQ(CommitCell(t, 2, kColRx, "1", band, false), kMsgOutOfRange);
+  EXPECT_EQ(CommitCell(t, 2, kColRx, "1", band, Language::English), kMsgOutOfRange);
   EXPECT_EQ(t.cells[1], Row{});
   // No Tx without Rx, no settings on an empty row.
-  EXPECT_EQ(CommitCell(t, 2, kColTx, "150", band, false), 0);
-  EXPECT_EQ(CommitCell(t, 2, kColPower, "Low", band, false), 0);
+  EXPECT_EQ(CommitCell(t, 2, kColTx, "150", band, Language::English), 0);
+  EXPECT_EQ(CommitCell(t, 2, kColPower, "Low", band, Language::English), 0);
   EXPECT_EQ(t.cells[1], Row{});
   // A list cell of a channel takes the chosen entry.
-  EXPECT_EQ(CommitCell(t, 1, kColBusyLock, "Carrier", band, false), 0);
+  EXPECT_EQ(CommitCell(t, 1, kColBusyLock, "Carrier", band, Language::English), 0);
   EXPECT_EQ(t.at(1, kColBusyLock), "Carrier");
   // Clearing Rx deletes the channel.
-  EXPECT_EQ(CommitCell(t, 1, kColRx, "", band, false), 0);
+  EXPECT_EQ(CommitCell(t, 1, kColRx, "", band, Language::English), 0);
   EXPECT_EQ(t.cells[0], Row{});
   // Chinese defaults.
-  EXPECT_EQ(CommitCell(t, 3, kColRx, "150", band, true), 0);
+  EXPECT_EQ(CommitCell(t, 3, kColRx, "150", band, Language::Chinese), 0);
   EXPECT_EQ(t.cells[2], (Row{"150.00000", "150.00000", "无", "无", "高", "无", "关", "宽"}));
 }
 
@@ -170,7 +170,7 @@ constexpr std::size_t kVoice = 0x12F, kTot = 0x130, kPreAlert = 0x131, kSquelch 
 TEST(Features, NewDocumentShowsFactorySettings) {
   RadioImage img = NewRadioImage({0xFF, 0xFF, 0xFF});
   FeatureValues v = ReadFeatures(img);
-  auto shown = [&](FieldId id) { return FieldEntries(id, false).at(static_cast<std::size_t>(v[id].index)); };
+  auto shown = [&](FieldId id) { return FieldEntries(id, Language::English).at(static_cast<std::size_t>(v[id].index)); };
   EXPECT_EQ(shown(FieldId::TimeOutTimer), "60");
   EXPECT_EQ(shown(FieldId::TotPreAlert), "8");
   EXPECT_EQ(shown(FieldId::SquelchLevel), "4");
@@ -274,15 +274,15 @@ TEST(Features, PrintedPageRules) {
     RadioImage img = NewRadioImage({0xFF, 0xFF, 0xFF});
     for (auto [at, b] : c.bytes) img[at] = b;
     std::vector<std::string> values;
-    for (const auto& line : PrintedFeatures(img, c.chinese)) values.push_back(line.value);
+    for (const auto& line : PrintedFeatures(img, LanguageOf(c.chinese))) values.push_back(line.value);
     EXPECT_EQ(values, c.values) << c.what;
   }
   std::vector<std::string> labels;
-  for (const auto& line : PrintedFeatures(NewRadioImage({0, 0, 0}), false)) labels.push_back(line.label);
+  for (const auto& line : PrintedFeatures(NewRadioImage({0, 0, 0}), Language::English)) labels.push_back(line.label);
   EXPECT_EQ(labels, (std::vector<std::string>{"Time Out Timer:", "TOT Pre-Alert:", "Sequelch Level:", "Beep:",
                                               "Vox Gain Level:", "Vox Delay Time:", "Call Tone:", "Battery Saver:",
                                               "Voice Annunciation:", "VOX Function:", "Scan Function:"}));
-  EXPECT_EQ(PrintedFeatures(NewRadioImage({0, 0, 0}), true).at(1).label, "超时定时器预警:");
+  EXPECT_EQ(PrintedFeatures(NewRadioImage({0, 0, 0}), Language::Chinese).at(1).label, "超时定时器预警:");
 }
 
 // Printed-only fields show in the dialog's values as the page prints them.
@@ -293,7 +293,7 @@ TEST(Features, PrintedOnlyFieldsReadAsPrinted) {
   img[kSwitches] = 0xFE;
   EXPECT_EQ(ReadField(img, FieldId::CallTone).text, "3");
   EXPECT_EQ(ReadField(img, FieldId::VoxFunction).text, "Off");
-  EXPECT_EQ(ReadField(img, FieldId::ScanFunction, true).text, "开");
+  EXPECT_EQ(ReadField(img, FieldId::ScanFunction, Language::Chinese).text, "开");
   // OK of the dialog never writes them.
   RadioImage after = img;
   WriteFeatures(after, ReadFeatures(after));
@@ -326,7 +326,7 @@ TEST(ScanInfo, NewDocument) {
   EXPECT_EQ(FormatLookBack(v.lookBackA), "0.9");
   EXPECT_EQ(FormatLookBack(v.lookBackB), "1.5");
   EXPECT_EQ(v.dropoutDelay, 48);
-  EXPECT_EQ(RevertEntries(v.priority, false), (std::vector<std::string>{"Selected", "Selected+Talk back"}));
+  EXPECT_EQ(RevertEntries(v.priority, Language::English), (std::vector<std::string>{"Selected", "Selected+Talk back"}));
   RadioImage after = img;
   ASSERT_TRUE(StoreScanInfo(after, v));
   EXPECT_EQ(after, img);

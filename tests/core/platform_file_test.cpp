@@ -158,7 +158,7 @@ TEST_F(FileRules, ReadOnlyFilesAreRefusedAndReplacedFilesKeepModeAndOwner) {
   EXPECT_NE(error.find("read-only"), std::string::npos) << error;
   EXPECT_NE(error.find("ro.dat"), std::string::npos) << error;
   EXPECT_EQ(Slurp(dir / "ro.dat"), std::string(kImageSize, 'x'));
-  EXPECT_FALSE(SaveDatFile(dir / "ro.dat", image, error, /*chinese=*/true));
+  EXPECT_FALSE(SaveDatFile(dir / "ro.dat", image, error, Language::Chinese));
   EXPECT_NE(error.find("只读"), std::string::npos) << error;
 
   Spit(dir / "shared.dat", std::string(kImageSize, 'y'));

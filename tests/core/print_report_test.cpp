@@ -41,10 +41,10 @@ ChannelTable TableWithFirstRows(int n) {
 struct Fixture {
   RadioImage image = NewRadioImage({0x12, 0x34, 0x56});
   ChannelTable table;
-  bool chinese = false;
+  Language language = Language::English;
   std::string owner = "ACME Radio";
   Report Build() const {
-    ReportSource src{&image, &table, chinese, owner};
+    ReportSource src{&image, &table, language, owner};
     return BuildReport(src, kArea, DefaultLineHeights(kArea));
   }
 };
@@ -182,7 +182,7 @@ TEST(PrintReport, FrameAndFooterOnEveryPage) {
   // One page only: page 1 of 1, also in Chinese (the page number is not
   // translated; the owner text comes as the settings give it).
   f.table = ChannelTable{};
-  f.chinese = true;
+  f.language = Language::Chinese;
   f.owner = "版权所有";
   const Report zh = f.Build();
   ASSERT_EQ(zh.pages.size(), 1u);
@@ -193,14 +193,14 @@ TEST(PrintReport, FrameAndFooterOnEveryPage) {
 // The features page puts the printed features (their rules are the model's,
 // tested there) one per line from line 5, label then value.
 TEST(PrintReport, FeaturesPageLines) {
-  for (const bool chinese : {false, true}) {
+  for (const Language language : {Language::English, Language::Chinese}) {
     Fixture f;
-    f.chinese = chinese;
+    f.language = language;
     f.image[At(FieldId::TimeOutTimer)] = 0x7F;
     f.image[At(FieldId::VoiceAnnunciation)] = 0x02;
     f.image[At(FieldId::VoxFunction)] = 0x02;
     const Page page = f.Build().pages.at(0);
-    const auto lines = PrintedFeatures(f.image, chinese);
+    const auto lines = PrintedFeatures(f.image, language);
     ASSERT_EQ(lines.size(), 11u);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       SCOPED_TRACE(lines[i].label);
@@ -220,7 +220,7 @@ TEST(PrintReport, FeaturesPageLines) {
 
 TEST(PrintReport, ChineseLabels) {
   Fixture f;
-  f.chinese = true;
+  f.language = Language::Chinese;
   f.table = TableWithRows({12});
   f.image[At(FieldId::VoiceAnnunciation)] = 0x03;
   const Report r = f.Build();
@@ -240,7 +240,7 @@ TEST(PrintReport, LineHeightsComeFromTheCaller) {
   // A device whose fonts are taller moves every line, not the x positions.
   Fixture f;
   f.table = TableWithRows({1, 2});
-  ReportSource src{&f.image, &f.table, false, ""};
+  ReportSource src{&f.image, &f.table, Language::English, ""};
   const Report r = BuildReport(src, kArea, {500, 400});
   EXPECT_EQ(r.lines.header, 500);
   EXPECT_EQ(TextAt(r.pages[1], 6 * u, -500), "Channel");
