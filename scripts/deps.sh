@@ -9,7 +9,7 @@
 # sudo is there; a user without sudo (a plain Debian install has none) gets
 # the missing packages named with the one command that installs them.
 set -euo pipefail
-want=(cmake g++ make libgtest-dev libgmock-dev)
+want=(cmake g++ make python3 libgtest-dev libgmock-dev)
 groups=("$@")
 [ ${#groups[@]} -eq 0 ] && groups=(app)
 qt=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev qt6-qpa-plugins fonts-wqy-microhei

@@ -37,9 +37,9 @@ void OpenBackupsFolder(QWidget* parent) {
   // No file manager to show it (or the folder cannot be made): the user
   // still learns where the backups are.
   const QString text =
-      made ? QCoreApplication::translate("CMainFrame", "No file manager could show the folder. The radio backups are kept in:\n%1")
+      made ? QCoreApplication::translate("WriteOptions", "No file manager could show the folder. The radio backups are kept in:\n%1")
                  .arg(folder)
-           : QCoreApplication::translate("CMainFrame", "The backups folder cannot be created:\n%1").arg(folder);
+           : QCoreApplication::translate("WriteOptions", "The backups folder cannot be created:\n%1").arg(folder);
   app::MessageBox(parent, text, app::ApplicationTitle(), QMessageBox::Ok,
                   made ? QMessageBox::Information : QMessageBox::Warning);
 }

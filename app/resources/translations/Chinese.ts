@@ -378,18 +378,6 @@ Do you want to replace it?</source>
       <translation>正在与电台传输数据：请等待它结束或先取消。</translation>
     </message>
     <message>
-      <source>No file manager could show the folder. The radio backups are kept in:
-%1</source>
-      <translation>没有可以显示该文件夹的文件管理器。电台备份保存在：
-%1</translation>
-    </message>
-    <message>
-      <source>The backups folder cannot be created:
-%1</source>
-      <translation>无法创建备份文件夹：
-%1</translation>
-    </message>
-    <message>
       <source>&amp;Window</source>
       <translation>窗口(&amp;W)</translation>
     </message>
@@ -1283,6 +1271,18 @@ Do you want to replace it?</source>
 Write it anyway?</source>
       <translation>%1 中没有使用中的信道：写入它会清除电台中的所有信道。
 仍然写入吗？</translation>
+    </message>
+    <message>
+      <source>No file manager could show the folder. The radio backups are kept in:
+%1</source>
+      <translation>没有可以显示该文件夹的文件管理器。电台备份保存在：
+%1</translation>
+    </message>
+    <message>
+      <source>The backups folder cannot be created:
+%1</source>
+      <translation>无法创建备份文件夹：
+%1</translation>
     </message>
   </context>
   <context>

@@ -378,18 +378,6 @@ Do you want to replace it?</translation>
       <translation>A radio transfer is running: wait for it or cancel it first.</translation>
     </message>
     <message>
-      <source>No file manager could show the folder. The radio backups are kept in:
-%1</source>
-      <translation>No file manager could show the folder. The radio backups are kept in:
-%1</translation>
-    </message>
-    <message>
-      <source>The backups folder cannot be created:
-%1</source>
-      <translation>The backups folder cannot be created:
-%1</translation>
-    </message>
-    <message>
       <source>&amp;Window</source>
       <translation>&amp;Window</translation>
     </message>
@@ -1283,6 +1271,18 @@ Do you want to replace it?</translation>
 Write it anyway?</source>
       <translation>%1 has no channel in use: writing it clears every channel of the radio.
 Write it anyway?</translation>
+    </message>
+    <message>
+      <source>No file manager could show the folder. The radio backups are kept in:
+%1</source>
+      <translation>No file manager could show the folder. The radio backups are kept in:
+%1</translation>
+    </message>
+    <message>
+      <source>The backups folder cannot be created:
+%1</source>
+      <translation>The backups folder cannot be created:
+%1</translation>
     </message>
   </context>
   <context>
