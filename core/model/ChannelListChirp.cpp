@@ -362,7 +362,7 @@ std::vector<std::string> ChirpRowOf(const ChannelTable& table, int row, int loca
     f["Duplex"] = tx == rx ? "" : tx > rx ? "+" : "-";
     f["Offset"] = Frequency(tx > rx ? tx - rx : rx - tx).Text(6);
   }
-  f["TStep"] = rx % 500 == 0 ? "5.00" : "6.25";
+  f["TStep"] = Frequency(rx).OnFiveKilohertzStep() ? "5.00" : "6.25";
 
   const ToneCell enc = ReadToneCell(table.at(row, kColEncode)), dec = ReadToneCell(table.at(row, kColDecode));
   if (enc.kind == ToneCell::Ctcss) f["rToneFreq"] = enc.value;

@@ -35,7 +35,9 @@ class Frequency {
   constexpr bool FitsCount() const { return m_units < (std::int64_t{1} << 32); }
 
   // On the 5 kHz or the 6.25 kHz channel step (of the count).
-  constexpr bool OnStep() const { return Count() % 500 == 0 || Count() % 625 == 0; }
+  constexpr bool OnStep() const { return OnFiveKilohertzStep() || Count() % 625 == 0; }
+  // On the 5 kHz step; a frequency on both steps counts as 5 kHz.
+  constexpr bool OnFiveKilohertzStep() const { return Count() % 500 == 0; }
 
   // MHz with `decimals` (5 or 6) decimals: "146.52000", "146.520000".
   std::string Text(int decimals = 5) const;
