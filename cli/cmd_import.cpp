@@ -36,7 +36,7 @@ int RunImport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   const bool skipBad = args.Has("--skip-bad");
 
   std::string text, error;
-  if (!ReadChannelListFile(csvPath, text, error, opts.language)) throw CliError{error + "; nothing was imported"};
+  if (!ReadChannelListFile(csvPath, text, error, opts.language)) throw CliError{Format(MessageId::ImportFileRefused, opts.language, {error})};
   Document doc = OpenDocument(opts, datPath, /*touchRegistry=*/false);
   ChannelListImport result;
   if (!ImportChannelList(text, doc.Table(), doc.Band(), opts.language, result, error)) throw CliError{error};

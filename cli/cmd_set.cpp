@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "DocumentIo.h"
+#include "messages/Messages.h"
 #include "model/Features.h"
 #include "model/ScanInfo.h"
 
@@ -29,7 +30,8 @@ std::string Join(const std::vector<std::string>& items, const std::string& sep) 
   return out;
 }
 
-std::string Quoted(const std::string& s) { return "'" + s + "'"; }
+// The tool's own refusals of the command line are in English.
+std::string Quoted(const std::string& s) { return vl614::Quoted(s, Language::English); }
 
 // Keys that name a control of one of the two dialogs.
 bool Settable(const FieldDef& f) { return f.codec != FieldCodec::PrintedOnly; }
@@ -41,23 +43,29 @@ std::vector<std::string> SettableKeys() {
   return keys;
 }
 
-[[noreturn]] void BadValue(const FieldDef& f, const std::string& value, const std::string& why) {
-  throw CliError{std::string(f.key) + " (" + f.label + "): " + Quoted(value) + " " + why};
+// A value a control does not take, in the --lang language.
+[[noreturn]] void BadValue(const FieldDef& f, const std::string& value, const std::string& why, Language language) {
+  throw CliError{Format(MessageId::SetBadValue, language,
+                        {f.key, IsChinese(language) ? f.labelZh : f.label, vl614::Quoted(value, language), why})};
 }
 
 // The index of `value` in a list as the dialog shows it; an error naming the
-// entries otherwise.
-int ListIndex(const FieldDef& f, const std::vector<std::string>& entries, const std::string& value,
-              const std::string& when = "") {
+// entries otherwise (`mode`: the priority mode the list depends on).
+int ListIndex(const FieldDef& f, const std::vector<std::string>& entries, const std::string& value, Language language,
+              const std::string& mode = "") {
   const auto it = std::find(entries.begin(), entries.end(), value);
-  if (it == entries.end()) BadValue(f, value, "is not one of the choices" + when + ": " + Join(entries, ", "));
+  if (it == entries.end())
+    BadValue(f, value,
+             mode.empty() ? Format(MessageId::SetNotAChoice, language, {Join(entries, ", ")})
+                          : Format(MessageId::SetNotAChoiceWith, language, {mode, Join(entries, ", ")}),
+             language);
   return static_cast<int>(it - entries.begin());
 }
 
-bool OnOff(const FieldDef& f, const std::string& value) {
+bool OnOff(const FieldDef& f, const std::string& value, Language language) {
   if (value == "on") return true;
   if (value == "off") return false;
-  BadValue(f, value, "is not one of the choices: on, off");
+  BadValue(f, value, Format(MessageId::SetNotOnOff, language), language);
 }
 
 // Optional Features: set the controls named by `edits`, then OK.
@@ -67,15 +75,15 @@ void SetFeatures(RadioImage& image, const std::vector<std::pair<const FieldDef*,
     FieldValue& v = values[f->id];
     switch (f->codec) {
       case FieldCodec::CheckBit:
-      case FieldCodec::StunCheck: v.checked = OnOff(*f, value); break;
+      case FieldCodec::StunCheck: v.checked = OnOff(*f, value, language); break;
       case FieldCodec::Code: {
         std::string bytes;
         const CodeCheck check = CodeForField(value, bytes);
-        if (check != CodeCheck::Fits) BadValue(*f, value, CodeRefusal(check, bytes));
+        if (check != CodeCheck::Fits) BadValue(*f, value, CodeRefusal(check, bytes, language), language);
         v.text = bytes;
         break;
       }
-      default: v.index = ListIndex(*f, FieldEntries(f->id, language), value); break;
+      default: v.index = ListIndex(*f, FieldEntries(f->id, language), value, language); break;
     }
   }
   WriteFeatures(image, values);
@@ -91,23 +99,23 @@ void SetScan(RadioImage& image, const std::map<FieldId, std::pair<const FieldDef
     return it == edits.end() ? nullptr : &it->second;
   };
   if (const auto* e = edit(FieldId::Priority)) {
-    const int priority = ListIndex(*e->first, PriorityEntries(language), e->second);
+    const int priority = ListIndex(*e->first, PriorityEntries(language), e->second, language);
     // Choosing the entry already selected changes nothing.
     if (priority != v.priority) ChangePriority(v, priority);
   }
   const std::string mode =
-      v.priority >= 0 ? PriorityEntries(language)[static_cast<std::size_t>(v.priority)] : std::string("(none)");
+      v.priority >= 0 ? PriorityEntries(language)[static_cast<std::size_t>(v.priority)] : Format(MessageId::SetNoPriority, language);
   auto requireEnabled = [&](const FieldDef& f, const std::string& value) {
     if (!ScanDetailsEnabled(v.priority))
-      BadValue(f, value, "cannot be set: the box is disabled while priority is " + mode + " (only " +
-                             PriorityEntries(language)[kPriorityFixed] + " enables it)");
+      BadValue(f, value, Format(MessageId::SetBoxDisabled, language, {mode, PriorityEntries(language)[kPriorityFixed]}),
+               language);
   };
   if (const auto* e = edit(FieldId::Revert))
-    v.revert = ListIndex(*e->first, RevertEntries(v.priority, language), e->second, " with priority " + mode);
+    v.revert = ListIndex(*e->first, RevertEntries(v.priority, language), e->second, language, mode);
   if (const auto* e = edit(FieldId::PriorityChannel)) {
     requireEnabled(*e->first, e->second);
     // The box takes at most two characters.
-    if (e->second.size() > 2) BadValue(*e->first, e->second, "is too long: the box takes at most 2 characters");
+    if (e->second.size() > 2) BadValue(*e->first, e->second, Format(MessageId::SetBoxTooLong, language), language);
     v.priorityChannel = e->second;
   }
   for (FieldId id : {FieldId::LookBackA, FieldId::LookBackB}) {
@@ -115,7 +123,8 @@ void SetScan(RadioImage& image, const std::map<FieldId, std::pair<const FieldDef
     if (!e) continue;
     requireEnabled(*e->first, e->second);
     double x = 0;
-    if (!ReadDecimalBox(e->second, x)) BadValue(*e->first, e->second, "- " + NumberFormatMessage(false, language));
+    if (!ReadDecimalBox(e->second, x)) BadValue(*e->first, e->second, Format(MessageId::SetNotANumber, language, {NumberFormatMessage(false, language)}),
+               language);
     (id == FieldId::LookBackA ? v.lookBackA : v.lookBackB) = LookBackLeave(x);
   }
   for (FieldId id : {FieldId::DropoutDelay, FieldId::TxDwell}) {
@@ -126,13 +135,13 @@ void SetScan(RadioImage& image, const std::map<FieldId, std::pair<const FieldDef
     int n = 0;
     if (s.empty() || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
         !ReadWholeBox(s, n))
-      BadValue(*e->first, s, "- the box takes digits only (0 to 300)");
+      BadValue(*e->first, s, Format(MessageId::SetDigitsOnly, language), language);
     (id == FieldId::DropoutDelay ? v.dropoutDelay : v.txDwell) = DwellLeave(n);
   }
   if (!StoreScanInfo(image, v))
-    throw CliError{std::string(Field(FieldId::PriorityChannel).key) + " " + Quoted(v.priorityChannel) + ": " +
-                   PriorityChannelMessage(language) +
-                   (IsChinese(language) ? "" : " (priority Fixed needs a channel 1-16 that has an Rx frequency)")};
+    throw CliError{Format(MessageId::SetPriorityChannel, language,
+                          {Field(FieldId::PriorityChannel).key, vl614::Quoted(v.priorityChannel, language),
+                           PriorityChannelMessage(language)})};
 }
 
 }  // namespace

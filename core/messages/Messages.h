@@ -124,6 +124,7 @@ enum class MessageId {
   IdListBadCode,          // {1} file, {2} line, {3} quoted code, {4} why
   IdListTooShort,         // {1} file, {2} codes, {3} radios
   // channel lists taken into or written from a document
+  ImportFileRefused,      // {1} why
   ImportRowRefused,       // {1} line, {2} why
   ImportCellRefused,      // {1} line, {2} column: why
   ImportMoreRefused,      // {1} further rows
@@ -137,6 +138,17 @@ enum class MessageId {
   ImportBusyLockKeptMany, // {1} channels
   ExportBusyLockLostOne,  // {1} channel
   ExportBusyLockLostMany, // {1} channels
+  // values of `vl614 set`
+  SetBadValue,            // {1} key, {2} the field's label, {3} quoted value, {4} why
+  SetNotAChoice,          // {1} the choices
+  SetNotAChoiceWith,      // {1} priority mode, {2} the choices
+  SetNotOnOff,
+  SetNoPriority,
+  SetBoxDisabled,         // {1} priority mode, {2} the mode that enables it
+  SetBoxTooLong,
+  SetNotANumber,          // {1} the box's own message
+  SetDigitsOnly,
+  SetPriorityChannel,     // {1} key, {2} quoted value, {3} the box's own message
   // the connection check
   CablePortUnusable,
   CableHolder,            // {1} program, {2} pid

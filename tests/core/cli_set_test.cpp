@@ -91,7 +91,7 @@ TEST_F(CliSet, Cases) {
       {"same priority keeps the rest", "priority=None", {}, "", 0},
       // Errors: nothing written.
       {"value not in the list", "squelch_level=12", {}, "'12' is not one of the choices: 0, 1, 2, 3, 4, 5, 6, 7, 8, 9", 1},
-      {"english value with --lang zh", "--lang zh vox=On", {}, "is not one of the choices: 开, 关", 1},
+      {"english value with --lang zh", "--lang zh vox=On", {}, "vox（声控）：“On”不是可选值之一：开, 关", 1},
       {"check box", "beep=yes", {}, "choices: on, off", 1},
       {"unknown key", "colour=red", {}, "unknown key 'colour'; the keys are: time_out_timer,", 2},
       {"printed only", "call_tone=1", {}, "call_tone has no control", 2},
