@@ -16,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     ChannelTable table;
     BandState band;
-    DecodeImage(image, false, table, band);
+    DecodeImage(image, Language::English, table, band);
     EncodeImage(table, band, image);
-    DecodeImage(image, true, table, band);
+    DecodeImage(image, Language::Chinese, table, band);
   }
   fuzz::RunCli({"--json", "show", path});
   fuzz::RunCli({"show", path});

@@ -19,6 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   else
     r = link::QueryPasswordOn(port, doc, admin);
   if (r.outcome == link::PasswordOutcome::PasswordWrong && doc != before) std::abort();
-  (void)link::PasswordMessage(r, data[0] & 1, data[0] & 4);
+  (void)link::PasswordMessage(r, (data[0] & 1) != 0, LanguageOf((data[0] & 4) != 0));
   return 0;
 }
