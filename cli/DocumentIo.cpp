@@ -37,9 +37,12 @@ void SaveDocument(const GlobalOptions& opts, Document& doc, const std::string& p
 }
 
 void CheckOutput(const GlobalOptions& opts, const std::string& output, std::vector<std::string> inputs) {
-  if (!opts.iniPath.empty()) inputs.push_back(opts.iniPath);
-  if (const char* env = std::getenv("VL614_INI")) inputs.push_back(env);
-  inputs.push_back(RegistryStore::DefaultPath().string());
+  // The settings file the command reads, wherever it was found (--ini,
+  // VL614_INI, beside the program or the user's copy), and the registry store.
+  const SettingsLocation& settings = SettingsSource(opts);
+  for (const auto& file : {settings.file, settings.defaults})
+    if (!file.empty()) inputs.push_back(file.string());
+  inputs.push_back(Registry().File().string());
   std::string error;
   if (!CheckNotInput(output, {inputs.begin(), inputs.end()}, error, opts.language)) throw CliError{error, 2};
 }

@@ -302,6 +302,23 @@ TEST_F(Cli, OutputThatIsAnInputIsRefused) {
   EXPECT_EQ(Run("resave plan.dat plan.dat").code, 0);
 }
 
+// The settings file found without --ini or VL614_INI (the one beside the
+// program) is an input too.
+TEST_F(Cli, OutputOverTheSettingsBesideTheProgramIsRefused) {
+  fs::create_directory(dir / "bin");
+  fs::copy_file(test::CliPath(), dir / "bin" / "vl614");
+  fs::copy_file(dir / "Program.ini", dir / "bin" / "Program.ini");
+  WriteImage(dir / "plan.dat", SamplePlan());
+  const std::string ini = Slurp(dir / "bin" / "Program.ini");
+  const std::string cmd = "cd '" + dir.string() + "' && env -u VL614_INI XDG_CONFIG_HOME='" + (dir / "cfg").string() +
+                          "' bin/vl614 export plan.dat --csv bin/Program.ini </dev/null >out.txt 2>err.txt";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2) << Slurp(dir / "err.txt");
+  EXPECT_NE(Slurp(dir / "err.txt").find("would replace"), std::string::npos);
+  EXPECT_EQ(Slurp(dir / "bin" / "Program.ini"), ini);
+}
+
 // With --lang zh a file that is refused is refused in Chinese, whichever
 // command reads or writes it.
 TEST_F(Cli, RefusedFilesAreNamedInTheChosenLanguage) {
