@@ -129,12 +129,12 @@ link::TransferResult RunWithUi(const RadioSession& session, link::Direction dire
   return result;
 }
 
-namespace {
-// A sentence of the core's set in the middle of the tool's "vl614: ..." line.
 std::string LowerFirst(std::string text, Language language) {
   if (!text.empty() && !IsChinese(language)) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
   return text;
 }
+
+namespace {
 
 int ExitCode(link::TransferOutcome outcome) {
   using link::TransferOutcome;

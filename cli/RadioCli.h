@@ -69,6 +69,10 @@ int RunFleetWithUi(const GlobalOptions& opts, const RadioSession& session, const
                    const std::function<std::string(std::size_t radio, const link::JobResult&)>& finish);
 
 // Throws the CliError that reports a failed transfer.
+// A sentence of the core's set in the middle of the tool's "vl614: ..." line
+// (an English one starts in lower case).
+std::string LowerFirst(std::string text, Language language);
+
 [[noreturn]] void FailTransfer(const GlobalOptions& opts, const link::TransferResult& result,
                                link::Direction direction);
 // The same for a failed step of a job (`result.step`): a backup read that

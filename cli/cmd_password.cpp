@@ -37,9 +37,10 @@ int RunPassword(const GlobalOptions& opts, const std::vector<std::string>& raw) 
 
   RadioImage image{};
   std::string error;
-  if (!doc.empty() && !LoadDatFile(doc, image, error)) throw CliError{doc + ": " + error, 1};
+  // The file rules' reasons name the file already.
+  if (!doc.empty() && !LoadDatFile(doc, image, error, opts.language)) throw CliError{error, 1};
   auto save = [&] {
-    if (!doc.empty() && !SaveDatFile(doc, image, error)) throw CliError{doc + ": " + error, 1};
+    if (!doc.empty() && !SaveDatFile(doc, image, error, opts.language)) throw CliError{error, 1};
   };
 
   if (op == "save") {

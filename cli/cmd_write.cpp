@@ -9,6 +9,7 @@
 #include "RadioCli.h"
 #include "link/Fleet.h"
 #include "link/SafeWrite.h"
+#include "messages/Messages.h"
 
 namespace vl614::cli {
 namespace {
@@ -81,8 +82,10 @@ int RunWrite(const GlobalOptions& opts, const std::vector<std::string>& raw) {
     if (!step.transfer.ok()) FailJobStep(opts, step, o);
     std::string error;
     const auto file =
-        link::SaveBackup(o.backupFolder, targets[0].port, backup, image, error, link::kBackupsKept, in);
-    if (file.empty()) throw CliError{"the backup could not be saved; nothing was written: " + error};
+        link::SaveBackup(o.backupFolder, targets[0].port, backup, image, error, link::kBackupsKept, o.documentFile,
+                         opts.language);
+    if (file.empty())
+      throw CliError{LowerFirst(Format(MessageId::JobBackupNotSaved, opts.language, {error}), opts.language)};
     std::fprintf(stderr, "vl614: backup of the radio's memory: %s\n", file.string().c_str());
   }
   auto result = RunWithUi(session, link::Direction::Write, image, "write");

@@ -1,5 +1,4 @@
 // vl614: the command-line face of the core. One file per subcommand.
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>

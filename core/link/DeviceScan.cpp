@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "link/PortLock.h"
 #include "link/SerialPort.h"
 #include "platform/AtomicFile.h"
 

@@ -1,5 +1,6 @@
 #include "link/Fleet.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <thread>
 
@@ -8,6 +9,8 @@
 #include "model/Features.h"
 #include "model/FieldTable.h"
 #include "platform/AtomicFile.h"
+#include "platform/Text.h"
+#include "settings/IniFile.h"
 
 namespace vl614::link {
 
@@ -58,32 +61,25 @@ bool SetIdCode(RadioImage& image, const std::string& code) {
 bool ReadIdCodeList(const std::filesystem::path& file, std::size_t count, std::vector<std::string>& codes,
                     std::string& error, Language language) {
   codes.clear();
-  std::vector<std::uint8_t> data;
-  if (!ReadFileHead(file, kIdCodeListMaxBytes + 1, data, error, language)) return false;
+  std::string text;
+  if (!ReadWholeFile(file, kIdCodeListMaxBytes, text, error, language)) return false;
   const std::string name = file.string();
-  if (data.size() > kIdCodeListMaxBytes) {
-    const std::string kib = std::to_string(kIdCodeListMaxBytes / 1024);
-    error = Format(MessageId::IdListTooLarge, language, {name, kib});
-    return false;
-  }
-  std::string text(data.begin(), data.end());
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // a byte order mark
-  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; };
   std::size_t at = 0;
   for (int number = 1; at < text.size() && codes.size() < count; ++number) {
     std::size_t end = text.find('\n', at);
     if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(at, end - at);
+    std::string line = Trim(std::string_view(text).substr(at, end - at), " \t\r\v\f");
     at = end + 1;
-    while (!line.empty() && space(line.back())) line.pop_back();
-    std::size_t lead = 0;
-    while (lead < line.size() && space(line[lead])) ++lead;
-    line.erase(0, lead);
     if (line.empty()) continue;
     std::string bytes;
     const CodeCheck check = CodeForField(line, bytes);
     if (check != CodeCheck::Fits) {
-      if (line.size() > 24) line = line.substr(0, 24) + "...";  // a line of a file that is no list
+      if (line.size() > 24) {  // a line of a file that is no list: its start, whole characters only
+        std::size_t cut = 0;
+        while (cut < 24) cut += std::max<std::size_t>(1, Utf8SequenceLength(line, cut));
+        line = line.substr(0, cut) + "...";
+      }
       error = Format(MessageId::IdListBadCode, language,
                      {name, std::to_string(number), Quoted(line, language), CodeRefusal(check, bytes, language)});
       return false;

@@ -85,11 +85,12 @@ bool IsBackupFileName(const std::string& name, std::string* stamp) {
 }
 
 fs::path SaveBackup(const fs::path& folder, const std::string& port, const RadioImage& radio,
-                    const RadioImage& document, std::string& error, std::size_t keep, const fs::path& spare) {
+                    const RadioImage& document, std::string& error, std::size_t keep, const fs::path& spare,
+                    Language language) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) {
-    error = folder.string() + ": " + ec.message();
+    error = Format(MessageId::FolderCannotWrite, language, {Quoted(folder.string(), language), ErrnoText(ec.value(), language)});
     return {};
   }
   RadioImage image = radio;
@@ -108,10 +109,10 @@ fs::path SaveBackup(const fs::path& folder, const std::string& port, const Radio
     file = folder / BackupFileName(when, port);
   }
   if (moves == 1000) {
-    error = file.string() + ": " + std::strerror(EEXIST);
+    error = Format(MessageId::FileCannotWrite, language, {Quoted(file.string(), language), ErrnoText(EEXIST, language)});
     return {};
   }
-  if (!SaveDatFile(file, image, error)) return {};
+  if (!SaveDatFile(file, image, error, language)) return {};
   // The newest `keep` backups stay, by the time in their names. Only files
   // this program named are candidates: a user's "radio-001.dat" is not one.
   std::vector<std::pair<std::string, fs::path>> backups;
@@ -167,7 +168,7 @@ JobResult RunRadioJob(const std::string& device, const std::string& port, const 
     RadioImage backup = image;
     if (!run(JobStep::Backup, Direction::Read, backup)) return r;
     r.backupFile = SaveBackup(o.backupFolder.empty() ? DefaultBackupFolder() : o.backupFolder, port, backup, image,
-                              r.backupError, kBackupsKept, o.documentFile);
+                              r.backupError, kBackupsKept, o.documentFile, o.language);
     if (r.backupFile.empty()) return r;  // nothing is written without its backup
   }
   RadioImage target = image;

@@ -44,7 +44,8 @@ inline constexpr std::size_t kBackupsKept = 100;
 // Returns the file written; empty with `error` on failure.
 std::filesystem::path SaveBackup(const std::filesystem::path& folder, const std::string& port,
                                  const RadioImage& radio, const RadioImage& document, std::string& error,
-                                 std::size_t keep = kBackupsKept, const std::filesystem::path& spare = {});
+                                 std::size_t keep = kBackupsKept, const std::filesystem::path& spare = {},
+                                 Language language = Language::English);
 
 // What a read-back after a write found: the radio's rows 0-61 against the
 // document's, the password block left out when the login did not write it.

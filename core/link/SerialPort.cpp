@@ -17,7 +17,6 @@
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
-#include <vector>
 
 #include "link/PortLock.h"
 

@@ -7,8 +7,6 @@
 #include <string>
 #include <termios.h>
 
-#include "link/PortLock.h"
-
 namespace vl614::link {
 
 // Timeouts in milliseconds. A read of n bytes waits at most

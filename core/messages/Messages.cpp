@@ -132,7 +132,6 @@ constexpr Entry kMessages[] = {
     {MessageId::TransferPasswordError, "Password Error", "密码不对"},
     {MessageId::TransferBrokenAt, "{1} (block address {2}, 0x{3})", "{1}（块地址 {2}，0x{3}）"},
     {MessageId::TransferPartialImage, "{1}. The radio may now hold a partial image.", "{1}。电台中现在可能只有部分数据。"},
-    {MessageId::IdListTooLarge, "{1} is larger than {2} KiB; it is not a list of ID codes", "{1} 超过 {2} KiB，不是 ID 码列表"},
     {MessageId::IdListBadCode, "{1}, line {2}: the ID code {3} {4}", "{1}，第 {2} 行：ID 码{3}{4}"},
     {MessageId::IdListTooShort, "{1} has {2} ID codes for {3} radios", "{1} 只有 {2} 个 ID 码，电台有 {3} 台"},
     {MessageId::ImportFileRefused, "{1}; nothing was imported", "{1}；未导入任何信道"},

@@ -120,7 +120,6 @@ enum class MessageId {
   TransferBrokenAt,       // {1} message, {2} block address, {3} the same in hex
   TransferPartialImage,   // {1} message
   // ID code lists
-  IdListTooLarge,         // {1} file, {2} KiB
   IdListBadCode,          // {1} file, {2} line, {3} quoted code, {4} why
   IdListTooShort,         // {1} file, {2} codes, {3} radios
   // channel lists taken into or written from a document

@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <iconv.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/AtomicFile.h"

@@ -20,6 +20,7 @@
 #include "base/Globals.h"
 #include "dialogs/LoginDlg.h"
 #include "editor/ProgramView.h"
+#include "link/PortLock.h"
 #include "link/SerialPort.h"
 #include "link/SimRadio.h"
 #include "radio/ProcessDlg.h"

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "cli_support.h"
+#include "link/PortLock.h"
 #include "link/SerialPort.h"
 #include "link_test_support.h"
 

@@ -25,6 +25,7 @@
 
 #include "link/DeviceScan.h"
 #include "link/PasswordEngine.h"
+#include "link/PortLock.h"
 #include "link/SerialPort.h"
 #include "link/TransferEngine.h"
 #include "cli_support.h"

@@ -142,6 +142,13 @@ TEST(SafeWrite, PruningRemovesOnlyItsOwnBackups) {
   for (const auto& name : ours) EXPECT_FALSE(fs::exists(dir.path / name)) << name;
   EXPECT_FALSE(fs::exists(kept[0]));
   for (std::size_t i = 1; i < kept.size(); ++i) EXPECT_TRUE(fs::exists(kept[i])) << kept[i];
+
+  // A document being written is never pruned, even an old backup opened and
+  // written back from the backup folder itself.
+  const fs::path document = dir.path / "radio-2000-01-01-000000.000-COM1.dat";
+  ASSERT_TRUE(SaveDatFile(document, image, error)) << error;
+  for (int i = 0; i < 4; ++i) ASSERT_FALSE(SaveBackup(dir.path, "COM2", image, image, error, 3, document).empty());
+  EXPECT_TRUE(fs::exists(document));
 }
 
 // The pruner's pattern is the writer's: whatever BackupFileName writes is a
