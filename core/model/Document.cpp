@@ -46,13 +46,19 @@ void Document::StampDisk(const std::filesystem::path& path) {
   if (ec) return;
   m_disk.mtime = std::filesystem::last_write_time(path, ec);
   if (ec) return;
+  m_disk.where = std::filesystem::weakly_canonical(path, ec);
+  if (ec) return;
   m_disk.head = m_image;
   m_disk.known = true;
 }
 
 bool Document::ChangedOnDisk(const std::filesystem::path& path) const {
-  if (!m_disk.known || path != m_path) return false;
+  if (!m_disk.known) return false;
+  // The same file under any spelling ("plan.dat", "./plan.dat", an absolute
+  // path, a link to it); not by inode: a file another program replaced by a
+  // rename is the same name with a new inode.
   std::error_code ec;
+  if (std::filesystem::weakly_canonical(path, ec) != m_disk.where || ec) return false;
   const auto status = std::filesystem::status(path, ec);
   if (status.type() == std::filesystem::file_type::not_found) return false;
   // Anything but the regular file it was (a folder, a FIFO) has changed.

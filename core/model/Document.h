@@ -78,12 +78,12 @@ class Document {
   // The file as this document last read or wrote it.
   struct DiskStamp {
     bool known = false;
+    std::filesystem::path where;  // the file, however it was named (absolute, links resolved)
     std::uintmax_t size = 0;
     std::filesystem::file_time_type mtime{};
     RadioImage head{};
   };
   void StampDisk(const std::filesystem::path& path);
-
 
   RadioImage m_image{};
   ChannelTable m_table;

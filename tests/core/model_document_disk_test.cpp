@@ -77,6 +77,9 @@ TEST(DocumentOnDisk, ChangesByOthersAreNoticed) {
     ASSERT_TRUE(doc.Open(file, error)) << error;
     c.change(file, dir.path);
     EXPECT_EQ(doc.ChangedOnDisk(file), c.changed);
+    // The same file named another way (the file dialog gives absolute paths,
+    // the command line may give relative ones).
+    EXPECT_EQ(doc.ChangedOnDisk(dir.path / "." / "plan.dat"), c.changed);
     // Only the document's own file is compared.
     EXPECT_FALSE(doc.ChangedOnDisk(dir.path / "other.dat"));
   }
