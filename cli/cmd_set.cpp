@@ -46,7 +46,7 @@ std::vector<std::string> SettableKeys() {
 // A value a control does not take, in the --lang language.
 [[noreturn]] void BadValue(const FieldDef& f, const std::string& value, const std::string& why, Language language) {
   throw CliError{Format(MessageId::SetBadValue, language,
-                        {f.key, IsChinese(language) ? f.labelZh : f.label, vl614::Quoted(value, language), why})};
+                        {f.key, f.Label(language), vl614::Quoted(value, language), why})};
 }
 
 // The index of `value` in a list as the dialog shows it; an error naming the

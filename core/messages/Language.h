@@ -6,7 +6,7 @@ namespace vl614 {
 
 enum class Language { English, Chinese };
 
-// A language from a yes/no choice (a check box, a table of test cases).
+// A language from a yes/no value (a table of test cases, a fuzzer's input byte).
 constexpr Language LanguageOf(bool chinese) { return chinese ? Language::Chinese : Language::English; }
 constexpr bool IsChinese(Language language) { return language == Language::Chinese; }
 

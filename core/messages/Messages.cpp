@@ -1,6 +1,5 @@
 #include "messages/Messages.h"
 
-#include <array>
 #include <cstddef>
 #include <iterator>
 
@@ -262,24 +261,20 @@ constexpr Entry kMessages[] = {
 };
 
 constexpr auto kCount = static_cast<std::size_t>(MessageId::Count);
-
-// The catalogue indexed by id.
-const std::array<const Entry*, kCount>& ById() {
-  static const auto table = [] {
-    std::array<const Entry*, kCount> t{};
-    for (const Entry& e : kMessages) t[static_cast<std::size_t>(e.id)] = &e;
-    return t;
-  }();
-  return table;
+static_assert(std::size(kMessages) == kCount, "every message id has one entry");
+constexpr bool InIdOrder() {
+  for (std::size_t i = 0; i < kCount; ++i)
+    if (static_cast<std::size_t>(kMessages[i].id) != i) return false;
+  return true;
 }
+static_assert(InIdOrder(), "the catalogue lists the messages in MessageId order");
 
 }  // namespace
 
 std::string_view Text(MessageId id, Language language) {
   const auto i = static_cast<std::size_t>(id);
-  const Entry* e = i < kCount ? ById()[i] : nullptr;
-  if (!e) return {};
-  return language == Language::Chinese ? e->chinese : e->english;
+  if (i >= kCount) return {};
+  return language == Language::Chinese ? kMessages[i].chinese : kMessages[i].english;
 }
 
 std::string Format(MessageId id, Language language, std::initializer_list<std::string_view> args) {

@@ -27,14 +27,13 @@ TypedFrequency ParseFrequency(std::string_view typed, const BandState& band) {
 }
 
 std::string NewChannelDefault(int col, Language language) {
-  auto T = [language](MessageId id) { return std::string(Text(id, language)); };
   switch (col) {
     case kColDecode:
-    case kColEncode: return T(MessageId::CellNone);
-    case kColPower: return T(MessageId::CellHigh);
-    case kColScanAdd: return T(MessageId::CellNo);
-    case kColBusyLock: return T(MessageId::Off);
-    case kColWidth: return T(MessageId::CellWide);
+    case kColEncode: return Format(MessageId::CellNone, language);
+    case kColPower: return Format(MessageId::CellHigh, language);
+    case kColScanAdd: return Format(MessageId::CellNo, language);
+    case kColBusyLock: return Format(MessageId::Off, language);
+    case kColWidth: return Format(MessageId::CellWide, language);
     default: return {};
   }
 }

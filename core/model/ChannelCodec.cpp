@@ -15,7 +15,6 @@ namespace {
 
 // The list cells' texts come from the message catalogue; a cell read back
 // from a table may be in either language.
-std::string Cell(MessageId id, Language language) { return std::string(Text(id, language)); }
 bool IsCell(MessageId id, const std::string& s) {
   return s == Text(id, Language::English) || s == Text(id, Language::Chinese);
 }
@@ -58,7 +57,7 @@ std::string DecodeTone(std::uint8_t lo, std::uint8_t hi, bool emptyChannel, Lang
   switch (hi) {
     case 0x00:
     case 0xFF:
-      return emptyChannel ? std::string() : Cell(MessageId::CellNone, language);
+      return emptyChannel ? std::string() : Format(MessageId::CellNone, language);
     case 0x28:
     case 0x29:
       std::snprintf(buf, sizeof buf, "D%03dN", DecodeDcsLowByte(lo, hi & 1));
@@ -140,10 +139,10 @@ std::string ColumnTitleLine(Language language, const std::string& separator) {
 
 std::vector<std::string> ColumnValues(int col, Language language) {
   switch (col) {
-    case kColPower: return {Cell(MessageId::CellHigh, language), Cell(MessageId::CellLow, language)};
-    case kColScanAdd: return {Cell(MessageId::CellYes, language), Cell(MessageId::CellNo, language)};
-    case kColBusyLock: return {Cell(MessageId::Off, language), Cell(MessageId::CellCarrier, language), Cell(MessageId::CellQtDqt, language)};
-    case kColWidth: return {Cell(MessageId::CellWide, language), Cell(MessageId::CellNarrow, language)};
+    case kColPower: return {Format(MessageId::CellHigh, language), Format(MessageId::CellLow, language)};
+    case kColScanAdd: return {Format(MessageId::CellYes, language), Format(MessageId::CellNo, language)};
+    case kColBusyLock: return {Format(MessageId::Off, language), Format(MessageId::CellCarrier, language), Format(MessageId::CellQtDqt, language)};
+    case kColWidth: return {Format(MessageId::CellWide, language), Format(MessageId::CellNarrow, language)};
     case kColDecode:
     case kColEncode: return BuildToneList(language);
     default: return {};
@@ -154,7 +153,7 @@ std::vector<std::string> ColumnValues(int col, Language language) {
 std::vector<std::string> BuildToneList(Language language) {
   std::vector<std::string> list;
   list.reserve(1 + kCtcss.size() + 2 * kDcsList.size());
-  list.emplace_back(Cell(MessageId::CellNone, language));
+  list.emplace_back(Format(MessageId::CellNone, language));
   for (const char* t : kCtcss) list.emplace_back(t);
   char buf[16];
   for (int c : kDcsList) {
@@ -206,17 +205,17 @@ ChannelTable DecodeChannels(const RadioImage& image, Language language) {
       table.at(n, kColBusyLock).clear();
       table.at(n, kColWidth).clear();
     } else {
-      table.at(n, kColPower) = Cell((b & map::rec::kPowerHigh) ? MessageId::CellHigh : MessageId::CellLow, language);
+      table.at(n, kColPower) = Format((b & map::rec::kPowerHigh) ? MessageId::CellHigh : MessageId::CellLow, language);
       const std::uint8_t busy = a & map::rec::kBusyMask;
-      table.at(n, kColBusyLock) = Cell(busy == map::rec::kBusyOff       ? MessageId::Off
+      table.at(n, kColBusyLock) = Format(busy == map::rec::kBusyOff       ? MessageId::Off
                                         : busy == map::rec::kBusyCarrier ? MessageId::CellCarrier
                                                                          : MessageId::CellQtDqt,
                                         language);
-      table.at(n, kColWidth) = Cell((b & map::rec::kWide) ? MessageId::CellWide : MessageId::CellNarrow, language);
+      table.at(n, kColWidth) = Format((b & map::rec::kWide) ? MessageId::CellWide : MessageId::CellNarrow, language);
     }
     const std::uint8_t flags = image[n <= 8 ? map::kScanAddLow : map::kScanAddHigh];
     const bool scan = flags & (1u << ((n - 1) % 8));
-    table.at(n, kColScanAdd) = scan ? Cell(MessageId::CellYes, language) : empty ? std::string() : Cell(MessageId::CellNo, language);
+    table.at(n, kColScanAdd) = scan ? Format(MessageId::CellYes, language) : empty ? std::string() : Format(MessageId::CellNo, language);
   }
   return table;
 }

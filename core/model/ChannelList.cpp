@@ -3,12 +3,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 
-#include "model/CellEdit.h"
 #include "model/ChannelListLayouts.h"
 #include "model/Decimal.h"
-#include "model/Texts.h"
 #include "platform/AtomicFile.h"
 
 namespace vl614 {

@@ -13,7 +13,6 @@
 #include "messages/Language.h"
 #include "model/Band.h"
 #include "model/ChannelCodec.h"
-#include "model/Csv.h"
 
 namespace vl614 {
 

@@ -7,6 +7,7 @@
 
 #include "messages/Messages.h"
 #include "model/ChannelList.h"
+#include "model/Csv.h"
 #include "platform/Text.h"
 
 namespace vl614::list_detail {

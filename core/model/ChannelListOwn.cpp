@@ -2,6 +2,7 @@
 // titles, one line per channel row.
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "model/CellEdit.h"
 #include "model/ChannelListLayouts.h"

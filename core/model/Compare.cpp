@@ -122,7 +122,7 @@ std::vector<FieldDifference> CompareImages(const RadioImage& a, const RadioImage
     }
     if (x != y)
       add(who, {std::string(f.group == FieldGroup::Features ? "features." : "scan.") + f.key,
-                IsChinese(language) ? f.labelZh : f.label, x, y});
+                f.Label(language), x, y});
   }
 
   // Passwords: set or not, and whether a set one changed; never the digits.

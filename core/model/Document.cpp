@@ -94,8 +94,8 @@ void Document::SetBand(const BandState& band) { m_band = band; }
 
 std::string RegistryAppName(const CIniFile& ini) { return ini.GetString("Setup", "AppName", ""); }
 
-std::string TitleAppName(const CIniFile& ini, const std::string& language) {
-  return ini.Text(ini.GetString(language, "AppName", ""));
+std::string TitleAppName(const CIniFile& ini, const std::string& languageSection) {
+  return ini.Text(ini.GetString(languageSection, "AppName", ""));
 }
 
 std::string DecodedTitle(const CIniFile& ini, const std::string& languageSection, const BandState& band,

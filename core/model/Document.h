@@ -98,7 +98,7 @@ class Document {
 // section "Setup" (the registry key name) and the "AppName" of the language
 // section `language` (the title's first part, as UTF-8).
 std::string RegistryAppName(const CIniFile& ini);
-std::string TitleAppName(const CIniFile& ini, const std::string& language);
+std::string TitleAppName(const CIniFile& ini, const std::string& languageSection);
 
 // The main window title after a decode: the application name, "  [ Type:"
 // with "Type1" of section "Setup", "  Fre:" and the band.

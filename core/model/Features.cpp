@@ -116,7 +116,7 @@ std::vector<PrintedFeature> PrintedFeatures(const RadioImage& image, Language la
             [](const FieldDef* a, const FieldDef* b) { return a->print.line < b->print.line; });
   std::vector<PrintedFeature> out;
   for (const FieldDef* f : printed)
-    out.push_back({IsChinese(language) ? f->print.labelZh : f->print.label, PrintedValue(image, f->id, language)});
+    out.push_back({f->print.Label(language), PrintedValue(image, f->id, language)});
   return out;
 }
 

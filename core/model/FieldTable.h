@@ -91,6 +91,7 @@ struct PrintRule {
   int bias = 0;
   int scale = 1;
   const char* suffix = "";
+  const char* Label(Language language) const { return IsChinese(language) ? labelZh : label; }
 };
 
 struct FieldDef {
@@ -108,6 +109,8 @@ struct FieldDef {
   FieldList list;
   PrintRule print;
   int factory = -1;     // value of a new document (little-endian over `width`); -1: left 0xFF
+  // The label in a display language.
+  const char* Label(Language language) const { return IsChinese(language) ? labelZh : label; }
 };
 
 // Every field, in FieldId order.

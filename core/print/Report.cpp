@@ -12,9 +12,9 @@ constexpr int kChannelsPerPage = 7;
 
 std::string Say(const ReportSource& src, MessageId id) { return std::string(Text(id, src.language)); }
 
-std::string Format(const char* format, int a, int b) {
+std::string PageNumberText(int page, int pageCount) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, format, a, b);
+  std::snprintf(buf, sizeof buf, "Page %d of %d", page, pageCount);
   return buf;
 }
 
@@ -49,7 +49,7 @@ void ChannelPage(Page& out, const ReportSource& src, int u, const LineHeights& l
     // Blocks are 5.7 body lines apart; the product is truncated.
     const int s = j * 57 * L2 / 10;
     auto y = [&](int line) { return -(3 + line) * L2 - s; };
-    AddText(out, Font::Body, 4 * u, y(1), vl614::Format(MessageId::ReportChannelNumber, src.language, {std::to_string(row)}));
+    AddText(out, Font::Body, 4 * u, y(1), Format(MessageId::ReportChannelNumber, src.language, {std::to_string(row)}));
     const struct {
       MessageId label;
       int col;
@@ -104,7 +104,7 @@ Page BuildPage(const ReportSource& source, const PageArea& area, const LineHeigh
   // The footer, in the body font.
   const int footerY = -36 * L;
   AddText(out, Font::Body, 10 * u, footerY, source.copyrightsOwner);
-  AddText(out, Font::Body, 45 * u, footerY, Format("Page %d of %d", page, pageCount));
+  AddText(out, Font::Body, 45 * u, footerY, PageNumberText(page, pageCount));
   return out;
 }
 
