@@ -50,7 +50,7 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
 void SetMainWindow(QWidget* window);
 QWidget* MainWindow();
 
-// Sets the session's title and the main window's text.
+// Sets the main window's text.
 void SetMainWindowTitle(const QString& title);
 
 // What the program asks of the desktop: the real boxes, file dialogs, help

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "messages/Language.h"
-#include "model/Band.h"
 #include "model/RadioImage.h"
 #include "settings/IniFile.h"
 #include "settings/RegistryStore.h"

@@ -17,10 +17,6 @@
 #include "base/Globals.h"
 #include "document/ProgramDoc.h"
 
-namespace {
-
-}  // namespace
-
 CSpinArrows::CSpinArrows(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
   m_up = new QToolButton(this);

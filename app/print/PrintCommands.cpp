@@ -57,7 +57,7 @@ void SaveAsPdf(QWidget* parent, const DocumentReport& report, const QPageLayout&
   if (path.isEmpty()) return;
   if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
   QString error;
-  if (!WritePdf(path, layout, report.title, Builder(report), &error))
+  if (!WritePdf(path, layout, report.title, Builder(report), &error, nullptr, report.language))
     Message(parent, Print::tr("Cannot save %1:\n%2").arg(QDir::toNativeSeparators(path), error));
 }
 

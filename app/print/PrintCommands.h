@@ -42,9 +42,9 @@ struct DocumentReport {
   vl614::print::Report LayoutFor(const QPaintDevice& device) const;
 };
 
-// The report of the active document; the open cell edit is committed first,
-// as a save does, so the pages never disagree with the grid. Empty when no
-// document window is active.
+// The report of the target's document; its view's open cell edit is
+// committed first, as a save does, so the pages never disagree with the
+// grid. Empty when the target has no document.
 std::optional<DocumentReport> ActiveDocumentReport(const PrintTarget& target);
 
 // The printer set-up shared by every print command of the run.

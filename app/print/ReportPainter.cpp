@@ -107,7 +107,7 @@ void DrawReport(QPainter& painter, QPagedPaintDevice& device, const vl614::print
 }
 
 bool WritePdf(const QString& path, const QPageLayout& layout, const QString& title, const ReportBuilder& build,
-              QString* error, int* pages) {
+              QString* error, int* pages, vl614::Language language) {
   auto fail = [&](const QString& why) {
     if (error) *error = why;
     return false;
@@ -118,7 +118,7 @@ bool WritePdf(const QString& path, const QPageLayout& layout, const QString& tit
   // drawn into memory and written with AtomicWriteFile.
   const std::string target = QFile::encodeName(path).toStdString();
   std::string why;
-  if (!vl614::CheckWritable(target, why)) return fail(QString::fromStdString(why));
+  if (!vl614::CheckWritable(target, why, language)) return fail(QString::fromStdString(why));
   QByteArray bytes;
   int count = 0;
   {
@@ -137,7 +137,7 @@ bool WritePdf(const QString& path, const QPageLayout& layout, const QString& tit
     painter.end();
     count = static_cast<int>(built.pages.size());
   }
-  if (!vl614::AtomicWriteFile(target, bytes.constData(), static_cast<std::size_t>(bytes.size()), why))
+  if (!vl614::AtomicWriteFile(target, bytes.constData(), static_cast<std::size_t>(bytes.size()), why, language))
     return fail(QString::fromStdString(why));
   if (pages) *pages = count;
   return true;

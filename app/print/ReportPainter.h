@@ -43,8 +43,8 @@ using ReportBuilder =
 
 // Writes the report as a PDF file with the page layout (paper, margins) of
 // `layout`. The file is replaced only when complete. False with `error` set
-// when it cannot be written; `pages` gets the page count.
+// when it cannot be written (in `language`); `pages` gets the page count.
 bool WritePdf(const QString& path, const QPageLayout& layout, const QString& title, const ReportBuilder& build,
-              QString* error, int* pages = nullptr);
+              QString* error, int* pages = nullptr, vl614::Language language = vl614::Language::English);
 
 }  // namespace report

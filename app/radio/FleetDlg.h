@@ -35,7 +35,6 @@ class CFleetDlg : public CProgramDialog {
   QPushButton* StartButton() const { return m_start; }
   QPushButton* CancelButton() const { return m_cancel; }
   QTableWidget* Results() const { return m_table; }
-  QLabel* TargetText() const { return m_target; }
   bool Running() const { return !m_job.isNull(); }
   // After a run: the text shown for each chosen port, in port order.
   QStringList Outcomes() const;

@@ -30,7 +30,6 @@ class CProcessDlg : public CProgramDialog {
   // Which document is written or read into and on which port: the dialog
   // names both ("plan1.dat" or "Untitled"; "COM1 (/dev/ttyUSB0)").
   void SetTarget(const QString& document, const QString& port);
-  QLabel* TargetText() const { return m_target; }
   // What runs now: the backup read, the transfer or the read-back (named
   // in the dialog only when there is more than the transfer).
   void SetStep(int step);

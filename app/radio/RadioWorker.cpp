@@ -82,7 +82,7 @@ void CRadioJob::Post(std::function<void()> call) {
     const std::lock_guard<std::mutex> lock(m_shared->mutex);
     m_shared->posted.push_back(std::move(call));
   }
-  QMetaObject::invokeMethod(this, "RunPosted", Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, &CRadioJob::RunPosted, Qt::QueuedConnection);
 }
 
 void CRadioJob::RunPosted() {

@@ -2,23 +2,20 @@
 // in serial reads and writes for up to their timeouts; running them on a
 // worker thread keeps the windows painting and Cancel answering at once.
 // Every exchange with a radio goes through one CRadioJob: the engines are
-// unchanged, their progress goes to the window thread as queued calls, their
-// "pump" callback reads the job's cancel flag, and a question to the user
-// (Retry/Cancel) waits on the worker until the window thread has the answer
-// or the job is cancelled.
+// unchanged, their progress goes to the window thread as queued calls, the
+// transfers' "pump" callback reads the job's cancel flag (a password
+// exchange cannot be cancelled; it is waited for), and a question to the
+// user (Retry/Cancel) waits on the worker until the window thread has the
+// answer or the job is cancelled.
 #pragma once
 #include <QObject>
-#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
 #include <thread>
 
-#include "link/PasswordEngine.h"
-#include "link/SafeWrite.h"
 #include "link/SerialPort.h"
 #include "link/TransferEngine.h"
-#include "model/RadioImage.h"
 
 // The timeouts every radio exchange of the program uses (tests stretch them).
 vl614::link::TimeoutProfile TransferProfile();
@@ -84,7 +81,7 @@ class CRadioJob : public QObject {
   struct Shared;
   // From the worker: `call` runs on the window thread while the job lives.
   void Post(std::function<void()> call);
-  Q_INVOKABLE void RunPosted();
+  void RunPosted();
   void OnWorkEnded();
 
   std::shared_ptr<Shared> m_shared;

@@ -75,7 +75,6 @@ const Command kTable[] = {
     {kPrevPane, QT_TRANSLATE_NOOP("CMainFrame", "Previous Pane"), QT_TRANSLATE_NOOP("CMainFrame", "Switch back to the previous window pane"), QT_TRANSLATE_NOOP("CMainFrame", "Previous Pane"), "Shift+F6",
      0},
 };
-#undef TR
 
 QString Translate(const char* text) { return QCoreApplication::translate("CMainFrame", text); }
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
+#include <vector>
 
 #include "base/AppServices.h"
 #include "base/Globals.h"
@@ -15,7 +17,6 @@
 
 namespace app {
 namespace {
-
 
 int Run(QDialog& dialog) { return CurrentServices().ExecDialog(dialog); }
 
@@ -87,8 +88,14 @@ bool ExportChannelsTo(QWidget* parent, CProgramDoc* doc, CProgramView* view, con
   if (!doc) return false;
   if (view) view->CommitCellEdit();
   const std::string text = vl614::ExportChannelList(doc->Table(), layout);
+  const std::string target = QFile::encodeName(path).toStdString();
+  const auto language = TheSession().DisplayLanguage();
   std::string why;
-  if (!vl614::AtomicWriteFile(QFile::encodeName(path).toStdString(), text.data(), text.size(), why)) {
+  // Never over the document's own file, whatever the file dialog allowed.
+  std::vector<std::filesystem::path> inputs;
+  if (!doc->FilePath().isEmpty()) inputs.emplace_back(QFile::encodeName(doc->FilePath()).toStdString());
+  if (!vl614::CheckNotInput(target, inputs, why, language) ||
+      !vl614::AtomicWriteFile(target, text.data(), text.size(), why, language)) {
     Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to export the channels."), path, QString::fromStdString(why));
     return false;
   }
@@ -105,7 +112,7 @@ void CompareWithFileAt(QWidget* parent, CProgramDoc* doc, CProgramView* view, co
   if (!doc) return;
   vl614::Document other;
   std::string why;
-  if (!other.Open(QFile::encodeName(path).toStdString(), why)) {
+  if (!other.Open(QFile::encodeName(path).toStdString(), why, TheSession().DisplayLanguage())) {
     Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to open document."), path, QString::fromStdString(why));
     return;
   }

@@ -37,14 +37,7 @@
 #include "shell/MDIClientWnd.h"
 #include "shell/NavigatorBar.h"
 
-namespace {
-CMainFrame* g_mainFrame = nullptr;
-}  // namespace
-
-CMainFrame* CMainFrame::Instance() { return g_mainFrame; }
-
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_productInfoDlg(new CProductInfoDlg(this)) {
-  g_mainFrame = this;
   app::SetMainWindow(this);
   setObjectName(QStringLiteral("MainFrame"));
   setWindowTitle(tr("Program"));
@@ -95,7 +88,6 @@ CMainFrame::~CMainFrame() {
   // The windows inside go after this object's members: no more calls back.
   m_client->disconnect(this);
   m_navBar->disconnect(this);
-  if (g_mainFrame == this) g_mainFrame = nullptr;
   if (app::MainWindow() == this) app::SetMainWindow(nullptr);
 }
 
@@ -110,8 +102,12 @@ void CMainFrame::BuildActions() {
     action->setShortcuts(cmd::Keys(c));
     action->setCheckable(c.Has(cmd::kCheckable));
     m_actions.insert(c.id, action);
-    connect(action, &QAction::triggered, this, [this, id = c.id] {
-      if (auto handler = m_handlers.value(id)) handler();
+    // The table's rules are checked again when the command fires, so no
+    // handler runs for a command that is held (a disabled action does not
+    // fire, but its state may be set before a transfer's start reaches it).
+    connect(action, &QAction::triggered, this, [this, &c] {
+      if (!cmd::Enabled(c, ActiveDocument(), TransferHoldsDocuments())) return;
+      if (auto handler = m_handlers.value(c.id)) handler();
     });
     addAction(action);  // accelerators work while the item is not in a menu
   }
@@ -130,12 +126,8 @@ void CMainFrame::BindHandlers() {
   m_handlers.insert(cmd::kExit, [this] { close(); });
   m_handlers.insert(cmd::kProductInfo, [this] { OnProductInformation(); });
   m_handlers.insert(cmd::kChannelInfo, [this] { OnChannelInformation(); });
-  m_handlers.insert(cmd::kOptionalFeatures, [this] {
-    if (!TransferHoldsDocuments()) ShowOptionalFeatures(this, ActiveDocument());
-  });
-  m_handlers.insert(cmd::kScanInfo, [this] {
-    if (!TransferHoldsDocuments()) ShowScanInfo(this, ActiveDocument());
-  });
+  m_handlers.insert(cmd::kOptionalFeatures, [this] { ShowOptionalFeatures(this, ActiveDocument()); });
+  m_handlers.insert(cmd::kScanInfo, [this] { ShowScanInfo(this, ActiveDocument()); });
   m_handlers.insert(cmd::kViewToolbar, [this] { m_toolBar->setVisible(Action(cmd::kViewToolbar)->isChecked()); });
   m_handlers.insert(cmd::kViewStatusBar, [this] { statusBar()->setVisible(Action(cmd::kViewStatusBar)->isChecked()); });
   m_handlers.insert(cmd::kControlBar, [this] { OnControlBar(); });
@@ -163,15 +155,9 @@ void CMainFrame::BindHandlers() {
     CPasswordDlg dlg(ActiveDocument(), this);
     dlg.exec();
   });
-  m_handlers.insert(cmd::kUndo, [this] {
-    if (!TransferHoldsDocuments()) app::UndoDocument(ActiveDocument());
-  });
-  m_handlers.insert(cmd::kRedo, [this] {
-    if (!TransferHoldsDocuments()) app::RedoDocument(ActiveDocument());
-  });
-  m_handlers.insert(cmd::kImportChannels, [this] {
-    if (!TransferHoldsDocuments()) app::ImportChannels(this, ActiveDocument(), ActiveView());
-  });
+  m_handlers.insert(cmd::kUndo, [this] { app::UndoDocument(ActiveDocument()); });
+  m_handlers.insert(cmd::kRedo, [this] { app::RedoDocument(ActiveDocument()); });
+  m_handlers.insert(cmd::kImportChannels, [this] { app::ImportChannels(this, ActiveDocument(), ActiveView()); });
   m_handlers.insert(cmd::kExportChannels, [this] { app::ExportChannels(this, ActiveDocument(), ActiveView()); });
   m_handlers.insert(cmd::kCompareWithFile, [this] { app::CompareWithFile(this, ActiveDocument(), ActiveView()); });
   m_handlers.insert(cmd::kHelp, [] { app::ShowHelp(cmd::kMainWindowContext); });
@@ -371,7 +357,6 @@ void CMainFrame::DestroyDocumentWindow(CChildFrame* child) {
 }
 
 void CMainFrame::OnFileClose() {
-  if (TransferHoldsDocuments()) return;
   if (CChildFrame* child = ActiveChild()) child->close();
 }
 
@@ -384,7 +369,6 @@ void CMainFrame::OnChannelInformation() {
 }
 
 void CMainFrame::OnProductInformation() {
-  if (TransferHoldsDocuments()) return;
   m_productInfoDlg->SetDocument(ActiveDocument());
   m_productInfoDlg->exec();  // OK puts the band into the document and the title on the window
 }
@@ -401,7 +385,6 @@ void CMainFrame::OnAbout() {
 }
 
 void CMainFrame::OnLanguage() {
-  if (TransferHoldsDocuments()) return;
   CLanguageDlg dlg(this);
   if (dlg.exec() != QDialog::Accepted || !dlg.m_bChanged) return;
   if (!m_documents.QuerySaveModified()) {
@@ -432,7 +415,7 @@ void CMainFrame::OnTreeItem(const QString& text) {
 }
 
 void CMainFrame::OnWriteFleet() {
-  if (!ActiveDocument() || TransferHoldsDocuments()) return;
+  if (!ActiveDocument()) return;
   if (CProgramView* view = ActiveView()) view->CommitCellEdit();
   ActiveDocument()->EncodeImage();
   CFleetDlg dlg(ActiveDocument(), this);

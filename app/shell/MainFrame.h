@@ -31,9 +31,6 @@ class CMainFrame : public QMainWindow {
   explicit CMainFrame(QWidget* parent = nullptr);
   ~CMainFrame() override;
 
-  // The one main window of the program (null before start-up made it).
-  static CMainFrame* Instance();
-
   // The action of a command id (menus, toolbar, accelerators share it).
   QAction* Action(int commandId) const;
 
@@ -57,8 +54,7 @@ class CMainFrame : public QMainWindow {
   // While a radio transfer runs, nothing may close or replace a document.
   bool TransferHoldsDocuments() const;
 
-  // New, Open, Save, Save As and the save question.
-  CDocumentManager& Documents() { return m_documents; }
+  // New, Open, Save, Save As and the save question (CDocumentManager).
   bool OnFileNew() { return m_documents.New(); }
   bool OpenDocumentFile(const QString& path) { return m_documents.OpenFile(path); }
   bool OnFileSave() { return m_documents.Save(ActiveChild(), false); }

@@ -20,9 +20,6 @@
 #include "print/PrintCommands.h"
 #include "shell/MainFrame.h"
 
-namespace {
-}
-
 
 CProgramApp::CProgramApp() = default;
 

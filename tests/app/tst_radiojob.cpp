@@ -114,6 +114,36 @@ class TestRadioJob : public QObject {
     QCOMPARE(CRadioJob::Running(), 0);
   }
 
+  // Destroying a job while its question is on screen (a message box runs its
+  // own event loop): the box may still be answered, but the work gets Cancel,
+  // nothing touches the destroyed job, and its progress calls return.
+  void destroyWhileTheQuestionIsShown() {
+    auto job = std::make_unique<CRadioJob>();
+    std::atomic<int> answer{-1};
+    std::atomic<bool> progressReturned{false};
+    job->Start([&](CRadioJob& j) {
+      answer = int(j.Ask([&] {
+        QEventLoop box;
+        QTimer::singleShot(20, &box, [&] {
+          {
+            Watchdog dog("destroying a job from inside its question");
+            job.reset();
+          }
+          box.quit();
+        });
+        box.exec();
+        return CommErrorChoice::Retry;
+      }));
+      j.Progress(0, 0, 1);
+      progressReturned = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(!job, 30000);
+    QCOMPARE(answer.load(), int(CommErrorChoice::Cancel));
+    QVERIFY(progressReturned.load());
+    QCoreApplication::processEvents();
+    QCOMPARE(CRadioJob::Running(), 0);
+  }
+
   // Cancel answers a question still on its way to the window thread; it is
   // not shown afterwards.
   void cancelAnswersAQuestionNotYetShown() {

@@ -29,7 +29,6 @@
 #include "editor/ProgramView.h"
 #include "model/MemoryMap.h"
 #include "radio/PasswordDlg.h"
-#include "radio/RadioWorker.h"
 #include "shell/DocumentCommands.h"
 #include "shell/MainFrame.h"
 
@@ -396,6 +395,18 @@ class TestUndo : public QObject {
     // A file that is no document: a message.
     app::CompareWithFileAt(m_frame.get(), Doc(), View(), Write("short.dat", "abc"));
     QCOMPARE(m_messages.size(), 1);
+
+    // An export never goes over the document's own file, however it is named.
+    QFile saved(Dir() + "saved.dat");
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray document = saved.readAll();
+    saved.close();
+    QVERIFY(!app::ExportChannelsTo(m_frame.get(), Doc(), View(), Dir() + "./saved.dat",
+                                   vl614::ChannelListLayout::Own));
+    QCOMPARE(m_messages.size(), 2);
+    QVERIFY2(m_messages[1].contains("would replace"), qPrintable(m_messages[1]));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), document);
   }
 };
 
