@@ -82,7 +82,10 @@ void CRadioJob::Post(std::function<void()> call) {
     const std::lock_guard<std::mutex> lock(m_shared->mutex);
     m_shared->posted.push_back(std::move(call));
   }
-  QMetaObject::invokeMethod(this, &CRadioJob::RunPosted, Qt::QueuedConnection);
+  // By name, not by member pointer: the pointer form allocates its call
+  // object here and frees it on the window thread, a hand-over through Qt's
+  // event queue that the thread checker cannot see in the uninstrumented Qt.
+  QMetaObject::invokeMethod(this, "RunPosted", Qt::QueuedConnection);
 }
 
 void CRadioJob::RunPosted() {

@@ -81,7 +81,7 @@ class CRadioJob : public QObject {
   struct Shared;
   // From the worker: `call` runs on the window thread while the job lives.
   void Post(std::function<void()> call);
-  void RunPosted();
+  Q_INVOKABLE void RunPosted();
   void OnWorkEnded();
 
   std::shared_ptr<Shared> m_shared;
