@@ -37,10 +37,14 @@ class LinkCli : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  // Each run has the test's own registry store.
+  // Each run has the test's own registry store and backup folder.
   Output Run(const std::string& args) {
-    return vl614::test::RunCli(dir, "XDG_CONFIG_HOME='" + (dir / "cfg").string() + "'", "--ini /nonexistent " + args);
+    return vl614::test::RunCli(dir, Env(), "--ini /nonexistent " + args);
   }
+  std::string Env() const {
+    return "XDG_CONFIG_HOME='" + (dir / "cfg").string() + "' XDG_DATA_HOME='" + (dir / "data").string() + "'";
+  }
+  fs::path Backups() const { return dir / "data" / "vl614" / "backups"; }
   static std::string Port(const SimRadio& sim) { return "--timeout-scale 10 --port " + sim.DevicePath(); }
   static RadioImage Load(const fs::path& p) {
     RadioImage image{};
@@ -121,11 +125,11 @@ TEST_F(LinkCli, WriteAndVerify) {
   Store(dir / "in.dat", doc);
   const std::string file = " '" + (dir / "in.dat").string() + "'";
 
-  auto r = Run("write " + Port(*sim) + " --password 43" + file);
+  auto r = Run("write --no-backup " + Port(*sim) + " --password 43" + file);
   EXPECT_EQ(r.code, 5);
   EXPECT_NE(r.err.find("Password Error"), std::string::npos) << r.err;
 
-  r = Run("write " + Port(*sim) + " --admin --password 9999 --verify" + file);
+  r = Run("write --no-backup " + Port(*sim) + " --admin --password 9999 --verify" + file);
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(SameRows(sim->Image(), AsTheDesktopSends(doc), 0, kRadioBytes));
 }
@@ -138,7 +142,7 @@ TEST_F(LinkCli, WriteSendsTheImageAsTheDesktopWould) {
   const RadioImage sent = AsTheDesktopSends(raw);
   ASSERT_FALSE(SameRows(raw, sent, 0, kRadioBytes));  // the case needs a file that differs
   Store(dir / "odd.dat", raw);
-  auto r = Run("write " + Port(*sim) + " --admin '" + (dir / "odd.dat").string() + "'");
+  auto r = Run("write --no-backup " + Port(*sim) + " --admin '" + (dir / "odd.dat").string() + "'");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(SameRows(sim->Image(), sent, 0, kRadioBytes));
 }
@@ -172,7 +176,7 @@ TEST_F(LinkCli, VerifyReportsDifferencesByField) {
     auto sim = StartSim(o);
     RadioImage doc = PatternImage(33);
     Store(dir / "in.dat", doc);
-    auto r = Run("write " + Port(*sim) + c.login + " --verify '" + (dir / "in.dat").string() + "'");
+    auto r = Run("write --no-backup " + Port(*sim) + c.login + " --verify '" + (dir / "in.dat").string() + "'");
     EXPECT_EQ(r.code, c.code) << r.err;
     for (const auto& text : c.reported) EXPECT_NE(r.err.find(text), std::string::npos) << r.err;
     if (c.reported.empty()) {
@@ -188,7 +192,7 @@ TEST_F(LinkCli, WriteThatBreaksOffSaysTheRadioMayHoldAPartialImage) {
   o.faultAddress = 320;
   auto sim = StartSim(o);
   Store(dir / "in.dat", PatternImage(21));
-  auto r = Run("write " + Port(*sim) + " '" + (dir / "in.dat").string() + "'");
+  auto r = Run("write --no-backup " + Port(*sim) + " '" + (dir / "in.dat").string() + "'");
   EXPECT_EQ(r.code, 6);
   EXPECT_NE(r.err.find("320"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("partial image"), std::string::npos) << r.err;
@@ -228,7 +232,7 @@ TEST_F(LinkCli, FailedBackupOrReadBackSaysWhatWasWritten) {
   } cases[] = {
       {"backup read breaks", 160, " --backup bk", 6, "the backup read failed; nothing was written", false},
       // A User write skips the password block; the read-back reads it.
-      {"read-back breaks", 440, " --verify", 11, "written, but the read-back failed", true},
+      {"read-back breaks", 440, " --verify --no-backup", 11, "written, but the read-back failed", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -299,7 +303,7 @@ TEST_F(LinkCli, IdCodeListsAreStoredAsGbkAndOnlyFromRegularFiles) {
     std::ofstream codes(dir / "codes.txt", std::ios::binary);
     codes << "\xE4\xB8\xAD\xE6\x96\x87\r\n\n  \xE4\xB8\xAD\xE6\x96\x87\xE5\xAD\x97 \n";  // 中文, 中文字
   }
-  auto r = Run("write --admin --timeout-scale 10" + ports + " --id-codes '" + (dir / "codes.txt").string() + "' '" +
+  auto r = Run("write --no-backup --admin --timeout-scale 10" + ports + " --id-codes '" + (dir / "codes.txt").string() + "' '" +
                (dir / "doc.dat").string() + "'");
   ASSERT_EQ(r.code, 0) << r.out << r.err;
   const FieldDef& f = Field(FieldId::IdCode);
@@ -350,10 +354,12 @@ TEST(LinkCliFleet, WriteAndReadSeveralRadios) {
   for (SimFault fault : {SimFault::None, SimFault::Silent, SimFault::None}) {
     SimOptions o;
     o.identity = SimIdentity::Value;
+    o.image = NewRadioImage({0xFF, 0xFF, 0xFF});  // the band of a new document
     o.fault = fault;
     sims.push_back(StartSim(o));
   }
-  const std::string env = "XDG_CONFIG_HOME='" + (dir / "cfg").string() + "'";
+  const std::string env =
+      "XDG_CONFIG_HOME='" + (dir / "cfg").string() + "' XDG_DATA_HOME='" + (dir / "data").string() + "'";
   ASSERT_EQ(vl614::test::RunCli(dir, env, "--ini /nonexistent new doc.dat").code, 0);
   std::string ports;
   for (const auto& s : sims) ports += " --port " + s->DevicePath();
