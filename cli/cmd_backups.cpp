@@ -13,6 +13,7 @@ namespace vl614::cli {
 int RunBackups(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   Args args(raw, {"--dir"}, {});
   args.ExpectPositionals(0, "backups");
+  if (args.Value("--dir") && args.Value("--dir")->empty()) throw CliError{"--dir takes a folder", 2};
   const std::filesystem::path folder = args.Value("--dir").value_or(link::DefaultBackupFolder().string());
   std::string error;
   const std::vector<link::BackupEntry> list = link::ListBackups(folder, opts.language, error);

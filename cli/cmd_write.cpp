@@ -46,6 +46,7 @@ int RunWrite(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   args.ExpectPositionals(1, "write");
   if (args.Has("--no-backup") && args.Value("--backup"))
     throw CliError{"--backup and --no-backup cannot be given together", 2};
+  if (args.Value("--backup") && args.Value("--backup")->empty()) throw CliError{"--backup takes a folder", 2};
   RadioSession session = MakeSession(opts, args, args.Has("--admin"));
   const std::vector<RadioTarget> targets = Targets(opts, args);
   const std::string in = args.Positionals()[0];

@@ -400,6 +400,7 @@ TEST_F(LinkCli, WriteKeepsABackupByDefault) {
     fs::remove_all(dir / c.folder);
   }
   EXPECT_EQ(Run("write --no-backup --backup x in.dat").code, 2);
+  EXPECT_EQ(Run("write --backup '' in.dat").code, 2);
 }
 
 // A document for another band than the radio's is refused, naming both,
@@ -520,6 +521,7 @@ TEST_F(LinkCli, BackupsAreListedAndRestoredByAWrite) {
   r = Run("backups --dir '" + (dir / "none").string() + "'");
   EXPECT_EQ(r.code, 0);
   EXPECT_NE(r.err.find("no backups in"), std::string::npos) << r.err;
+  EXPECT_EQ(Run("backups --dir ''").code, 2);
 }
 
 }  // namespace
