@@ -339,18 +339,7 @@ TEST_F(LinkCli, IdCodeListsAreStoredAsGbkAndOnlyFromRegularFiles) {
   }
 }
 
-// A radio of the band low-high with `channels` channels in use and the ID
-// code `id`, as a new document made one.
-RadioImage RadioOfBand(int low, int high, int channels = 0, const std::string& id = "") {
-  RadioImage image = test::WithBand(NewRadioImage({0xFF, 0xFF, 0xFF}), low, high);
-  ChannelTable table = DecodeChannels(image, Language::English);
-  for (int row = 1; row <= channels; ++row) table.at(row, kColRx) = table.at(row, kColTx) = "440.00000";
-  EncodeChannels(table, image);
-  FieldValue v;
-  v.text = id;
-  WriteField(image, FieldId::IdCode, v);
-  return image;
-}
+using test::RadioOfBand;
 
 // A plain text (a temporary path) as JSON writes it.
 std::string Quote(const std::string& text) { return "\"" + text + "\""; }

@@ -11,6 +11,8 @@
 
 #include "link/SimRadio.h"
 #include "model/Band.h"
+#include "model/ChannelCodec.h"
+#include "model/FieldTable.h"
 
 namespace vl614::link::test {
 
@@ -30,6 +32,20 @@ inline RadioImage FilledImage(std::uint8_t value) {
 // `image` as a radio (or a document) for the band lowMHz-highMHz.
 inline RadioImage WithBand(RadioImage image, int lowMHz, int highMHz) {
   EncodeBandEdges(image, lowMHz, highMHz);
+  return image;
+}
+
+// A radio (or a document) made by File > New for the band lowMHz-highMHz,
+// with its first `channels` channels in use and the ID code `id` (bytes as
+// stored).
+inline RadioImage RadioOfBand(int lowMHz, int highMHz, int channels = 0, const std::string& id = "") {
+  RadioImage image = WithBand(NewRadioImage({0xFF, 0xFF, 0xFF}), lowMHz, highMHz);
+  ChannelTable table = DecodeChannels(image, Language::English);
+  for (int row = 1; row <= channels; ++row) table.at(row, kColRx) = table.at(row, kColTx) = "440.00000";
+  EncodeChannels(table, image);
+  FieldValue v;
+  v.text = id;
+  WriteField(image, FieldId::IdCode, v);
   return image;
 }
 
