@@ -1,5 +1,6 @@
 // vl614 backups [--dir DIR] [--json]: the backups write keeps of the radios'
 // memory, newest first, with what each one holds.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -35,9 +36,12 @@ int RunBackups(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   } else if (list.empty()) {
     std::fprintf(stderr, "vl614: no backups in %s\n", Printable(folder.string()).c_str());
   } else {
+    int portWidth = 4;  // "PORT"; port parts are short ASCII names
+    for (const auto& e : list) portWidth = std::max(portWidth, static_cast<int>(e.port.size()));
+    portWidth = std::min(portWidth, 64);
     char line[512];
-    std::snprintf(line, sizeof line, "%-19s  %-16s  %-12s  %8s  %-12s  %s\n", "WHEN", "PORT", "BAND", "CHANNELS",
-                  "ID CODE", "FILE");
+    std::snprintf(line, sizeof line, "%-19s  %-*s  %-12s  %8s  %-12s  %s\n", "WHEN", portWidth, "PORT", "BAND",
+                  "CHANNELS", "ID CODE", "FILE");
     out = line;
     for (const auto& e : list) {
       const std::string file = Printable(e.file.string());
@@ -45,8 +49,8 @@ int RunBackups(const GlobalOptions& opts, const std::vector<std::string>& raw) {
         out += "(unreadable: " + Printable(e.problem) + ")  " + file + "\n";
         continue;
       }
-      std::snprintf(line, sizeof line, "%-19s  %-16s  %-12s  %8d  %-12s  ", e.when.c_str(), e.port.c_str(),
-                    FormatBandEntry(e.lowMHz, e.highMHz).c_str(), e.channelsInUse,
+      std::snprintf(line, sizeof line, "%-19s  %-*s  %-12s  %8d  %-12s  ", e.when.c_str(), portWidth,
+                    Printable(e.port).c_str(), FormatBandEntry(e.lowMHz, e.highMHz).c_str(), e.channelsInUse,
                     (e.idCode.empty() ? "-" : Printable(e.idCode)).c_str());
       out += line + file + "\n";
     }
