@@ -130,6 +130,9 @@ class TestRadio : public QObject {
     app::TheSession().loginPassword = {0xFF, 0xFF, 0xFF};
     m_boxes.clear();
     m_answers.clear();
+    // These tests are about the plain exchange: the backup before a write
+    // (on for a user who never chose) is tested with the Backups window.
+    SetBackupBeforeWrite(false);
     SimOptions o;
     o.image = RadioContents();
     m_sim = StartSim(o);
