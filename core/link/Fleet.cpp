@@ -27,6 +27,10 @@ std::vector<JobResult> RunFleet(const std::vector<FleetRadio>& radios, const Job
       };
       job.cancelled = cb.cancelled;
       if (cb.commError) job.commError = [&cb, i] { return cb.commError(i); };
+      if (cb.bandMismatch)
+        job.bandMismatch = [&cb, i](const BandState& document, const BandState& radio) {
+          return cb.bandMismatch(i, document, radio);
+        };
       results[i] = RunRadioJob(radios[i].device, radios[i].port, radios[i].image, options, job);
     });
   }

@@ -23,6 +23,9 @@ struct FleetCallbacks {
   std::function<void(std::size_t radio, JobStep step, int position)> progress;
   std::function<bool()> cancelled;
   std::function<CommErrorChoice(std::size_t radio)> commError;
+  // A radio's band differs from its document's (see JobCallbacks): true
+  // writes anyway. Empty: that radio is not written.
+  std::function<bool(std::size_t radio, const BandState& document, const BandState& radioBand)> bandMismatch;
 };
 
 std::vector<JobResult> RunFleet(const std::vector<FleetRadio>& radios, const JobOptions& options,

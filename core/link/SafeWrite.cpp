@@ -62,7 +62,7 @@ std::string BackupFileName(std::chrono::system_clock::time_point when, const std
   return std::string(kBackupPrefix) + stamp + "-" + PortFilePart(port) + std::string(kBackupSuffix);
 }
 
-bool IsBackupFileName(const std::string& name, std::string* stamp) {
+bool IsBackupFileName(const std::string& name, std::string* stamp, std::string* portPart) {
   const std::size_t fixed = kBackupPrefix.size() + kStampLayout.size() + 1 + kBackupSuffix.size();
   if (name.size() <= fixed || name.compare(0, kBackupPrefix.size(), kBackupPrefix) != 0 ||
       name.compare(name.size() - kBackupSuffix.size(), kBackupSuffix.size(), kBackupSuffix) != 0)
@@ -81,6 +81,7 @@ bool IsBackupFileName(const std::string& name, std::string* stamp) {
   const std::string port = name.substr(dash + 1, name.size() - dash - 1 - kBackupSuffix.size());
   if (PortFilePart(port) != port) return false;
   if (stamp) *stamp = when;
+  if (portPart) *portPart = port;
   return true;
 }
 
@@ -167,6 +168,13 @@ JobResult RunRadioJob(const std::string& device, const std::string& port, const 
   if (write && o.backup) {
     RadioImage backup = image;
     if (!run(JobStep::Backup, Direction::Read, backup)) return r;
+    r.radioBand = DecodeBandEdges(backup);
+    r.documentBand = DecodeBandEdges(image);
+    if (!r.documentBand.SameEdges(r.radioBand) && !o.forceBand &&
+        !(cb.bandMismatch && cb.bandMismatch(r.documentBand, r.radioBand))) {
+      r.bandMismatch = true;  // the radio is left as it was: no backup needed
+      return r;
+    }
     r.backupFile = SaveBackup(o.backupFolder.empty() ? DefaultBackupFolder() : o.backupFolder, port, backup, image,
                               r.backupError, kBackupsKept, o.documentFile, o.language);
     if (r.backupFile.empty()) return r;  // nothing is written without its backup
@@ -192,6 +200,10 @@ bool LeftPartialImage(const JobResult& r, const JobOptions& o) {
 std::string JobMessage(const JobResult& r, const JobOptions& o) {
   if (r.ok()) return "";
   const Language language = o.language;
+  if (r.bandMismatch)
+    return Format(MessageId::JobBandMismatch, language,
+                  {FormatBandEntry(r.radioBand.lowMHz, r.radioBand.highMHz),
+                   FormatBandEntry(r.documentBand.lowMHz, r.documentBand.highMHz)});
   if (!r.backupError.empty()) return Format(MessageId::JobBackupNotSaved, language, {r.backupError});
   if (!r.transfer.ok()) {
     const Direction shown = r.step == JobStep::Transfer ? o.direction : Direction::Read;

@@ -10,6 +10,7 @@
 
 #include "messages/Language.h"
 #include "link/TransferEngine.h"
+#include "model/Band.h"
 #include "model/Compare.h"
 #include "model/RadioImage.h"
 
@@ -29,9 +30,10 @@ std::string PortFilePart(const std::string& port);
 // and port, so the names sort by time.
 std::string BackupFileName(std::chrono::system_clock::time_point when, const std::string& port);
 // True when `name` is exactly a name BackupFileName writes; `stamp` then
-// gets its date and time part ("2026-12-12-183005.250"), which sorts by time.
+// gets its date and time part ("2026-12-12-183005.250"), which sorts by time,
+// and `port` its port part ("COM3", "dev_ttyUSB0").
 // Only such files are ever pruned from a backup folder.
-bool IsBackupFileName(const std::string& name, std::string* stamp = nullptr);
+bool IsBackupFileName(const std::string& name, std::string* stamp = nullptr, std::string* port = nullptr);
 
 // How many backups a folder keeps.
 inline constexpr std::size_t kBackupsKept = 100;
@@ -59,6 +61,11 @@ std::string DescribeReadBack(const FieldDifference& d, Language language);
 // One radio's job: a read, or a write with an optional backup read before
 // it and an optional read-back after it. Each step is a complete exchange
 // with its own handshake.
+//
+// The backup read also tells the radio's band: when the document's band
+// edges differ from it, the write goes ahead only when forceBand is set or
+// the bandMismatch callback agrees. Without a backup read there is no such
+// check.
 enum class JobStep { Backup, Transfer, Verify };
 
 struct JobOptions {
@@ -70,6 +77,7 @@ struct JobOptions {
   std::filesystem::path backupFolder;    // empty: DefaultBackupFolder()
   std::filesystem::path documentFile;    // the file being written, never pruned as a backup
   bool verify = false;                   // writes only
+  bool forceBand = false;                // write whatever band the radio is for
   Language language = Language::English;                  // language of the differences
 };
 
@@ -80,6 +88,9 @@ struct JobCallbacks {
   std::function<bool()> cancelled;
   // The Retry/Cancel question when the radio does not answer.
   std::function<CommErrorChoice()> commError;
+  // The backup read found the radio's band edges different from the
+  // document's: true writes anyway. Empty: the write is refused.
+  std::function<bool(const BandState& document, const BandState& radio)> bandMismatch;
 };
 
 struct JobResult {
@@ -89,7 +100,10 @@ struct JobResult {
   std::string backupError;               // the backup could not be saved
   std::vector<FieldDifference> differences;  // the read-back's findings
   RadioImage received{};                 // a read: the image (rows 62-63 of the given one)
-  bool ok() const { return transfer.ok() && backupError.empty() && differences.empty(); }
+  bool bandMismatch = false;             // stopped: the bands differ and nobody agreed to write
+  BandState radioBand;                   // the radio's band, when a backup was read
+  BandState documentBand;                // the document's band, when a backup was read
+  bool ok() const { return transfer.ok() && backupError.empty() && differences.empty() && !bandMismatch; }
 };
 
 // Runs the job on `device`; `port` names it in the backup's file name. A

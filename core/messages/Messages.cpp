@@ -258,6 +258,9 @@ constexpr Entry kMessages[] = {
     {MessageId::ReportScan, "Scan:", "扫描开关:"},
     {MessageId::ReportLock, "Channel Lock:", "信道锁定:"},
     {MessageId::ReportWidth, "W/N:", "宽/窄:"},
+    // backups and the band guard of radio writes
+    {MessageId::JobBandMismatch, "The radio is a {1} radio; the document is for {2}. Nothing was written.",
+     "电台为 {1} 电台，文档适用于 {2}。未写入电台。"},
 };
 
 constexpr auto kCount = static_cast<std::size_t>(MessageId::Count);

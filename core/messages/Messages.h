@@ -231,6 +231,8 @@ enum class MessageId {
   ReportScan,
   ReportLock,
   ReportWidth,
+  // backups and the band guard of radio writes
+  JobBandMismatch,        // {1} the radio's band, {2} the document's band ("400-470MHz")
   Count  // not a message: the number of ids
 };
 

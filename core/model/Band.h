@@ -17,6 +17,8 @@ struct BandState {
 
   // Sets both edges and recomputes both limits.
   void SetEdges(int low, int high);
+  // The same band: the same edges (the limits follow from them).
+  bool SameEdges(const BandState& other) const { return lowMHz == other.lowMHz && highMHz == other.highMHz; }
 };
 
 // Reads the edges from the image (0x1AD-0x1AF) into a band state.
