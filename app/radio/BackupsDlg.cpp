@@ -116,13 +116,15 @@ void CBackupsDlg::Refresh() {
     const bool readable = e.problem.empty();
     item->setData(kWhen, kFileRole, file);
     item->setData(kWhen, kReadableRole, readable);
-    item->setText(kWhen, QString::fromStdString(e.when));
-    item->setText(kPort, QString::fromStdString(e.port));
     if (readable) {
+      item->setText(kWhen, QString::fromStdString(e.when));
+      item->setText(kPort, QString::fromStdString(e.port));
       item->setText(kBand, QString::fromStdString(vl614::FormatBandEntry(e.lowMHz, e.highMHz)));
       item->setText(kChannels, QString::number(e.channelsInUse));
       item->setText(kIdCode, QString::fromStdString(e.idCode));
     } else {
+      // Only its name tells when and where it was made.
+      item->setText(kWhen, QFile::decodeName(e.file.filename().c_str()));
       item->setText(kProblem, QString::fromStdString(e.problem));
       for (int c = 0; c < kColumns; ++c) item->setForeground(c, m_list->palette().brush(QPalette::Disabled, QPalette::Text));
     }

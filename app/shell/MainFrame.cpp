@@ -427,6 +427,8 @@ void CMainFrame::OnWriteFleet() {
   dlg.exec();
 }
 
+CBackupsDlg* CMainFrame::BackupsDialog() const { return m_backupsDlg.data(); }
+
 void CMainFrame::OnBackups() {
   if (!m_backupsDlg) {
     m_backupsDlg = new CBackupsDlg(this);

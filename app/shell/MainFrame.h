@@ -71,7 +71,7 @@ class CMainFrame : public QMainWindow {
   // Program > Backups...: shows the list of backups (one window, brought
   // forward when open).
   void OnBackups();
-  CBackupsDlg* BackupsDialog() const { return m_backupsDlg.data(); }
+  CBackupsDlg* BackupsDialog() const;
 
 
   // Adjustments at the end of start-up: the About item's text, Language and

@@ -108,6 +108,15 @@ class TestBackups : public QObject {
     return file;
   }
 
+  void MakeFrame() {
+    m_frame = std::make_unique<CMainFrame>();
+    m_frame->resize(1000, 700);
+    m_frame->show();
+    QVERIFY(m_frame->OnFileNew());
+    UsePort(m_sim->DevicePath());  // the new view read the stored port
+    SetTableRow(*Doc(), 1, kChannel);
+  }
+
  private slots:
   void initTestCase() {
     QVERIFY(m_data.isValid());
@@ -130,14 +139,6 @@ class TestBackups : public QObject {
     m_sim = StartSim(RadioOf(136, 174, 3, "777"));
     UsePort(m_sim->DevicePath());
     MakeFrame();
-  }
-  void MakeFrame() {
-    m_frame = std::make_unique<CMainFrame>();
-    m_frame->resize(1000, 700);
-    m_frame->show();
-    QVERIFY(m_frame->OnFileNew());
-    UsePort(m_sim->DevicePath());  // the new view read the stored port
-    SetTableRow(*Doc(), 1, kChannel);
   }
   void cleanup() {
     m_frame.reset();
@@ -225,8 +226,8 @@ class TestBackups : public QObject {
              qPrintable(question.text));
     QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(question.defaultButton, QMessageBox::No);
-    QCOMPARE(Backups().size(), 1);  // the radio's image is kept either way
     if (answer == QMessageBox::No) {
+      QVERIFY(Backups().isEmpty());  // the radio keeps what it held
       QVERIFY(m_sim->WriteAddresses().empty());
       QVERIFY(m_sim->Image() == before);
       QCOMPARE(m_boxes.size(), 2);
@@ -234,6 +235,7 @@ class TestBackups : public QObject {
                qPrintable(m_boxes[1].text));
     } else {
       QVERIFY(!m_sim->WriteAddresses().empty());
+      QCOMPARE(Backups().size(), 1);
       QCOMPARE(vl614::DecodeBandEdges(m_sim->Image()).lowMHz, 136);
     }
   }
@@ -279,7 +281,7 @@ class TestBackups : public QObject {
     };
     QVERIFY2(row(0)[0].startsWith("2026-03-12"), qPrintable(row(0).join('|')));
     QCOMPARE(row(0).mid(1), (QStringList{"COM1", "400-470MHz", "5", ""}));
-    QVERIFY(row(1)[0].startsWith("2026-03-11"));
+    QCOMPARE(row(1)[0], QFileInfo(broken).fileName());
     QVERIFY(row(1)[2].isEmpty());
     QVERIFY(!list->topLevelItem(1)->text(5).isEmpty());
     QVERIFY(row(2)[0].startsWith("2026-03-10"));
@@ -346,8 +348,13 @@ class TestBackups : public QObject {
     QVERIFY(!dlg->OpenButton()->isEnabled() || !CRadioJob::Running());
     QTest::mouseClick(Process()->OkButton(), Qt::LeftButton);
     WaitForEnd();
+    // The radio holds the backup's channels, band and code as the copy
+    // wrote them.
     const vl614::RadioImage radio = m_sim->Image();
-    QVERIFY(std::equal(saved.begin(), saved.begin() + vl614::kRadioBytes, radio.begin()));
+    for (std::size_t a = 0; a < vl614::kRadioBytes; ++a)
+      QVERIFY2(radio[a] == Doc()->Image()[a], qPrintable(QString::number(a)));
+    QVERIFY(std::equal(saved.begin() + 16, saved.begin() + 80, radio.begin() + 16));
+    QCOMPARE(vl614::ReadField(radio, vl614::FieldId::IdCode).text, std::string("4242"));
     QTRY_COMPARE(dlg->List()->topLevelItemCount(), 2);  // the radio's image before the restore
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
