@@ -126,12 +126,16 @@ void CBackupsDlg::Refresh() {
       // Only its name tells when and where it was made.
       item->setText(kWhen, QFile::decodeName(e.file.filename().c_str()));
       item->setText(kProblem, QString::fromStdString(e.problem));
+      item->setToolTip(kProblem, QString::fromStdString(e.problem));
       for (int c = 0; c < kColumns; ++c) item->setForeground(c, m_list->palette().brush(QPalette::Disabled, QPalette::Text));
     }
     item->setToolTip(kWhen, QDir::toNativeSeparators(file));
     if (file == chosen) current = item;
   }
   for (int c = 0; c < kProblem; ++c) m_list->resizeColumnToContents(c);
+  // Else the newest backup that can be opened (or the newest of all).
+  for (int i = 0; !current && i < m_list->topLevelItemCount(); ++i)
+    if (m_list->topLevelItem(i)->data(kWhen, kReadableRole).toBool()) current = m_list->topLevelItem(i);
   if (!current && m_list->topLevelItemCount() > 0) current = m_list->topLevelItem(0);
   m_list->setCurrentItem(current);
   if (current) current->setSelected(true);

@@ -267,30 +267,37 @@ class TestBackups : public QObject {
     SaveFixture(10, 9, "COM3", RadioOf(136, 174, 2, "1001"));
     SaveFixture(12, 9, "COM1", RadioOf(400, 470, 5, ""));
     const QString broken = SaveFixture(11, 9, "COM2", RadioOf(136, 174, 1, ""));
-    QFile cut(broken);
-    QVERIFY(cut.resize(10));
+    QVERIFY(QFile(broken).resize(10));
+    const QString empty = SaveFixture(13, 9, "COM1", RadioOf(136, 174, 1, ""));
+    QVERIFY(QFile(empty).resize(0));
     m_frame->Action(cmd::kBackups)->trigger();
     CBackupsDlg* dlg = m_frame->BackupsDialog();
     QVERIFY(dlg && dlg->isVisible());
     QTreeWidget* list = dlg->List();
-    QCOMPARE(list->topLevelItemCount(), 3);
+    QCOMPARE(list->topLevelItemCount(), 4);
     const auto row = [list](int r) {
       QStringList cells;
       for (int c = 0; c < 5; ++c) cells << list->topLevelItem(r)->text(c);
       return cells;
     };
-    QVERIFY2(row(0)[0].startsWith("2026-03-12"), qPrintable(row(0).join('|')));
-    QCOMPARE(row(0).mid(1), (QStringList{"COM1", "400-470MHz", "5", ""}));
-    QCOMPARE(row(1)[0], QFileInfo(broken).fileName());
-    QVERIFY(row(1)[2].isEmpty());
-    QVERIFY(!list->topLevelItem(1)->text(5).isEmpty());
-    QVERIFY(row(2)[0].startsWith("2026-03-10"));
-    QCOMPARE(row(2).mid(1), (QStringList{"COM3", "136-174MHz", "2", "1001"}));
-    // The newest is chosen; the broken one disables what needs the file.
-    QCOMPARE(list->currentItem(), list->topLevelItem(0));
+    const auto problem = [list](int r) { return list->topLevelItem(r)->text(5); };
+    // A broken file is named by its file name (its only date) with its
+    // problem beside it.
+    QCOMPARE(row(0), (QStringList{QFileInfo(empty).fileName(), "", "", "", ""}));
+    QVERIFY(!problem(0).isEmpty());
+    QVERIFY2(row(1)[0].startsWith("2026-03-12"), qPrintable(row(1).join('|')));
+    QCOMPARE(row(1).mid(1), (QStringList{"COM1", "400-470MHz", "5", ""}));
+    QVERIFY(problem(1).isEmpty());
+    QCOMPARE(row(2), (QStringList{QFileInfo(broken).fileName(), "", "", "", ""}));
+    QVERIFY(!problem(2).isEmpty());
+    QVERIFY(row(3)[0].startsWith("2026-03-10"));
+    QCOMPARE(row(3).mid(1), (QStringList{"COM3", "136-174MHz", "2", "1001"}));
+    // The newest that can be opened is chosen; a broken one disables what
+    // needs the file, and so does no choice at all.
+    QCOMPARE(list->currentItem(), list->topLevelItem(1));
     for (QPushButton* b : {dlg->OpenButton(), dlg->CompareButton(), dlg->WriteButton()}) QVERIFY(b->isEnabled());
     QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(list->currentItem(), list->topLevelItem(1));
+    QCOMPARE(list->currentItem(), list->topLevelItem(2));
     for (QPushButton* b : {dlg->OpenButton(), dlg->CompareButton(), dlg->WriteButton()}) QVERIFY(!b->isEnabled());
     QVERIFY(dlg->FolderButton()->isEnabled());
     list->setCurrentItem(nullptr);
