@@ -65,6 +65,7 @@ std::span<const Command> Commands();
 [[noreturn]] void UsageError(std::string_view name);
 
 // The commands, one file each (cmd_<name>.cpp).
+int RunBackups(const GlobalOptions& opts, const std::vector<std::string>& raw);
 int RunDiff(const GlobalOptions& opts, const std::vector<std::string>& raw);
 int RunDoctor(const GlobalOptions& opts, const std::vector<std::string>& raw);
 int RunExport(const GlobalOptions& opts, const std::vector<std::string>& raw);

@@ -17,15 +17,6 @@ namespace vl614::cli {
 namespace {
 volatile std::sig_atomic_t g_fleetInterrupted = 0;
 void OnFleetInterrupt(int) { g_fleetInterrupted = 1; }
-
-const char* StepName(link::JobStep step, link::Direction d) {
-  switch (step) {
-    case link::JobStep::Backup: return "backup";
-    case link::JobStep::Verify: return "verify";
-    case link::JobStep::Transfer: break;
-  }
-  return d == link::Direction::Read ? "read" : "write";
-}
 }  // namespace
 
 std::vector<RadioTarget> Targets(const GlobalOptions& opts, const Args& args) {
@@ -121,7 +112,7 @@ int RunFleetWithUi(const GlobalOptions& opts, const RadioSession& session, const
   ::sigaction(SIGINT, &old, nullptr);
   if (table) draw();
 
-  std::size_t good = 0;
+  std::size_t good = 0, wrongBand = 0;
   std::string json = "{\"result\":";
   std::string items;
   for (std::size_t i = 0; i < results.size(); ++i) {
@@ -129,6 +120,7 @@ int RunFleetWithUi(const GlobalOptions& opts, const RadioSession& session, const
     const std::string extra = finish ? finish(i, r) : std::string();
     const std::string message = link::JobMessage(r, options);
     if (r.ok() && extra.empty()) ++good;
+    if (r.bandMismatch) ++wrongBand;
     items += std::string(i ? "," : "") + "{\"port\":" + JsonString(radios[i].port) +
              ",\"device\":" + JsonString(radios[i].device) + ",\"result\":" +
              JsonString(r.ok() && extra.empty() ? "ok" : "failed") + ",\"message\":" +
@@ -146,7 +138,8 @@ int RunFleetWithUi(const GlobalOptions& opts, const RadioSession& session, const
     std::printf("%s\n", (json + JsonString(all ? "ok" : "failed") + ",\"radios\":[" + items + "]}").c_str());
   else
     std::printf("%zu of %zu radios took the whole image\n", good, results.size());
-  return all ? 0 : kExitSomeRadios;
+  if (all) return 0;
+  return good + wrongBand == results.size() ? kExitBand : kExitSomeRadios;
 }
 
 }  // namespace vl614::cli

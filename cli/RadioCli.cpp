@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
 #include <unistd.h>
 
 #include "link/PortPath.h"
@@ -76,35 +77,50 @@ RadioSession MakeSession(const GlobalOptions& opts, const Args& args, bool admin
   return s;
 }
 
-link::TransferResult RunWithUi(const RadioSession& session, link::Direction direction, RadioImage& image,
-                               const char* what) {
-  const bool bar = ::isatty(2);
-  const bool ask = ::isatty(0) && ::isatty(2);
-  int retriesLeft = session.retries;
-  g_interrupted = 0;
-  struct sigaction sa {}, old {};
-  sa.sa_handler = OnInterrupt;
-  sigemptyset(&sa.sa_mask);
-  ::sigaction(SIGINT, &sa, &old);
+namespace {
 
-  link::TransferCallbacks cb;
-  cb.progress = [&](int pos) {
-    if (!bar) return;
+// The terminal side of an exchange, for as long as it lives: a progress bar
+// per step, the Retry/Cancel question (else --retries answers it) and
+// Ctrl+C as Cancel.
+class TerminalUi {
+ public:
+  explicit TerminalUi(const RadioSession& session) : m_session(session), m_retriesLeft(session.retries) {
+    g_interrupted = 0;
+    g_commErrorShown = false;
+    struct sigaction sa {};
+    sa.sa_handler = OnInterrupt;
+    sigemptyset(&sa.sa_mask);
+    ::sigaction(SIGINT, &sa, &m_old);
+  }
+  ~TerminalUi() {
+    ::sigaction(SIGINT, &m_old, nullptr);
+    if (m_bar) std::fputc('\n', stderr);
+  }
+  TerminalUi(const TerminalUi&) = delete;
+  TerminalUi& operator=(const TerminalUi&) = delete;
+
+  // A step's bar starts on a line of its own.
+  void Progress(const char* what, int pos) {
+    if (!m_bar) return;
+    if (m_what && std::string_view(m_what) != what) std::fputc('\n', stderr);
+    m_what = what;
     const int width = 31;
     const int filled = pos * width / 62;
     std::fprintf(stderr, "\r%s [%.*s%*s] %2d/62", what, filled, "###############################",
                  width - filled, "", pos);
     std::fflush(stderr);
-  };
-  cb.pump = [] { return g_interrupted != 0; };
-  g_commErrorShown = false;
-  cb.commError = [&] {
-    if (bar) std::fputc('\n', stderr);
+  }
+
+  static bool Cancelled() { return g_interrupted != 0; }
+
+  link::CommErrorChoice CommError() {
+    if (m_bar) std::fputc('\n', stderr);
+    m_what = nullptr;
     g_commErrorShown = false;
-    if (ask) {
+    if (m_ask) {
       // The question needs the message above it; an answer of Cancel then
       // ends the command without printing it a second time.
-      std::fprintf(stderr, "vl614: %s\n", StringText(kStrCommError, session.language));
+      std::fprintf(stderr, "vl614: %s\n", StringText(kStrCommError, m_session.language));
       g_commErrorShown = true;
       for (;;) {
         std::fprintf(stderr, "[R]etry or [C]ancel? ");
@@ -114,19 +130,54 @@ link::TransferResult RunWithUi(const RadioSession& session, link::Direction dire
         if (line == "c" || line == "C" || line == "cancel") return link::CommErrorChoice::Cancel;
       }
     }
-    if (retriesLeft > 0) {
-      --retriesLeft;
-      std::fprintf(stderr, "vl614: no answer from the radio; retrying (%d %s left)\n", retriesLeft,
-                   retriesLeft == 1 ? "retry" : "retries");
+    if (m_retriesLeft > 0) {
+      --m_retriesLeft;
+      std::fprintf(stderr, "vl614: no answer from the radio; retrying (%d %s left)\n", m_retriesLeft,
+                   m_retriesLeft == 1 ? "retry" : "retries");
       return link::CommErrorChoice::Retry;
     }
     return link::CommErrorChoice::Cancel;
-  };
-  auto result = link::RunTransfer(session.device, direction, image, session.loginType, session.loginPassword,
-                                  cb, session.transferProfile);
-  ::sigaction(SIGINT, &old, nullptr);
-  if (bar) std::fputc('\n', stderr);
-  return result;
+  }
+
+ private:
+  const RadioSession& m_session;
+  const bool m_bar = ::isatty(2);
+  const bool m_ask = ::isatty(0) && ::isatty(2);
+  int m_retriesLeft;
+  const char* m_what = nullptr;
+  struct sigaction m_old {};
+};
+
+}  // namespace
+
+link::TransferResult RunWithUi(const RadioSession& session, link::Direction direction, RadioImage& image,
+                               const char* what) {
+  TerminalUi ui(session);
+  link::TransferCallbacks cb;
+  cb.progress = [&](int pos) { ui.Progress(what, pos); };
+  cb.pump = [] { return TerminalUi::Cancelled(); };
+  cb.commError = [&] { return ui.CommError(); };
+  return link::RunTransfer(session.device, direction, image, session.loginType, session.loginPassword, cb,
+                           session.transferProfile);
+}
+
+link::JobResult RunJobWithUi(const RadioSession& session, const std::string& port, const RadioImage& image,
+                             const link::JobOptions& options) {
+  TerminalUi ui(session);
+  link::JobCallbacks cb;
+  cb.progress = [&](link::JobStep step, int pos) { ui.Progress(StepName(step, options.direction), pos); };
+  cb.cancelled = [] { return TerminalUi::Cancelled(); };
+  cb.commError = [&] { return ui.CommError(); };
+  return link::RunRadioJob(session.device, port, image, options, cb);
+}
+
+const char* StepName(link::JobStep step, link::Direction direction) {
+  switch (step) {
+    case link::JobStep::Backup: return "backup";
+    case link::JobStep::Verify: return "verify";
+    case link::JobStep::Transfer: break;
+  }
+  return direction == link::Direction::Read ? "read" : "write";
 }
 
 std::string LowerFirst(std::string text, Language language) {

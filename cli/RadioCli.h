@@ -21,6 +21,7 @@ inline constexpr int kExitBroken = 6;      // a block exchange broke off
 inline constexpr int kExitCancelled = 7;   // interrupted by the user
 inline constexpr int kExitVerify = 8;      // write --verify found differences
 inline constexpr int kExitSomeRadios = 9;  // several radios: not every one took the whole image
+inline constexpr int kExitBand = 10;       // the radio's band is not the document's: nothing written
 inline constexpr int kExitReadBack = 11;   // write --verify: written, but the read-back failed
 
 // Flags every radio command takes.
@@ -45,6 +46,14 @@ RadioSession MakeSession(const GlobalOptions& opts, const Args& args, bool admin
 // a terminal (else answered by --retries) and Ctrl+C as Cancel.
 link::TransferResult RunWithUi(const RadioSession& session, link::Direction direction, RadioImage& image,
                                const char* what);
+
+// A whole job (backup, transfer, read-back: see link::RunRadioJob) with the
+// terminal side of RunWithUi, each step with its own bar.
+link::JobResult RunJobWithUi(const RadioSession& session, const std::string& port, const RadioImage& image,
+                             const link::JobOptions& options);
+
+// A job step as the progress bars and the live table name it.
+const char* StepName(link::JobStep step, link::Direction direction);
 
 // A port name "COMn" (or "\\.\COMn"), any letter case: n must be a port
 // number 1-16 (else a usage error). Device paths are left to the open.

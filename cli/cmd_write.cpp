@@ -1,5 +1,7 @@
 // vl614 write: a document file into the radio (or several radios at once),
-// optionally with a backup of the radio's memory first and a read-back after.
+// with a backup of the radio's memory first (unless --no-backup), which
+// also guards against a document for another band, and optionally a
+// read-back after.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -40,8 +42,10 @@ std::vector<std::string> IdCodes(const GlobalOptions& opts, const Args& args, st
 int RunWrite(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   std::vector<std::string> valued = kRadioValuedFlags;
   valued.insert(valued.end(), {"--backup", "--id-code-from", "--id-codes"});
-  Args args(raw, valued, {"--admin", "--verify"});
+  Args args(raw, valued, {"--admin", "--verify", "--no-backup", "--force-band"});
   args.ExpectPositionals(1, "write");
+  if (args.Has("--no-backup") && args.Value("--backup"))
+    throw CliError{"--backup and --no-backup cannot be given together", 2};
   RadioSession session = MakeSession(opts, args, args.Has("--admin"));
   const std::vector<RadioTarget> targets = Targets(opts, args);
   const std::string in = args.Positionals()[0];
@@ -63,51 +67,34 @@ int RunWrite(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   o.profile = session.transferProfile;
   o.verify = args.Has("--verify");
   o.language = opts.language;
-  if (auto dir = args.Value("--backup")) {
-    o.backup = true;
-    o.backupFolder = *dir;
-    o.documentFile = in;
-  }
+  // The radio's memory is kept before every write unless --no-backup; the
+  // backup read is also what tells the radio's band.
+  o.backup = !args.Has("--no-backup");
+  o.backupFolder = args.Value("--backup").value_or(link::DefaultBackupFolder().string());
+  o.documentFile = in;
+  o.forceBand = args.Has("--force-band");
 
   if (targets.size() > 1 || args.Has("--ports"))
     return RunFleetWithUi(opts, session, targets, images, o, nullptr);
 
   session.device = targets[0].device;
-  RadioImage& image = images[0];
-  link::JobResult step;  // the step that failed, for its message
-  if (o.backup) {
-    RadioImage backup = image;
-    step.step = link::JobStep::Backup;
-    step.transfer = RunWithUi(session, link::Direction::Read, backup, "backup");
-    if (!step.transfer.ok()) FailJobStep(opts, step, o);
-    std::string error;
-    const auto file =
-        link::SaveBackup(o.backupFolder, targets[0].port, backup, image, error, link::kBackupsKept, o.documentFile,
-                         opts.language);
-    if (file.empty())
-      throw CliError{LowerFirst(Format(MessageId::JobBackupNotSaved, opts.language, {error}), opts.language)};
-    std::fprintf(stderr, "vl614: backup of the radio's memory: %s\n", file.string().c_str());
-  }
-  auto result = RunWithUi(session, link::Direction::Write, image, "write");
-  if (!result.ok()) FailTransfer(opts, result, link::Direction::Write);
-
-  if (o.verify) {
-    RadioImage back = image;
-    step.step = link::JobStep::Verify;
-    step.transfer = RunWithUi(session, link::Direction::Read, back, "verify");
-    if (!step.transfer.ok()) FailJobStep(opts, step, o);
-    const auto differences = link::ReadBackDifferences(image, back, session.loginType, opts.language);
-    for (const auto& d : differences)
-      std::fprintf(stderr, "vl614: verify: %s\n", link::DescribeReadBack(d, opts.language).c_str());
-    if (!differences.empty())
-      throw CliError{"verify: " + std::to_string(differences.size()) + " fields differ", kExitVerify};
-  }
+  const link::JobResult r = RunJobWithUi(session, targets[0].port, images[0], o);
+  if (!r.backupFile.empty())
+    std::fprintf(stderr, "vl614: backup of the radio's memory: %s\n", r.backupFile.string().c_str());
+  if (r.bandMismatch) throw CliError{LowerFirst(link::JobMessage(r, o), opts.language), kExitBand};
+  if (!r.backupError.empty())
+    throw CliError{LowerFirst(link::JobMessage(r, o), opts.language)};
+  if (!r.transfer.ok()) FailJobStep(opts, r, o);
+  for (const auto& d : r.differences)
+    std::fprintf(stderr, "vl614: verify: %s\n", link::DescribeReadBack(d, opts.language).c_str());
+  if (!r.differences.empty())
+    throw CliError{"verify: " + std::to_string(r.differences.size()) + " fields differ", kExitVerify};
   if (opts.json)
-    std::printf("{\"result\":\"ok\",\"device\":%s,\"file\":%s,\"blocks\":%d,\"verified\":%s}\n",
-                JsonString(session.device).c_str(), JsonString(in).c_str(), result.blocksDone,
-                o.verify ? "true" : "false");
+    std::printf("{\"result\":\"ok\",\"device\":%s,\"file\":%s,\"blocks\":%d,\"verified\":%s,\"backup\":%s}\n",
+                JsonString(session.device).c_str(), JsonString(in).c_str(), r.blocksWritten,
+                o.verify ? "true" : "false", JsonString(r.backupFile.string()).c_str());
   else
-    std::printf("wrote %d blocks from %s to %s%s\n", result.blocksDone, in.c_str(), session.device.c_str(),
+    std::printf("wrote %d blocks from %s to %s%s\n", r.blocksWritten, in.c_str(), session.device.c_str(),
                 o.verify ? ", verified" : "");
   return 0;
 }

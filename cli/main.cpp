@@ -17,6 +17,10 @@ namespace vl614::cli {
 
 namespace {
 const Command kCommands[] = {
+    {"backups", "backups [--dir DIR] [--json]",
+     "list the backups write keeps (default folder $XDG_DATA_HOME/vl614/backups), newest first: time, port, band, "
+     "channels in use, ID code; 'vl614 write BACKUP.dat' restores one",
+     RunBackups},
     {"diff", "diff A.dat B.dat [--json]",
      "list every difference between two documents (exit 0 equal, 1 different, 2 error)", RunDiff},
     {"doctor", "doctor [--port P] [--probe] [--json]",
@@ -42,8 +46,12 @@ const Command kCommands[] = {
     {"show", "show FILE [--json]", "show band, channels, optional features and scan settings", RunShow},
     {"write",
      "write [--port P]... [--ports COM1-COM8] [--admin] [--password DIGITS] [--retries N] [--verify] "
-     "[--backup DIR] [--id-code-from N | --id-codes FILE] IN.dat",
-     "write a document into the radio, or into several radios at once (rows 0-61)", RunWrite},
+     "[--backup DIR | --no-backup] [--force-band] [--id-code-from N | --id-codes FILE] IN.dat",
+     "write a document into the radio, or into several radios at once (rows 0-61); each radio is read first and "
+     "its memory kept as a backup (in $XDG_DATA_HOME/vl614/backups or --backup DIR), and a radio whose band is not "
+     "the document's is not written (exit 10) unless --force-band; --no-backup skips the backup and with it the "
+     "band check",
+     RunWrite},
 };
 }  // namespace
 
@@ -223,7 +231,8 @@ static void Usage(std::FILE* out) {
   std::fprintf(out,
                "\nExit codes: 0 done; 1 error; 2 usage; 3 port; 4 no answer; 5 password; 6 broken exchange;\n"
                "7 cancelled; 8 verify mismatch; 9 several radios and not every one took the whole image;\n"
-               "11 written, but the read-back failed.\n");
+               "10 the radio's band is not the document's, nothing written (several radios: every radio not\n"
+               "written was for another band); 11 written, but the read-back failed.\n");
   std::fprintf(out, "\n'vl614 COMMAND --help' shows one command.\n");
 }
 

@@ -180,7 +180,9 @@ JobResult RunRadioJob(const std::string& device, const std::string& port, const 
     if (r.backupFile.empty()) return r;  // nothing is written without its backup
   }
   RadioImage target = image;
-  if (!run(JobStep::Transfer, o.direction, target)) return r;
+  const bool transferred = run(JobStep::Transfer, o.direction, target);
+  if (write) r.blocksWritten = r.transfer.blocksDone;
+  if (!transferred) return r;
   if (!write) {
     r.received = target;
     return r;

@@ -96,6 +96,7 @@ struct JobCallbacks {
 struct JobResult {
   JobStep step = JobStep::Transfer;      // the step that ended the job
   TransferResult transfer;               // that step's outcome
+  int blocksWritten = 0;                 // a write: the blocks the write step sent
   std::filesystem::path backupFile;      // the backup kept before the write
   std::string backupError;               // the backup could not be saved
   std::vector<FieldDifference> differences;  // the read-back's findings

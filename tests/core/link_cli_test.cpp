@@ -37,10 +37,14 @@ class LinkCli : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  // Each run has the test's own registry store.
+  // Each run has the test's own registry store and backup folder.
   Output Run(const std::string& args) {
-    return vl614::test::RunCli(dir, "XDG_CONFIG_HOME='" + (dir / "cfg").string() + "'", "--ini /nonexistent " + args);
+    return vl614::test::RunCli(dir, Env(), "--ini /nonexistent " + args);
   }
+  std::string Env() const {
+    return "XDG_CONFIG_HOME='" + (dir / "cfg").string() + "' XDG_DATA_HOME='" + (dir / "data").string() + "'";
+  }
+  fs::path Backups() const { return dir / "data" / "vl614" / "backups"; }
   static std::string Port(const SimRadio& sim) { return "--timeout-scale 10 --port " + sim.DevicePath(); }
   static RadioImage Load(const fs::path& p) {
     RadioImage image{};
@@ -121,11 +125,11 @@ TEST_F(LinkCli, WriteAndVerify) {
   Store(dir / "in.dat", doc);
   const std::string file = " '" + (dir / "in.dat").string() + "'";
 
-  auto r = Run("write " + Port(*sim) + " --password 43" + file);
+  auto r = Run("write --no-backup " + Port(*sim) + " --password 43" + file);
   EXPECT_EQ(r.code, 5);
   EXPECT_NE(r.err.find("Password Error"), std::string::npos) << r.err;
 
-  r = Run("write " + Port(*sim) + " --admin --password 9999 --verify" + file);
+  r = Run("write --no-backup " + Port(*sim) + " --admin --password 9999 --verify" + file);
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(SameRows(sim->Image(), AsTheDesktopSends(doc), 0, kRadioBytes));
 }
@@ -138,7 +142,7 @@ TEST_F(LinkCli, WriteSendsTheImageAsTheDesktopWould) {
   const RadioImage sent = AsTheDesktopSends(raw);
   ASSERT_FALSE(SameRows(raw, sent, 0, kRadioBytes));  // the case needs a file that differs
   Store(dir / "odd.dat", raw);
-  auto r = Run("write " + Port(*sim) + " --admin '" + (dir / "odd.dat").string() + "'");
+  auto r = Run("write --no-backup " + Port(*sim) + " --admin '" + (dir / "odd.dat").string() + "'");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(SameRows(sim->Image(), sent, 0, kRadioBytes));
 }
@@ -172,7 +176,7 @@ TEST_F(LinkCli, VerifyReportsDifferencesByField) {
     auto sim = StartSim(o);
     RadioImage doc = PatternImage(33);
     Store(dir / "in.dat", doc);
-    auto r = Run("write " + Port(*sim) + c.login + " --verify '" + (dir / "in.dat").string() + "'");
+    auto r = Run("write --no-backup " + Port(*sim) + c.login + " --verify '" + (dir / "in.dat").string() + "'");
     EXPECT_EQ(r.code, c.code) << r.err;
     for (const auto& text : c.reported) EXPECT_NE(r.err.find(text), std::string::npos) << r.err;
     if (c.reported.empty()) {
@@ -188,7 +192,7 @@ TEST_F(LinkCli, WriteThatBreaksOffSaysTheRadioMayHoldAPartialImage) {
   o.faultAddress = 320;
   auto sim = StartSim(o);
   Store(dir / "in.dat", PatternImage(21));
-  auto r = Run("write " + Port(*sim) + " '" + (dir / "in.dat").string() + "'");
+  auto r = Run("write --no-backup " + Port(*sim) + " '" + (dir / "in.dat").string() + "'");
   EXPECT_EQ(r.code, 6);
   EXPECT_NE(r.err.find("320"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("partial image"), std::string::npos) << r.err;
@@ -228,7 +232,7 @@ TEST_F(LinkCli, FailedBackupOrReadBackSaysWhatWasWritten) {
   } cases[] = {
       {"backup read breaks", 160, " --backup bk", 6, "the backup read failed; nothing was written", false},
       // A User write skips the password block; the read-back reads it.
-      {"read-back breaks", 440, " --verify", 11, "written, but the read-back failed", true},
+      {"read-back breaks", 440, " --verify --no-backup", 11, "written, but the read-back failed", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -299,7 +303,7 @@ TEST_F(LinkCli, IdCodeListsAreStoredAsGbkAndOnlyFromRegularFiles) {
     std::ofstream codes(dir / "codes.txt", std::ios::binary);
     codes << "\xE4\xB8\xAD\xE6\x96\x87\r\n\n  \xE4\xB8\xAD\xE6\x96\x87\xE5\xAD\x97 \n";  // 中文, 中文字
   }
-  auto r = Run("write --admin --timeout-scale 10" + ports + " --id-codes '" + (dir / "codes.txt").string() + "' '" +
+  auto r = Run("write --no-backup --admin --timeout-scale 10" + ports + " --id-codes '" + (dir / "codes.txt").string() + "' '" +
                (dir / "doc.dat").string() + "'");
   ASSERT_EQ(r.code, 0) << r.out << r.err;
   const FieldDef& f = Field(FieldId::IdCode);
@@ -335,6 +339,189 @@ TEST_F(LinkCli, IdCodeListsAreStoredAsGbkAndOnlyFromRegularFiles) {
   }
 }
 
+// A radio of the band low-high with `channels` channels in use and the ID
+// code `id`, as a new document made one.
+RadioImage RadioOfBand(int low, int high, int channels = 0, const std::string& id = "") {
+  RadioImage image = test::WithBand(NewRadioImage({0xFF, 0xFF, 0xFF}), low, high);
+  ChannelTable table = DecodeChannels(image, Language::English);
+  for (int row = 1; row <= channels; ++row) table.at(row, kColRx) = table.at(row, kColTx) = "440.00000";
+  EncodeChannels(table, image);
+  FieldValue v;
+  v.text = id;
+  WriteField(image, FieldId::IdCode, v);
+  return image;
+}
+
+// A plain text (a temporary path) as JSON writes it.
+std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+
+std::vector<fs::path> FilesIn(const fs::path& folder) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder, ec)) files.push_back(e.path());
+  return files;
+}
+
+// Every write reads the radio first and keeps its memory, in the user's
+// data folder unless told otherwise; --no-backup skips the read.
+TEST_F(LinkCli, WriteKeepsABackupByDefault) {
+  const struct {
+    const char* flags;
+    const char* folder;  // under dir; "" for none
+    int wakes;
+  } cases[] = {
+      {"", "data/vl614/backups", 2},
+      {" --backup elsewhere", "elsewhere", 2},
+      {" --no-backup", "", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flags);
+    fs::remove_all(dir / "data");
+    SimOptions o;
+    o.identity = SimIdentity::Value;
+    const RadioImage former = RadioOfBand(136, 174, 2, "42");
+    o.image = former;
+    auto sim = StartSim(o);
+    Store(dir / "in.dat", RadioOfBand(136, 174, 5));
+    auto r = Run("write" + std::string(c.flags) + " " + Port(*sim) + " '" + (dir / "in.dat").string() + "'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(sim->WakeCount(), c.wakes);
+    EXPECT_FALSE(sim->WriteAddresses().empty());
+    if (!*c.folder) {
+      EXPECT_FALSE(fs::exists(dir / "data"));
+      EXPECT_EQ(r.err.find("backup"), std::string::npos) << r.err;
+      continue;
+    }
+    const auto files = FilesIn(dir / c.folder);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_NE(r.err.find("backup of the radio's memory: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(files[0].filename().string()), std::string::npos) << r.err;
+    EXPECT_TRUE(SameRows(Load(files[0]), former, 0, kRadioBytes));
+    fs::remove_all(dir / c.folder);
+  }
+  EXPECT_EQ(Run("write --no-backup --backup x in.dat").code, 2);
+}
+
+// A document for another band than the radio's is refused, naming both,
+// with nothing written, unless --force-band; --no-backup has no guard.
+TEST_F(LinkCli, WriteRefusesADocumentForAnotherBand) {
+  const struct {
+    int docLow, docHigh, radioLow, radioHigh;
+    const char* flags;
+    int code;
+  } cases[] = {
+      {136, 174, 400, 470, "", 10},
+      {400, 470, 136, 174, "", 10},
+      {136, 174, 400, 470, " --lang zh", 10},
+      {136, 174, 400, 470, " --force-band", 0},
+      {400, 470, 136, 174, " --no-backup", 0},
+  };
+  for (const auto& c : cases) {
+    const std::string name = std::to_string(c.docLow) + " into " + std::to_string(c.radioLow) + c.flags;
+    SCOPED_TRACE(name);
+    fs::remove_all(dir / "data");
+    SimOptions o;
+    o.identity = SimIdentity::Value;
+    const RadioImage former = RadioOfBand(c.radioLow, c.radioHigh, 1);
+    o.image = former;
+    auto sim = StartSim(o);
+    Store(dir / "in.dat", RadioOfBand(c.docLow, c.docHigh, 3));
+    // --lang is a global option: it goes before the command.
+    const std::string flags = c.flags;
+    const bool zh = flags == " --lang zh";
+    auto r = vl614::test::RunCli(dir, Env(),
+                                 "--ini /nonexistent" + std::string(zh ? " --lang zh" : "") + " write" +
+                                     (zh ? "" : flags) + " " + Port(*sim) + " '" + (dir / "in.dat").string() + "'");
+    EXPECT_EQ(r.code, c.code) << r.err;
+    EXPECT_EQ(sim->WriteAddresses().empty(), c.code != 0);
+    if (c.code == 0) continue;
+    EXPECT_EQ(sim->Image(), former);
+    const std::string radioBand = std::to_string(c.radioLow) + "-" + std::to_string(c.radioHigh) + "MHz";
+    const std::string docBand = std::to_string(c.docLow) + "-" + std::to_string(c.docHigh) + "MHz";
+    if (zh)
+      EXPECT_NE(r.err.find("电台为 " + radioBand + " 电台，文档适用于 " + docBand), std::string::npos) << r.err;
+    else
+      EXPECT_NE(r.err.find("the radio is a " + radioBand + " radio; the document is for " + docBand +
+                           ". Nothing was written."),
+                std::string::npos)
+          << r.err;
+    EXPECT_TRUE(FilesIn(Backups()).empty());  // the radio is as it was
+  }
+}
+
+// Several radios: a radio of another band is refused alone; exit 10 when
+// every radio left unwritten was refused for its band.
+TEST_F(LinkCli, SeveralRadiosAreGuardedEachForItself) {
+  std::vector<std::unique_ptr<SimRadio>> sims;
+  std::string ports;
+  for (int low : {136, 400}) {
+    SimOptions o;
+    o.identity = SimIdentity::Value;
+    o.image = RadioOfBand(low, low == 136 ? 174 : 470);
+    sims.push_back(StartSim(o));
+    ports += " --port " + sims.back()->DevicePath();
+  }
+  Store(dir / "in.dat", RadioOfBand(136, 174, 1));
+  auto r = Run("write --timeout-scale 10" + ports + " '" + (dir / "in.dat").string() + "'");
+  EXPECT_EQ(r.code, 10) << r.out << r.err;
+  EXPECT_NE(r.out.find(sims[1]->DevicePath() + ": The radio is a 400-470MHz radio"), std::string::npos) << r.out;
+  EXPECT_FALSE(sims[0]->WriteAddresses().empty());
+  EXPECT_TRUE(sims[1]->WriteAddresses().empty());
+  r = Run("write --timeout-scale 10 --force-band" + ports + " '" + (dir / "in.dat").string() + "'");
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_FALSE(sims[1]->WriteAddresses().empty());
+}
+
+// vl614 backups lists what the writes kept, newest first; writing a backup
+// puts the radio back as it was (and keeps a backup of its own first).
+TEST_F(LinkCli, BackupsAreListedAndRestoredByAWrite) {
+  EXPECT_EQ(Run("--json backups").out, "{\"folder\":" + Quote(Backups().string()) + ",\"backups\":[]}\n");
+  SimOptions o;
+  o.identity = SimIdentity::Value;
+  const RadioImage former = RadioOfBand(400, 470, 2, "77");
+  o.image = former;
+  auto sim = StartSim(o);
+  Store(dir / "in.dat", RadioOfBand(400, 470, 9, "1"));
+  ASSERT_EQ(Run("write " + Port(*sim) + " '" + (dir / "in.dat").string() + "'").code, 0);
+  std::ofstream(Backups() / "notes.txt") << "not a backup";
+
+  auto r = Run("--json backups");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto files = FilesIn(Backups());
+  fs::path backup;
+  for (const auto& f : files)
+    if (f.extension() == ".dat") backup = f;
+  ASSERT_FALSE(backup.empty());
+  std::string port = sim->DevicePath().substr(1);
+  for (char& ch : port)
+    if (ch == '/') ch = '_';
+  const std::string name = backup.filename().string();
+  const std::string when = name.substr(6, 10) + " " + name.substr(17, 2) + ":" + name.substr(19, 2) + ":" + name.substr(21, 2);
+  EXPECT_EQ(r.out, "{\"folder\":" + Quote(Backups().string()) + ",\"backups\":[{\"file\":" +
+                       Quote(backup.string()) + ",\"when\":\"" + when + "\",\"port\":\"" + port +
+                       "\",\"lowMHz\":400,\"highMHz\":470,\"channelsInUse\":2,\"idCode\":\"77\"}]}\n");
+  r = Run("backups --dir '" + Backups().string() + "'");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find(when + "  " + port), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("400-470MHz"), std::string::npos) << r.out;
+
+  r = Run("write " + Port(*sim) + " '" + backup.string() + "'");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(SameRows(sim->Image(), AsTheDesktopSends(former), 0, kRadioBytes));
+  EXPECT_TRUE(fs::exists(backup));
+  r = Run("--json backups");
+  EXPECT_EQ(r.out.find(Quote(backup.string())), r.out.rfind(Quote(backup.string()))) << r.out;
+  EXPECT_NE(r.out.find("\"channelsInUse\":9"), std::string::npos) << r.out;  // the newest first
+  EXPECT_LT(r.out.find("\"channelsInUse\":9"), r.out.find("\"channelsInUse\":2")) << r.out;
+
+  // An unreadable folder is an error; a missing one an empty list.
+  std::ofstream(dir / "plain") << "x";
+  EXPECT_EQ(Run("backups --dir '" + (dir / "plain").string() + "'").code, 1);
+  r = Run("backups --dir '" + (dir / "none").string() + "'");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.err.find("no backups in"), std::string::npos) << r.err;
+}
+
 }  // namespace
 }  // namespace vl614::link
 
@@ -350,10 +537,12 @@ TEST(LinkCliFleet, WriteAndReadSeveralRadios) {
   for (SimFault fault : {SimFault::None, SimFault::Silent, SimFault::None}) {
     SimOptions o;
     o.identity = SimIdentity::Value;
+    o.image = NewRadioImage({0xFF, 0xFF, 0xFF});  // the band of a new document
     o.fault = fault;
     sims.push_back(StartSim(o));
   }
-  const std::string env = "XDG_CONFIG_HOME='" + (dir / "cfg").string() + "'";
+  const std::string env =
+      "XDG_CONFIG_HOME='" + (dir / "cfg").string() + "' XDG_DATA_HOME='" + (dir / "data").string() + "'";
   ASSERT_EQ(vl614::test::RunCli(dir, env, "--ini /nonexistent new doc.dat").code, 0);
   std::string ports;
   for (const auto& s : sims) ports += " --port " + s->DevicePath();

@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::PatternImage;
 using test::StartSim;
+using test::WithBand;
 
 struct TempDir {
   fs::path path;
@@ -37,7 +38,12 @@ JobOptions Options(int login = kLoginAdmin) {
   return o;
 }
 
-JobCallbacks NoUi() { return {nullptr, [] { return false; }, [] { return CommErrorChoice::Cancel; }}; }
+JobCallbacks NoUi() {
+  JobCallbacks cb;
+  cb.cancelled = [] { return false; };
+  cb.commError = [] { return CommErrorChoice::Cancel; };
+  return cb;
+}
 
 bool SameRows(const RadioImage& a, const RadioImage& b) {
   return std::equal(a.begin(), a.begin() + kRadioBytes, b.begin());
@@ -47,9 +53,10 @@ TEST(SafeWrite, BackupBeforeWriteKeepsWhatTheRadioHeld) {
   TempDir dir;
   SimOptions s;
   s.identity = SimIdentity::Value;
-  s.image = PatternImage(3);
+  const RadioImage radio = WithBand(PatternImage(3), 400, 470);
+  s.image = radio;
   auto sim = StartSim(s);
-  const RadioImage doc = PatternImage(9);
+  const RadioImage doc = WithBand(PatternImage(9), 400, 470);
   JobOptions o = Options();
   o.backup = true;
   o.backupFolder = dir.path / "backups";
@@ -62,7 +69,7 @@ TEST(SafeWrite, BackupBeforeWriteKeepsWhatTheRadioHeld) {
   RadioImage kept{};
   std::string error;
   ASSERT_TRUE(LoadDatFile(r.backupFile, kept, error)) << error;
-  EXPECT_TRUE(SameRows(kept, PatternImage(3)));  // the radio's memory before the write
+  EXPECT_TRUE(SameRows(kept, radio));  // the radio's memory before the write
   EXPECT_TRUE(std::equal(kept.begin() + kRadioBytes, kept.end(), doc.begin() + kRadioBytes));
   EXPECT_TRUE(SameRows(sim->Image(), doc));
 }
@@ -87,9 +94,10 @@ TEST(SafeWrite, AFailedBackupWritesNothing) {
 
   SimOptions fine;
   fine.identity = SimIdentity::Value;
+  fine.image = WithBand(PatternImage(2), 136, 174);
   auto good = StartSim(fine);
   o.backupFolder = "/proc/no-backups-here";
-  r = RunRadioJob(good->DevicePath(), "COM1", PatternImage(1), o, NoUi());
+  r = RunRadioJob(good->DevicePath(), "COM1", WithBand(PatternImage(1), 136, 174), o, NoUi());
   EXPECT_FALSE(r.ok());
   EXPECT_FALSE(r.backupError.empty());
   EXPECT_TRUE(good->WriteAddresses().empty());

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "link/SimRadio.h"
+#include "model/Band.h"
 
 namespace vl614::link::test {
 
@@ -23,6 +24,12 @@ inline RadioImage PatternImage(std::uint8_t seed) {
 inline RadioImage FilledImage(std::uint8_t value) {
   RadioImage image;
   image.fill(value);
+  return image;
+}
+
+// `image` as a radio (or a document) for the band lowMHz-highMHz.
+inline RadioImage WithBand(RadioImage image, int lowMHz, int highMHz) {
+  EncodeBandEdges(image, lowMHz, highMHz);
   return image;
 }
 
