@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "EditorTestSettings.h"
+#include "SimRadioTestHelpers.h"
 #include "TestServices.h"
 #include "base/Commands.h"
 #include "document/ProgramDoc.h"
@@ -74,18 +75,12 @@ class TestBackups : public QObject {
   QList<Box> m_boxes;
   QList<int> m_answers;  // buttons pressed, in order; OK (or Yes) when exhausted
 
-  std::unique_ptr<SimRadio> StartSim(const vl614::RadioImage& image) {
+  static std::unique_ptr<SimRadio> StartSim(const vl614::RadioImage& image) {
     SimOptions o;
     o.image = image;
-    auto sim = std::make_unique<SimRadio>(std::move(o));
-    std::string error;
-    if (!sim->Start(error)) qWarning("%s", error.c_str());
-    return sim;
+    return StartSimRadio(std::move(o));
   }
-  void UsePort(const std::string& device) {
-    app::TheSession().iniFile.SetString("Ports", "COM1", device);
-    app::TheSession().portPath = "COM1";
-  }
+  static void UsePort(const std::string& device) { UseSimPort(device); }
   QString Folder() const { return m_data.filePath(QStringLiteral("vl614/backups")); }
   QStringList Backups() const { return QDir(Folder()).entryList(QDir::Files, QDir::Name); }
   CProgramDoc* Doc() const { return m_frame->ActiveDocument(); }
