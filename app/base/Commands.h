@@ -41,6 +41,7 @@ inline constexpr int kWriteFleet = 32910;        // Program > Write to Several R
 inline constexpr int kBackupBeforeWrite = 32911;  // Setup, checked: back up the radio before a write
 inline constexpr int kVerifyAfterWrite = 32912;   // Setup, checked: read back after a write
 inline constexpr int kBackupsFolder = 32913;      // Setup > Open Backups Folder
+inline constexpr int kBackups = 32914;            // Program > Backups... (the list of backups)
 inline constexpr int kUndo = 57643;
 inline constexpr int kRedo = 57644;
 inline constexpr int kImportChannels = 32901;

@@ -21,6 +21,7 @@ void CProgramDoc::OnNewDocument() {
   m_title = EditorName(cmd::kChannelInfo);
   m_proposedName = IniString("Setup", "AppName");
   m_filePath.clear();
+  m_copyOf.clear();
   ClearUndo();
   if (wasModified) emit modifiedChanged(false);
 }
@@ -35,8 +36,18 @@ bool CProgramDoc::OnOpenDocument(const QString& path, QString* error) {
   m_title = EditorName(cmd::kChannelInfo);
   m_filePath = path;
   m_proposedName.clear();
+  m_copyOf.clear();
   ClearUndo();
   if (wasModified) emit modifiedChanged(false);
+  return true;
+}
+
+bool CProgramDoc::OnOpenCopy(const QString& path, QString* error) {
+  if (!OnOpenDocument(path, error)) return false;
+  const QFileInfo file(path);
+  m_filePath.clear();
+  m_copyOf = file.fileName();
+  m_proposedName = file.completeBaseName();
   return true;
 }
 
@@ -56,7 +67,8 @@ bool CProgramDoc::OnSaveDocument(const QString& path, QString* error) {
 }
 
 QString CProgramDoc::DisplayName() const {
-  return m_filePath.isEmpty() ? tr("Untitled") : QFileInfo(m_filePath).fileName();
+  if (!m_filePath.isEmpty()) return QFileInfo(m_filePath).fileName();
+  return m_copyOf.isEmpty() ? tr("Untitled") : tr("Copy of %1").arg(m_copyOf);
 }
 
 void CProgramDoc::DecodeImage() {

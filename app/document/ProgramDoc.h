@@ -25,6 +25,11 @@ class CProgramDoc : public QObject {
   void OnNewDocument();
   // Loads a .dat file; on failure nothing changes and `error` says why.
   bool OnOpenDocument(const QString& path, QString* error);
+  // Loads a .dat file as an untitled copy (a radio backup): no file of its
+  // own, so Save asks for a name and the file opened is never written over
+  // unasked. It is named "Copy of <file name>" and the name offered for it
+  // is the file's base name.
+  bool OnOpenCopy(const QString& path, QString* error);
   // Encodes the table and band into the image, then writes the file
   // atomically. On failure the old file stays whole. Whoever saves commits
   // an open cell edit first.
@@ -51,7 +56,7 @@ class CProgramDoc : public QObject {
 
   QString FilePath() const { return m_filePath; }
   // How windows and questions name the document: its file's name, or
-  // "Untitled" before it has a file.
+  // "Untitled" ("Copy of <file name>" for a copy) before it has a file.
   QString DisplayName() const;
   QString ProposedName() const { return m_proposedName; }
   QString Title() const { return m_title; }
@@ -136,6 +141,7 @@ class CProgramDoc : public QObject {
   vl614::Document m_doc;
   QString m_filePath;      // empty until opened or saved
   QString m_proposedName;  // "AppName" of a new document
+  QString m_copyOf;        // the file name a copy was opened from
   QString m_title;
   QString m_mainTitle;
 };

@@ -1,5 +1,6 @@
 #include "radio/ProcessDlg.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include "base/Commands.h"
 #include "link/SafeWrite.h"
 #include "model/RadioImage.h"
+#include "radio/WriteOptions.h"
 
 CProcessDlg::CProcessDlg(vl614::link::Direction direction, QWidget* parent)
     // F1 asks for the topic of the command that opened the dialog.
@@ -59,6 +61,14 @@ CProcessDlg::CProcessDlg(vl614::link::Direction direction, QWidget* parent)
   layout->addWidget(m_target);
   layout->addWidget(m_step);
   layout->addLayout(bar);
+  if (direction == vl614::link::Direction::Write) {
+    m_verify = new QCheckBox(tr("&Verify after writing"), this);
+    m_verify->setObjectName(QStringLiteral("verify"));
+    m_verify->setAccessibleName(tr("Verify after writing"));
+    m_verify->setToolTip(tr("Read the radio back after this write and compare it with the document"));
+    m_verify->setChecked(VerifyAfterWrite());
+    layout->addWidget(m_verify);
+  }
   layout->addLayout(buttons);
   // 206 x 73 dialog units, with room for the document and port lines.
   setFixedSize(qMax(sizeHint().width(), 340), qMax(sizeHint().height(), 120));
@@ -69,6 +79,8 @@ void CProcessDlg::SetTarget(const QString& document, const QString& port) {
   // A long file name widens the dialog instead of being cut.
   setFixedSize(qMax(qMax(sizeHint().width(), 340), width()), qMax(sizeHint().height(), 120));
 }
+
+bool CProcessDlg::VerifyThisWrite() const { return m_verify && m_verify->isChecked(); }
 
 void CProcessDlg::SetPosition(int position) {
   m_progress->setValue(position);
@@ -93,6 +105,7 @@ void CProcessDlg::accept() {
   if (m_started) return;
   m_started = true;
   m_ok->setEnabled(false);
+  if (m_verify) m_verify->setEnabled(false);
   m_cancel->setFocus(Qt::OtherFocusReason);
   emit startRequested();
 }

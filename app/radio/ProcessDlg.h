@@ -7,6 +7,7 @@
 
 #include "link/TransferEngine.h"
 
+class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -34,6 +35,11 @@ class CProcessDlg : public CProgramDialog {
   // in the dialog only when there is more than the transfer).
   void SetStep(int step);
   QLabel* StepText() const { return m_step; }
+  // A write only: "Verify after writing", ticked from the stored choice; it
+  // decides for this write alone and is fixed once OK is pressed. Null for
+  // a read.
+  QCheckBox* VerifyBox() const { return m_verify; }
+  bool VerifyThisWrite() const;
 
   QProgressBar* Progress() const { return m_progress; }
   QLabel* Counter() const { return m_counter; }
@@ -62,6 +68,7 @@ class CProcessDlg : public CProgramDialog {
   QLabel* m_counter = nullptr;
   QLabel* m_step = nullptr;
   QLabel* m_target = nullptr;
+  QCheckBox* m_verify = nullptr;
   QPushButton* m_ok = nullptr;
   QPushButton* m_cancel = nullptr;
 };

@@ -126,19 +126,28 @@ void CRadioJob::Progress(int item, int step, int position) {
 
 vl614::link::CommErrorChoice CRadioJob::Ask(Question question) {
   using vl614::link::CommErrorChoice;
+  return CommErrorChoice(AskAndWait([question = std::move(question)] { return int(question()); },
+                                    int(CommErrorChoice::Cancel)));
+}
+
+bool CRadioJob::Confirm(std::function<bool()> question) {
+  return AskAndWait([question = std::move(question)] { return question() ? 1 : 0; }, 0) != 0;
+}
+
+int CRadioJob::AskAndWait(std::function<int()> question, int whenCancelled) {
   struct Answer {
     bool given = false;
-    CommErrorChoice choice = CommErrorChoice::Cancel;
+    int choice = 0;
   };
   const std::shared_ptr<Shared> shared = m_shared;
   const auto answer = std::make_shared<Answer>();
-  if (shared->cancelled) return CommErrorChoice::Cancel;
+  if (shared->cancelled) return whenCancelled;
   // The window thread runs the question only while the job is alive and not
   // cancelled; the answer goes through the shared state, never the job,
   // which may be gone by the time a message box closes.
   Post([shared, answer, question = std::move(question)] {
     if (shared->cancelled) return;
-    const CommErrorChoice choice = question();
+    const int choice = question();
     {
       const std::lock_guard<std::mutex> lock(shared->mutex);
       answer->given = true;
@@ -148,5 +157,5 @@ vl614::link::CommErrorChoice CRadioJob::Ask(Question question) {
   });
   std::unique_lock<std::mutex> lock(shared->mutex);
   shared->answered.wait(lock, [&] { return answer->given || shared->cancelled; });
-  return answer->given && !shared->cancelled ? answer->choice : CommErrorChoice::Cancel;
+  return answer->given && !shared->cancelled ? answer->choice : whenCancelled;
 }

@@ -6,7 +6,8 @@
 // transfers' "pump" callback reads the job's cancel flag (a password
 // exchange cannot be cancelled; it is waited for), and a question to the
 // user (Retry/Cancel) waits on the worker until the window thread has the
-// answer or the job is cancelled.
+// answer or the job is cancelled; a Yes/No question (the band check) the
+// same way.
 #pragma once
 #include <QObject>
 #include <functional>
@@ -70,6 +71,9 @@ class CRadioJob : public QObject {
   // Asks on the window thread and waits for the answer; Cancel at once when
   // the job is cancelled or being destroyed, before or while it waits.
   vl614::link::CommErrorChoice Ask(Question question);
+  // The same for a Yes/No question (`question` returns true for Yes); No
+  // when the job is cancelled or being destroyed.
+  bool Confirm(std::function<bool()> question);
 
  signals:
   void stepStarted(int item, int step);
@@ -81,6 +85,8 @@ class CRadioJob : public QObject {
   struct Shared;
   // From the worker: `call` runs on the window thread while the job lives.
   void Post(std::function<void()> call);
+  // Ask and Confirm: `question`'s answer, or `whenCancelled`.
+  int AskAndWait(std::function<int()> question, int whenCancelled);
   Q_INVOKABLE void RunPosted();
   void OnWorkEnded();
 

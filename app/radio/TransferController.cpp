@@ -97,7 +97,7 @@ void CTransferController::OnStartRequested() {
   options.loginPassword = app::TheSession().loginPassword;
   options.profile = TransferProfile();
   options.backup = direction == vl614::link::Direction::Write && BackupBeforeWrite();
-  options.verify = direction == vl614::link::Direction::Write && VerifyAfterWrite();
+  options.verify = direction == vl614::link::Direction::Write && dlg->VerifyThisWrite();
   options.language = app::TheSession().DisplayLanguage();
   const std::string device = vl614::link::ResolvePortDevice(app::TheSession().portPath, app::TheSession().iniFile);
   const std::string port = app::TheSession().portPath;
@@ -117,11 +117,20 @@ void CTransferController::OnStartRequested() {
                                        QMessageBox::Warning);
     return answer == QMessageBox::Retry ? vl614::link::CommErrorChoice::Retry : vl614::link::CommErrorChoice::Cancel;
   };
-  m_job->Start([state, device, port, image, ask](CRadioJob& job) {
+  // The backup read found a radio of another band: asked on the window
+  // thread, No unless the user says otherwise.
+  const auto askBand = [this, port](const vl614::BandState& document, const vl614::BandState& radio) {
+    QWidget* parent = m_processDlg ? static_cast<QWidget*>(m_processDlg.data()) : m_owner;
+    return ConfirmBandMismatch(parent, document, radio, QString::fromStdString(port), app::ApplicationTitle());
+  };
+  m_job->Start([state, device, port, image, ask, askBand](CRadioJob& job) {
     vl614::link::JobCallbacks cb;
     cb.progress = [&job](vl614::link::JobStep step, int position) { job.Progress(0, int(step), position); };
     cb.cancelled = [&job] { return job.Cancelled(); };
     cb.commError = [&job, &ask] { return job.Ask(ask); };
+    cb.bandMismatch = [&job, &askBand](const vl614::BandState& document, const vl614::BandState& radio) {
+      return job.Confirm([askBand, document, radio] { return askBand(document, radio); });
+    };
     state->result = vl614::link::RunRadioJob(device, port, image, state->options, cb);
   });
 }

@@ -31,11 +31,15 @@ bool CDocumentManager::New() {
   return true;
 }
 
-bool CDocumentManager::OpenFile(const QString& path) {
+bool CDocumentManager::OpenFile(const QString& path) { return OpenDocument(path, false); }
+
+bool CDocumentManager::OpenCopy(const QString& path) { return OpenDocument(path, true); }
+
+bool CDocumentManager::OpenDocument(const QString& path, bool copy) {
   if (m_frame.TransferHoldsDocuments()) return false;
   auto* doc = new CProgramDoc;
   QString error;
-  if (!doc->OnOpenDocument(path, &error)) {
+  if (!(copy ? doc->OnOpenCopy(path, &error) : doc->OnOpenDocument(path, &error))) {
     delete doc;
     // The core's reason names the file and says why ("is a folder", "holds
     // 0 bytes, an image has 1024", "permission denied").

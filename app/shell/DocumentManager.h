@@ -21,6 +21,9 @@ class CDocumentManager {
   void Open();
   // Opens `path` as a further document; false (after a message) on failure.
   bool OpenFile(const QString& path);
+  // Opens `path` as an untitled copy (a radio backup; Save asks for a
+  // name); false (after a message) on failure.
+  bool OpenCopy(const QString& path);
   // Saves the document of `child`, asking for a name when `askName` is set
   // or the document has none; false when not saved.
   bool Save(CChildFrame* child, bool askName);
@@ -32,5 +35,7 @@ class CDocumentManager {
   bool QuerySaveChild(CChildFrame* child);
 
  private:
+  bool OpenDocument(const QString& path, bool copy);
+
   CMainFrame& m_frame;
 };

@@ -26,6 +26,7 @@
 #include "editor/ProductInfoDlg.h"
 #include "editor/ProgramView.h"
 #include "print/PrintCommands.h"
+#include "radio/BackupsDlg.h"
 #include "radio/FleetDlg.h"
 #include "radio/PasswordDlg.h"
 #include "radio/PortSettingDlg.h"
@@ -146,6 +147,7 @@ void CMainFrame::BindHandlers() {
                     [this] { SetVerifyAfterWrite(Action(cmd::kVerifyAfterWrite)->isChecked()); });
   m_handlers.insert(cmd::kBackupsFolder, [this] { OpenBackupsFolder(this); });
   m_handlers.insert(cmd::kWriteFleet, [this] { OnWriteFleet(); });
+  m_handlers.insert(cmd::kBackups, [this] { OnBackups(); });
   m_handlers.insert(cmd::kComSetup, [this] {
     CPortSettingDlg dlg(this);
     dlg.exec();
@@ -314,6 +316,7 @@ void CMainFrame::UpdateCommandStates() {
     action->setEnabled(cmd::Enabled(c, doc, transferring));
     if (c.checked) action->setChecked(c.checked());
   }
+  if (m_backupsDlg) m_backupsDlg->SetCommandStates(doc != nullptr, transferring);
 }
 
 QList<CChildFrame*> CMainFrame::ChildFrames() const {
@@ -422,6 +425,32 @@ void CMainFrame::OnWriteFleet() {
   // Over the window of the document it writes.
   if (CChildFrame* child = ActiveChild()) dlg.move(child->mapToGlobal(child->rect().center()) - dlg.rect().center());
   dlg.exec();
+}
+
+CBackupsDlg* CMainFrame::BackupsDialog() const { return m_backupsDlg.data(); }
+
+void CMainFrame::OnBackups() {
+  if (!m_backupsDlg) {
+    m_backupsDlg = new CBackupsDlg(this);
+    m_backupsDlg->setAttribute(Qt::WA_DeleteOnClose);
+    // A backup opens as an untitled copy, so that Save never writes over it
+    // unasked; a restore is the usual write of that copy, with its own
+    // backup read and band check.
+    connect(m_backupsDlg, &CBackupsDlg::openRequested, this, [this](const QString& file) { m_documents.OpenCopy(file); });
+    connect(m_backupsDlg, &CBackupsDlg::compareRequested, this, [this](const QString& file) {
+      app::CompareWithFileAt(m_backupsDlg, ActiveDocument(), ActiveView(), file);
+    });
+    connect(m_backupsDlg, &CBackupsDlg::writeRequested, this, [this](const QString& file) {
+      if (!m_documents.OpenCopy(file)) return;
+      if (CProgramView* view = ActiveView()) view->OnWrite();
+    });
+    UpdateCommandStates();
+  } else {
+    m_backupsDlg->Refresh();
+  }
+  m_backupsDlg->show();
+  m_backupsDlg->raise();
+  m_backupsDlg->activateWindow();
 }
 
 void CMainFrame::AdjustMenus(const QString& aboutText, bool showLanguage, bool admin) {

@@ -18,6 +18,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QToolBar;
+class CBackupsDlg;
 class CChildFrame;
 class CMDIClientWnd;
 class CNavigatorBar;
@@ -67,6 +68,10 @@ class CMainFrame : public QMainWindow {
   void OnLanguage();
   // Tree item chosen (text of the item under the pointer).
   void OnTreeItem(const QString& text);
+  // Program > Backups...: shows the list of backups (one window, brought
+  // forward when open).
+  void OnBackups();
+  CBackupsDlg* BackupsDialog() const;
 
 
   // Adjustments at the end of start-up: the About item's text, Language and
@@ -123,4 +128,5 @@ class CMainFrame : public QMainWindow {
   QPointer<CChildFrame> m_activeChild;
   bool m_restarting = false;
   QAction* m_windowListSeparator = nullptr;
+  QPointer<CBackupsDlg> m_backupsDlg;
 };

@@ -32,10 +32,13 @@ class TestServices : public app::Services {
   DialogAnswerer answerDialog;
   Launcher startProgram;
   PrinterChooser choosePrinter;
+  // The button the last message box offered as its default.
+  QMessageBox::StandardButton lastDefaultButton = QMessageBox::NoButton;
 
   int MessageBox(QWidget* parent, const QString& text, const QString& caption, QMessageBox::StandardButtons buttons,
                  QMessageBox::Icon icon, QMessageBox::StandardButton defaultButton,
                  const QMap<int, QString>& texts) override {
+    lastDefaultButton = defaultButton;
     if (answerBox) return answerBox(text, caption, buttons);
     return Services::MessageBox(parent, text, caption, buttons, icon, defaultButton, texts);
   }

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <memory>
 
+#include "SimRadioTestHelpers.h"
 #include "TestServices.h"
 #include "EditorTestSettings.h"
 #include "base/AppServices.h"
@@ -88,17 +89,8 @@ class TestRadio : public QObject {
   QList<Box> m_boxes;
   QList<int> m_answers;  // buttons pressed, in order; the first offered when exhausted
 
-  std::unique_ptr<SimRadio> StartSim(SimOptions options) {
-    auto sim = std::make_unique<SimRadio>(std::move(options));
-    std::string error;
-    if (!sim->Start(error)) qWarning("%s", error.c_str());
-    return sim;
-  }
-  // COM1 stands for `device`.
-  void UsePort(const std::string& device) {
-    app::TheSession().iniFile.SetString("Ports", "COM1", device);
-    app::TheSession().portPath = "COM1";
-  }
+  std::unique_ptr<SimRadio> StartSim(SimOptions options) { return StartSimRadio(std::move(options)); }
+  void UsePort(const std::string& device) { UseSimPort(device); }
   CProgramDoc* Doc() const { return m_frame->ActiveDocument(); }
   CProgramView* View() const { return m_frame->ActiveView(); }
   CProcessDlg* Process() const { return View()->ProcessDialog(); }
@@ -130,6 +122,9 @@ class TestRadio : public QObject {
     app::TheSession().loginPassword = {0xFF, 0xFF, 0xFF};
     m_boxes.clear();
     m_answers.clear();
+    // These tests are about the plain exchange: the backup before a write
+    // (on for a user who never chose) is tested with the Backups window.
+    SetBackupBeforeWrite(false);
     SimOptions o;
     o.image = RadioContents();
     m_sim = StartSim(o);

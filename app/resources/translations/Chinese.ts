@@ -8,6 +8,89 @@
     </message>
   </context>
   <context>
+    <name>CBackupsDlg</name>
+    <message>
+      <source>Backups</source>
+      <translation>备份列表</translation>
+    </message>
+    <message>
+      <source>Radio backups, newest first</source>
+      <translation>电台备份，从新到旧</translation>
+    </message>
+    <message>
+      <source>Date and Time</source>
+      <translation>日期和时间</translation>
+    </message>
+    <message>
+      <source>Port</source>
+      <translation>串口</translation>
+    </message>
+    <message>
+      <source>Band</source>
+      <translation>频段</translation>
+    </message>
+    <message>
+      <source>Channels in Use</source>
+      <translation>已用信道数</translation>
+    </message>
+    <message>
+      <source>ID Code</source>
+      <translation>ID码</translation>
+    </message>
+    <message>
+      <source>Problem</source>
+      <translation>问题</translation>
+    </message>
+    <message>
+      <source>&amp;Open</source>
+      <translation>打开(&amp;O)</translation>
+    </message>
+    <message>
+      <source>Open the backup as a new, untitled document</source>
+      <translation>把备份作为新的未命名文档打开</translation>
+    </message>
+    <message>
+      <source>Co&amp;mpare</source>
+      <translation>比较(&amp;M)</translation>
+    </message>
+    <message>
+      <source>List every difference between the active document and the backup</source>
+      <translation>列出当前文档与备份之间的每一处不同</translation>
+    </message>
+    <message>
+      <source>&amp;Write to Radio...</source>
+      <translation>写入电台(&amp;W)...</translation>
+    </message>
+    <message>
+      <source>Open the backup as a new document and write it into the radio</source>
+      <translation>把备份作为新文档打开并写入电台</translation>
+    </message>
+    <message>
+      <source>Show &amp;Folder</source>
+      <translation>显示文件夹(&amp;F)</translation>
+    </message>
+    <message>
+      <source>Show the folder the backups are kept in</source>
+      <translation>显示保存备份的文件夹</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>关闭</translation>
+    </message>
+    <message>
+      <source>Backups folder: %1</source>
+      <translation>备份文件夹：%1</translation>
+    </message>
+    <message>
+      <source>No backups yet: one is kept before every write while Setup &gt; Back Up Radio Before Writing is on.</source>
+      <translation>还没有备份：开启“设置 &gt; 写入前备份电台”时，每次写频前都会保存一份。</translation>
+    </message>
+    <message>
+      <source>Backups: %1, newest first.</source>
+      <translation>备份：%1 份，从新到旧。</translation>
+    </message>
+  </context>
+  <context>
     <name>CChannelListDlg</name>
     <message>
       <source>Import Channels</source>
@@ -881,6 +964,18 @@ Do you want to replace it?</source>
       <source>Switch back to the previous window pane</source>
       <translation>切换回上一个窗格</translation>
     </message>
+    <message>
+      <source>&amp;Backups...</source>
+      <translation>备份列表(&amp;B)...</translation>
+    </message>
+    <message>
+      <source>List the radio backups kept before writes: open, compare or write one back</source>
+      <translation>列出写频前保存的电台备份：打开、比较或写回其中一份</translation>
+    </message>
+    <message>
+      <source>Backups</source>
+      <translation>备份列表</translation>
+    </message>
   </context>
   <context>
     <name>COptionalFeaturesDlg</name>
@@ -1037,6 +1132,18 @@ Do you want to replace it?</source>
       <source>Port: %1</source>
       <translation>串口：%1</translation>
     </message>
+    <message>
+      <source>&amp;Verify after writing</source>
+      <translation>写入后校验(&amp;V)</translation>
+    </message>
+    <message>
+      <source>Verify after writing</source>
+      <translation>写入后校验</translation>
+    </message>
+    <message>
+      <source>Read the radio back after this write and compare it with the document</source>
+      <translation>本次写频后回读电台并与文档比较</translation>
+    </message>
   </context>
   <context>
     <name>CProductInfoDlg</name>
@@ -1100,6 +1207,10 @@ Do you want to replace it?</source>
     <message>
       <source>Untitled</source>
       <translation>未命名</translation>
+    </message>
+    <message>
+      <source>Copy of %1</source>
+      <translation>%1 的副本</translation>
     </message>
   </context>
   <context>
@@ -1283,6 +1394,16 @@ Write it anyway?</source>
 %1</source>
       <translation>无法创建备份文件夹：
 %1</translation>
+    </message>
+    <message>
+      <source>The document is for %1, but the radio on %2 is for %3.
+A document of another band can leave the radio unable to transmit or receive.
+
+Write it anyway?</source>
+      <translation>文档的频段为 %1，但 %2 上的电台频段为 %3。
+写入其他频段的文档可能导致电台无法收发。
+
+仍然写入吗？</translation>
     </message>
   </context>
   <context>

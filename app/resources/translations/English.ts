@@ -8,6 +8,89 @@
     </message>
   </context>
   <context>
+    <name>CBackupsDlg</name>
+    <message>
+      <source>Backups</source>
+      <translation>Backups</translation>
+    </message>
+    <message>
+      <source>Radio backups, newest first</source>
+      <translation>Radio backups, newest first</translation>
+    </message>
+    <message>
+      <source>Date and Time</source>
+      <translation>Date and Time</translation>
+    </message>
+    <message>
+      <source>Port</source>
+      <translation>Port</translation>
+    </message>
+    <message>
+      <source>Band</source>
+      <translation>Band</translation>
+    </message>
+    <message>
+      <source>Channels in Use</source>
+      <translation>Channels in Use</translation>
+    </message>
+    <message>
+      <source>ID Code</source>
+      <translation>ID Code</translation>
+    </message>
+    <message>
+      <source>Problem</source>
+      <translation>Problem</translation>
+    </message>
+    <message>
+      <source>&amp;Open</source>
+      <translation>&amp;Open</translation>
+    </message>
+    <message>
+      <source>Open the backup as a new, untitled document</source>
+      <translation>Open the backup as a new, untitled document</translation>
+    </message>
+    <message>
+      <source>Co&amp;mpare</source>
+      <translation>Co&amp;mpare</translation>
+    </message>
+    <message>
+      <source>List every difference between the active document and the backup</source>
+      <translation>List every difference between the active document and the backup</translation>
+    </message>
+    <message>
+      <source>&amp;Write to Radio...</source>
+      <translation>&amp;Write to Radio...</translation>
+    </message>
+    <message>
+      <source>Open the backup as a new document and write it into the radio</source>
+      <translation>Open the backup as a new document and write it into the radio</translation>
+    </message>
+    <message>
+      <source>Show &amp;Folder</source>
+      <translation>Show &amp;Folder</translation>
+    </message>
+    <message>
+      <source>Show the folder the backups are kept in</source>
+      <translation>Show the folder the backups are kept in</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>Close</translation>
+    </message>
+    <message>
+      <source>Backups folder: %1</source>
+      <translation>Backups folder: %1</translation>
+    </message>
+    <message>
+      <source>No backups yet: one is kept before every write while Setup &gt; Back Up Radio Before Writing is on.</source>
+      <translation>No backups yet: one is kept before every write while Setup &gt; Back Up Radio Before Writing is on.</translation>
+    </message>
+    <message>
+      <source>Backups: %1, newest first.</source>
+      <translation>Backups: %1, newest first.</translation>
+    </message>
+  </context>
+  <context>
     <name>CChannelListDlg</name>
     <message>
       <source>Import Channels</source>
@@ -881,6 +964,18 @@ Do you want to replace it?</translation>
       <source>Switch back to the previous window pane</source>
       <translation>Switch back to the previous window pane</translation>
     </message>
+    <message>
+      <source>&amp;Backups...</source>
+      <translation>&amp;Backups...</translation>
+    </message>
+    <message>
+      <source>List the radio backups kept before writes: open, compare or write one back</source>
+      <translation>List the radio backups kept before writes: open, compare or write one back</translation>
+    </message>
+    <message>
+      <source>Backups</source>
+      <translation>Backups</translation>
+    </message>
   </context>
   <context>
     <name>COptionalFeaturesDlg</name>
@@ -1037,6 +1132,18 @@ Do you want to replace it?</translation>
       <source>Port: %1</source>
       <translation>Port: %1</translation>
     </message>
+    <message>
+      <source>&amp;Verify after writing</source>
+      <translation>&amp;Verify after writing</translation>
+    </message>
+    <message>
+      <source>Verify after writing</source>
+      <translation>Verify after writing</translation>
+    </message>
+    <message>
+      <source>Read the radio back after this write and compare it with the document</source>
+      <translation>Read the radio back after this write and compare it with the document</translation>
+    </message>
   </context>
   <context>
     <name>CProductInfoDlg</name>
@@ -1100,6 +1207,10 @@ Do you want to replace it?</translation>
     <message>
       <source>Untitled</source>
       <translation>Untitled</translation>
+    </message>
+    <message>
+      <source>Copy of %1</source>
+      <translation>Copy of %1</translation>
     </message>
   </context>
   <context>
@@ -1283,6 +1394,16 @@ Write it anyway?</translation>
 %1</source>
       <translation>The backups folder cannot be created:
 %1</translation>
+    </message>
+    <message>
+      <source>The document is for %1, but the radio on %2 is for %3.
+A document of another band can leave the radio unable to transmit or receive.
+
+Write it anyway?</source>
+      <translation>The document is for %1, but the radio on %2 is for %3.
+A document of another band can leave the radio unable to transmit or receive.
+
+Write it anyway?</translation>
     </message>
   </context>
   <context>

@@ -206,6 +206,25 @@ ZH = {
     "The multi-radio layout has no Busy Lock. These channels keep the Busy Lock of the channel table: %1":
         "多电台格式没有繁忙锁定列。以下信道保留信道表中的繁忙锁定：%1",
     "The settings could not be stored.": "无法保存设置。",
+    # backups, the band check and the Verify box of a write
+    "&Verify after writing": "写入后校验(&V)", "Verify after writing": "写入后校验",
+    "Read the radio back after this write and compare it with the document": "本次写频后回读电台并与文档比较",
+    "The document is for %1, but the radio on %2 is for %3.\nA document of another band can leave the radio "
+    "unable to transmit or receive.\n\nWrite it anyway?":
+        "文档的频段为 %1，但 %2 上的电台频段为 %3。\n写入其他频段的文档可能导致电台无法收发。\n\n仍然写入吗？",
+    "&Backups...": "备份列表(&B)...", "Backups": "备份列表",
+    "List the radio backups kept before writes: open, compare or write one back": "列出写频前保存的电台备份：打开、比较或写回其中一份",
+    "Radio backups, newest first": "电台备份，从新到旧", "Date and Time": "日期和时间", "Band": "频段",
+    "Channels in Use": "已用信道数", "Problem": "问题", "&Open": "打开(&O)", "Co&mpare": "比较(&M)",
+    "&Write to Radio...": "写入电台(&W)...", "Show &Folder": "显示文件夹(&F)",
+    "Open the backup as a new, untitled document": "把备份作为新的未命名文档打开",
+    "List every difference between the active document and the backup": "列出当前文档与备份之间的每一处不同",
+    "Open the backup as a new document and write it into the radio": "把备份作为新文档打开并写入电台",
+    "Show the folder the backups are kept in": "显示保存备份的文件夹",
+    "Backups folder: %1": "备份文件夹：%1", "Backups: %1, newest first.": "备份：%1 份，从新到旧。",
+    "No backups yet: one is kept before every write while Setup > Back Up Radio Before Writing is on.":
+        "还没有备份：开启“设置 > 写入前备份电台”时，每次写频前都会保存一份。",
+    "Copy of %1": "%1 的副本",
 }
 
 
