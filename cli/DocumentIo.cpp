@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#include "messages/Messages.h"
+#include "model/CellEdit.h"
+
+#include "model/ChannelList.h"
 #include "model/Password.h"
 #include "platform/AtomicFile.h"
 
@@ -45,6 +49,23 @@ void CheckOutput(const GlobalOptions& opts, const std::string& output, std::vect
   inputs.push_back(Registry().File().string());
   std::string error;
   if (!CheckNotInput(output, {inputs.begin(), inputs.end()}, error, opts.language)) throw CliError{error, 2};
+}
+
+BandState BandOption(const GlobalOptions& opts, const std::string& text, const BandState& band) {
+  const std::vector<std::string> offered = OfferedBands(Settings(opts));
+  BandState chosen = band;
+  const BandRefusal refusal = ChooseBand(text, offered, chosen);
+  if (refusal != BandRefusal::None) throw CliError{BandRefusalText(refusal, text, offered, opts.language), 2};
+  return chosen;
+}
+
+std::string ApplyBand(const GlobalOptions& opts, Document& doc, const BandState& band) {
+  if (band.lowMHz != doc.Band().lowMHz || band.highMHz != doc.Band().highMHz) doc.SetModified(true);
+  doc.SetBand(band);
+  const std::vector<int> outside = ChannelsOutsideBand(doc.Table(), band);
+  if (outside.empty()) return {};
+  return Format(MessageId::BandChannelsOutside, opts.language,
+                {ChannelNumberList(outside), FormatBandEntry(band.lowMHz, band.highMHz)});
 }
 
 PasswordBytes PasswordOption(const std::string& digits) {

@@ -258,6 +258,31 @@ constexpr Entry kMessages[] = {
     {MessageId::ReportScan, "Scan:", "扫描开关:"},
     {MessageId::ReportLock, "Channel Lock:", "信道锁定:"},
     {MessageId::ReportWidth, "W/N:", "宽/窄:"},
+    // the band from the tool, channel sets and the channel card
+    {MessageId::BandRefused, "{1} is no band: {2} (the bands offered: {3}; or any LOW-HIGH)",
+     "{1} 不是频段：{2}（可选频段：{3}；或任意 起始-结束）"},
+    {MessageId::BandNotEdges, "give the edges as LOW-HIGH in whole MHz", "请以 起始-结束 的形式给出整数兆赫频率"},
+    {MessageId::BandEdgeTooLong, "an edge has at most three digits", "频率边界最多三位数字"},
+    {MessageId::BandLowAboveHigh, "the low edge is above the high edge", "起始频率大于结束频率"},
+    {MessageId::BandBoxesNotWhole, "Please enter a whole number of MHz in both frequency limit boxes.",
+     "请在起始频率和结束频率框中输入整数(MHz)。"},
+    {MessageId::BandBoxesReversed, "Frequency input error", "起始频率应小于结束频率"},
+    {MessageId::BandChannelsOutside,
+     "channels {1} lie outside {2}; they are kept as they are (as Product Information keeps them) and are "
+     "checked again when edited",
+     "信道 {1} 不在 {2} 内；它们保持不变（与产品信息对话框相同），再次编辑时将重新检查"},
+    {MessageId::ChannelSetRefused, "channel set {1} ({2}) cannot be used: {3}", "信道组 {1}（{2}）无法使用：{3}"},
+    {MessageId::ChannelSetNoBand, "it names no band (a line \"# Band: LOW-HIGH\" on top)",
+     "未指定频段（文件开头应有一行 \"# Band: 起始-结束\"）"},
+    {MessageId::ChannelSetNotOwnLayout, "its table is not in this program's own layout", "其信道表不是本程序的格式"},
+    {MessageId::ChannelSetUnknown, "there is no channel set {1}; the sets are: {2}", "没有信道组 {1}；现有信道组：{2}"},
+    {MessageId::ChannelSetBandDiffers, "channel set {1} is for the band {2}, not {3}", "信道组 {1} 适用于频段 {2}，而不是 {3}"},
+    {MessageId::CardTitle, "Channel Card", "信道卡"},
+    {MessageId::CardDocument, "Document: {1}", "文档：{1}"},
+    {MessageId::CardDate, "Date: {1}", "日期：{1}"},
+    {MessageId::CardLabel, "Label", "标签"},
+    {MessageId::CardRxTone, "Rx Tone", "接收亚音"},
+    {MessageId::CardTxTone, "Tx Tone", "发射亚音"},
 };
 
 constexpr auto kCount = static_cast<std::size_t>(MessageId::Count);

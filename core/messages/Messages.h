@@ -231,6 +231,25 @@ enum class MessageId {
   ReportScan,
   ReportLock,
   ReportWidth,
+  // the band from the tool, channel sets and the channel card
+  BandRefused,            // {1} quoted text, {2} why, {3} the bands offered
+  BandNotEdges,
+  BandEdgeTooLong,
+  BandLowAboveHigh,
+  BandBoxesNotWhole,
+  BandBoxesReversed,
+  BandChannelsOutside,    // {1} channels, {2} band
+  ChannelSetRefused,      // {1} set, {2} file, {3} why
+  ChannelSetNoBand,
+  ChannelSetNotOwnLayout,
+  ChannelSetUnknown,      // {1} quoted name, {2} the sets
+  ChannelSetBandDiffers,  // {1} set, {2} its band, {3} the band asked for
+  CardTitle,
+  CardDocument,           // {1} document name
+  CardDate,               // {1} date
+  CardLabel,
+  CardRxTone,
+  CardTxTone,
   Count  // not a message: the number of ids
 };
 
