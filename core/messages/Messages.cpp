@@ -258,6 +258,21 @@ constexpr Entry kMessages[] = {
     {MessageId::ReportScan, "Scan:", "扫描开关:"},
     {MessageId::ReportLock, "Channel Lock:", "信道锁定:"},
     {MessageId::ReportWidth, "W/N:", "宽/窄:"},
+    // channel labels
+    {MessageId::LabelTooLong, "a label holds at most {1} characters, this one has {2}",
+     "标签最多 {1} 个字符，此标签有 {2} 个"},
+    {MessageId::LabelControlCharacter, "a label cannot hold a tab, a line break or another control character",
+     "标签不能包含制表符、换行符或其他控制字符"},
+    {MessageId::LabelNotUtf8, "the label is not UTF-8 text", "标签不是 UTF-8 文本"},
+    {MessageId::LabelsBadLine, "{1}, line {2}: {3}", "{1}，第 {2} 行：{3}"},
+    {MessageId::LabelsNoTab, "expected a channel number 1-16, a tab and the label",
+     "应为 1-16 的信道号、制表符和标签"},
+    {MessageId::LabelsMoreBadLines, "... and {1} more lines", "……另有 {1} 行"},
+    {MessageId::LabelsNotSaved, "{1} was saved, but its channel labels were not: {2}",
+     "{1} 已保存，但信道标签未能保存：{2}"},
+    {MessageId::LabelsNotRead,
+     "The channel labels could not all be read; the labels file is left as it is until the labels are changed:\n{1}",
+     "未能读取全部信道标签；在修改标签之前，标签文件保持不变：\n{1}"},
 };
 
 constexpr auto kCount = static_cast<std::size_t>(MessageId::Count);
