@@ -231,6 +231,15 @@ enum class MessageId {
   ReportScan,
   ReportLock,
   ReportWidth,
+  // channel labels
+  LabelTooLong,           // {1} characters a label holds, {2} characters given
+  LabelControlCharacter,
+  LabelNotUtf8,
+  LabelsBadLine,          // {1} file, {2} line, {3} why
+  LabelsNoTab,
+  LabelsMoreBadLines,     // {1} further lines
+  LabelsNotSaved,         // {1} quoted document, {2} why
+  LabelsNotRead,          // {1} why
   // the band from the tool, channel sets and the channel card
   BandRefused,            // {1} quoted text, {2} why, {3} the bands offered
   BandNotEdges,
