@@ -37,11 +37,7 @@ std::string CardDate(std::time_t when) {
 }
 
 Report BuildCard(const CardSource& source, const PageArea& area, const LineHeights& lines) {
-  Report report;
-  report.area = area;
-  report.headerFont = HeaderFont(area);
-  report.bodyFont = BodyFont(area);
-  report.lines = lines;
+  Report report = StartReport(area, lines);
   Page page;
   const int u = area.width / 66;
   const int L = lines.header, L2 = lines.body;

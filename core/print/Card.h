@@ -10,14 +10,15 @@
 
 #include "messages/Language.h"
 #include "model/ChannelCodec.h"
+#include "model/ChannelLabels.h"
 #include "print/Report.h"
 
 namespace vl614::print {
 
 struct CardSource {
   const ChannelTable* table = nullptr;  // the channel values are the table's texts
-  // A label per knob position (UTF-8, may be empty); none: no labels.
-  const std::array<std::string, kTableRows>* labels = nullptr;
+  // A label per knob position (may be empty); none: no labels.
+  const ChannelLabels* labels = nullptr;
   Language language = Language::English;
   std::string documentName;  // UTF-8
   std::string date;          // as CardDate gives it

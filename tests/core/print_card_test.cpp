@@ -28,7 +28,7 @@ TEST(ChannelCard, OneLinePerKnobPosition) {
   ASSERT_EQ(CommitCell(table, 2, kColEncode, "67.0", band, Language::English), 0);
   ASSERT_EQ(CommitCell(table, 16, kColRx, "150", band, Language::English), 0);
   ASSERT_EQ(CommitCell(table, 16, kColTx, "151", band, Language::English), 0);
-  std::array<std::string, kTableRows> labels{};
+  ChannelLabels labels{};
   labels[1] = "Gate";
   labels[2] = "Spare";                                          // a label on an empty position
   labels[15] = "A label far longer than the column";           // cut

@@ -248,6 +248,8 @@ TEST_F(PrintCli, PdfFollowsTheFileRules) {
 // columns of the layout; positions without a channel say so.
 TEST_F(PrintCli, ChannelCardListsEveryKnobPosition) {
   MakeDocument("plan.dat", {1, 3, 16});
+  // Labels beside the document, one on a position without a channel.
+  Spit(dir / "plan.dat.labels", "1\tGate\n2\tSpare\n16\tNorth\n");
   ASSERT_EQ(Run("print plan.dat --card --pdf card.pdf"), 0) << Err();
   EXPECT_EQ(Slurp(dir / "out.txt"), "wrote 1 page to card.pdf\n");
   const std::vector<PdfPage> pages = Words("card.pdf");
@@ -276,8 +278,10 @@ TEST_F(PrintCli, ChannelCardListsEveryKnobPosition) {
     lastY = y;
     const std::string rx = std::to_string(140 + row) + ".50000", tx = std::to_string(150 + row) + ".25000";
     const bool used = row == 1 || row == 3 || row == 16;
+    const std::string label = row == 1 ? "Gate " : row == 2 ? "Spare " : row == 16 ? "North " : "";
     EXPECT_EQ(LineAt(page, lay.X(4), y, page.width),
-              used ? number + " " + rx + " " + tx + " 67.0 D023N High Wide" : number + " (empty)");
+              number + " " + label + (used ? rx + " " + tx + " 67.0 D023N High Wide" : "(empty)"));
+    EXPECT_EQ(LineAt(page, lay.X(7), y, lay.X(23)), label.empty() ? "" : label.substr(0, label.size() - 1));
     // The frequencies (or the word for none) in their own columns.
     EXPECT_EQ(LineAt(page, lay.X(24), y, lay.X(32)), used ? rx : "(empty)");
     EXPECT_EQ(LineAt(page, lay.X(33), y, lay.X(41)), used ? tx : "");
