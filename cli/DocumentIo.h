@@ -31,6 +31,10 @@ std::string AppName(const GlobalOptions& opts);
 // The title the main window shows after decoding.
 std::string DecodedTitle(const GlobalOptions& opts, const BandState& band);
 
+// The labelled channels, one "  N  label" line each (texts from the file
+// made safe for a terminal).
+std::string LabelLines(const ChannelLabels& labels);
+
 // A --password value: at most six decimal digits, else CliError.
 PasswordBytes PasswordOption(const std::string& digits);
 

@@ -27,6 +27,8 @@ const Command kCommands[] = {
     {"import", "import FILE.dat CSV [--skip-bad]",
      "type a CSV channel table (this program's or the multi-radio layout) into a document and save it",
      RunImport},
+    {"labels", "labels FILE.dat [N=TEXT]... [--json]",
+     "show the channel labels, or set them (N=TEXT, N 1-16; N= clears) and save", RunLabels},
     {"new", "new FILE [--password DIGITS]", "write a new document with the factory settings", RunNew},
     {"password", "password query|change|save [--port P] [--password ADMIN] [--new DIGITS] [DOC.dat]",
      "query or change the radio's user password, or save it into a document", RunPassword},

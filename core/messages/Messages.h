@@ -240,6 +240,8 @@ enum class MessageId {
   LabelsMoreBadLines,     // {1} further lines
   LabelsNotSaved,         // {1} quoted document, {2} why
   LabelsNotRead,          // {1} why
+  ColumnLabel,
+  ListFieldCountLabel,    // {1} fields found
   Count  // not a message: the number of ids
 };
 
