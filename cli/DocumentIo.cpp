@@ -1,5 +1,6 @@
 #include "DocumentIo.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "messages/Messages.h"
@@ -22,6 +23,8 @@ Document OpenDocument(const GlobalOptions& opts, const std::string& path, bool t
   Document doc;
   std::string error;
   if (!doc.Open(path, error, opts.language)) throw CliError{error};
+  if (!doc.LabelsWarning().empty())
+    std::fprintf(stderr, "vl614: warning: %s\n", Printable(doc.LabelsWarning()).c_str());
   if (touchRegistry) doc.SyncBandTypeField(Registry(), AppName(opts));
   doc.Decode(opts.language);
   return doc;
@@ -66,6 +69,17 @@ std::string ApplyBand(const GlobalOptions& opts, Document& doc, const BandState&
   if (outside.empty()) return {};
   return Format(MessageId::BandChannelsOutside, opts.language,
                 {ChannelNumberList(outside), FormatBandEntry(band.lowMHz, band.highMHz)});
+}
+
+std::string LabelLines(const ChannelLabels& labels) {
+  std::string out;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    if (labels[i].empty()) continue;
+    char number[8];
+    std::snprintf(number, sizeof number, "%2zu", i + 1);
+    out += "  " + std::string(number) + "  " + Printable(labels[i]) + "\n";
+  }
+  return out;
 }
 
 PasswordBytes PasswordOption(const std::string& digits) {

@@ -42,6 +42,10 @@ BandState BandOption(const GlobalOptions& opts, const std::string& text, const B
 // stderr once the document is saved), or an empty text.
 std::string ApplyBand(const GlobalOptions& opts, Document& doc, const BandState& band);
 
+// The labelled channels, one "  N  label" line each (texts from the file
+// made safe for a terminal).
+std::string LabelLines(const ChannelLabels& labels);
+
 // A --password value: at most six decimal digits, else CliError.
 PasswordBytes PasswordOption(const std::string& digits);
 

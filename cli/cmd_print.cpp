@@ -77,6 +77,7 @@ int RunPrint(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   job.title = in.substr(in.rfind('/') + 1);
   print::CardSource card;
   card.table = &doc.Table();
+  card.labels = &doc.Labels();
   card.language = opts.language;
   card.documentName = job.title;
   card.date = print::CardDate(std::time(nullptr));

@@ -27,6 +27,8 @@ const Command kCommands[] = {
     {"import", "import FILE.dat CSV [--skip-bad]",
      "type a CSV channel table (this program's or the multi-radio layout) into a document and save it",
      RunImport},
+    {"labels", "labels FILE.dat [N=TEXT]... [--json]",
+     "show the channel labels, or set them (N=TEXT, N 1-16; N= clears) and save", RunLabels},
     {"new", "new FILE [--password DIGITS] [--band LOW-HIGH] [--channels SET]",
      "write a new document with the factory settings, on a band (any Product Information offers, or custom "
      "edges), or made from a channel set (built-in, or in $XDG_DATA_HOME/vl614/channel-sets)",

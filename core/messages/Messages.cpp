@@ -273,6 +273,9 @@ constexpr Entry kMessages[] = {
     {MessageId::LabelsNotRead,
      "The channel labels could not all be read; the labels file is left as it is until the labels are changed:\n{1}",
      "未能读取全部信道标签；在修改标签之前，标签文件保持不变：\n{1}"},
+    {MessageId::ColumnLabel, "Label", "标签"},
+    {MessageId::ListFieldCountLabel, "expected 10 fields (the last one the label), found {1}",
+     "应有 10 个字段（最后一个为标签），实有 {1} 个"},
     // the band from the tool, channel sets and the channel card
     {MessageId::BandRefused, "{1} is no band: {2} (the bands offered: {3}; or any LOW-HIGH)",
      "{1} 不是频段：{2}（可选频段：{3}；或任意 起始-结束）"},

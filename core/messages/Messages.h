@@ -240,6 +240,8 @@ enum class MessageId {
   LabelsMoreBadLines,     // {1} further lines
   LabelsNotSaved,         // {1} quoted document, {2} why
   LabelsNotRead,          // {1} why
+  ColumnLabel,
+  ListFieldCountLabel,    // {1} fields found
   // the band from the tool, channel sets and the channel card
   BandRefused,            // {1} quoted text, {2} why, {3} the bands offered
   BandNotEdges,

@@ -26,17 +26,6 @@ char32_t CodePointAt(const std::string& s, std::size_t i, std::size_t len) {
 
 bool IsControl(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029; }
 
-// The channel number of a labels file line's first field, 0 when it is none.
-std::size_t ChannelOf(std::string_view field) {
-  if (field.empty() || field.size() > 2) return 0;
-  std::size_t n = 0;
-  for (char c : field) {
-    if (c < '0' || c > '9') return 0;
-    n = n * 10 + static_cast<std::size_t>(c - '0');
-  }
-  return n >= 1 && n <= kLabelChannels ? n : 0;
-}
-
 // Cuts a quoted piece of a bad line to a readable length, at a whole character.
 std::string Excerpt(const std::string& s) {
   constexpr std::size_t kMax = 40;
@@ -47,6 +36,16 @@ std::string Excerpt(const std::string& s) {
 }
 
 }  // namespace
+
+std::size_t LabelChannel(std::string_view text) {
+  if (text.empty() || text.size() > 2) return 0;
+  std::size_t n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return 0;
+    n = n * 10 + static_cast<std::size_t>(c - '0');
+  }
+  return n >= 1 && n <= kLabelChannels ? n : 0;
+}
 
 std::size_t LabelLength(const std::string& text) {
   std::size_t count = 0;
@@ -118,7 +117,7 @@ bool ParseLabelsText(const std::string& content, const std::string& fileName, Ch
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (TrimView(line, " ").empty()) continue;
     const std::size_t tab = line.find('\t');
-    const std::size_t channel = tab == std::string_view::npos ? 0 : ChannelOf(TrimView(line.substr(0, tab), " "));
+    const std::size_t channel = tab == std::string_view::npos ? 0 : LabelChannel(TrimView(line.substr(0, tab), " "));
     if (channel == 0) {
       const std::string head(tab == std::string_view::npos ? line : line.substr(0, tab));
       refuse(number, tab == std::string_view::npos

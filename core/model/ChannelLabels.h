@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "messages/Language.h"
 
@@ -33,6 +34,9 @@ bool NormaliseLabel(std::string& label, std::string& why, Language language = La
 
 // The number of characters (code points) of valid UTF-8 `text`.
 std::size_t LabelLength(const std::string& text);
+
+// The channel number 1-16 that `text` is ("5", "16"), or 0 when it is none.
+std::size_t LabelChannel(std::string_view text);
 
 // True when at least one channel has a label.
 bool HasLabels(const ChannelLabels& labels);

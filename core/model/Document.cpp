@@ -46,6 +46,7 @@ bool Document::Open(const std::filesystem::path& path, std::string& error, Langu
   if (!ReadLabelsFile(labelsFile, m_labels, why, language)) {
     m_labelsWarning = Format(MessageId::LabelsNotRead, language, {why});
     m_keepLabelsFile = labelsFile;
+    m_labelsAsRead = m_labels;
   }
   m_path = path;
   m_new = false;
@@ -59,7 +60,8 @@ bool Document::Save(const std::filesystem::path& path, std::string& error, Langu
   const std::filesystem::path labelsFile = LabelsPathFor(path);
   // A labels file this document could not read is not replaced by the part
   // of it that was read, unless the labels were changed since.
-  const bool writeLabels = m_keepLabelsFile.empty() || !SameLabelsFile(labelsFile, m_keepLabelsFile);
+  const bool writeLabels = m_keepLabelsFile.empty() || m_labels != m_labelsAsRead ||
+                           !SameLabelsFile(labelsFile, m_keepLabelsFile);
   if (writeLabels && !CheckLabelsWritable(labelsFile, m_labels, error, language)) return false;
   if (!SaveDatFile(path, m_image, error, language)) return false;
   m_path = path;
@@ -71,6 +73,7 @@ bool Document::Save(const std::filesystem::path& path, std::string& error, Langu
       m_modified = true;
       return false;
     }
+    if (!m_keepLabelsFile.empty() && SameLabelsFile(labelsFile, m_keepLabelsFile)) m_keepLabelsFile.clear();
   }
   m_modified = false;
   return true;
@@ -79,7 +82,6 @@ bool Document::Save(const std::filesystem::path& path, std::string& error, Langu
 void Document::SetLabels(const ChannelLabels& labels) {
   if (labels == m_labels) return;
   m_labels = labels;
-  m_keepLabelsFile.clear();
   m_modified = true;
 }
 

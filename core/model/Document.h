@@ -34,8 +34,8 @@ class Document {
   //
   // A labels file that cannot be read whole never stops the document from
   // opening: the labels that could be read are taken and LabelsWarning()
-  // says what was wrong; that file is then left alone by saves to the same
-  // place until the labels are changed.
+  // says what was wrong; saves to the same place then leave that file alone
+  // while the labels are those that were read.
   bool Open(const std::filesystem::path& path, std::string& error, Language language = Language::English);
   // Encodes, then writes the file atomically, and the labels beside it
   // (SaveLabelsFile: written, or an old labels file removed when there are
@@ -108,9 +108,10 @@ class Document {
   ChannelTable m_table;
   ChannelLabels m_labels{};
   std::string m_labelsWarning;
-  // The labels file that could not be read whole and is kept as it is while
-  // the labels stay unchanged; empty when there is none.
+  // The labels file that could not be read whole, kept as it is while the
+  // labels are `m_labelsAsRead`; empty when there is none.
   std::filesystem::path m_keepLabelsFile;
+  ChannelLabels m_labelsAsRead{};
   BandState m_band;
   std::filesystem::path m_path;
   bool m_new = false;
