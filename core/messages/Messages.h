@@ -258,7 +258,6 @@ enum class MessageId {
   CardTitle,
   CardDocument,           // {1} document name
   CardDate,               // {1} date
-  CardLabel,
   CardRxTone,
   CardTxTone,
   Count  // not a message: the number of ids

@@ -161,6 +161,7 @@ bool ApplyChannelSet(const ChannelSet& set, Document& doc, Language language, st
   }
   doc.SetBand(now.band);
   doc.SetTable(result.table);
+  doc.SetLabels(LabelsAfterImport(doc.Labels(), result));
   doc.SetModified(true);
   return true;
 }

@@ -1,7 +1,8 @@
 // Ready-made channel sets: data files a new document can be made from.
 //
 // A set is one file NAME.csv: a few lines "# Key: value" on top, then the
-// channel table in this program's own CSV layout (model/ChannelList.h),
+// channel table in this program's own CSV layout (model/ChannelList.h; with
+// its Label column, the channels' labels),
 // which is read by the same importer as File > Import Channels, so every
 // cell goes through the typing rules and a bad set is refused with its
 // reasons. The keys:
@@ -65,7 +66,7 @@ std::optional<ChannelSet> FindChannelSet(const std::vector<ChannelSet>& sets, co
 std::string ChannelSetNames(const std::vector<ChannelSet>& sets);
 
 // Puts the set into `doc` (a new document): its band, then its table typed
-// into the channels as an import does. The whole set or nothing: false with
+// into the channels as an import does, and its labels. The whole set or nothing: false with
 // `error` (one line, every refused row) when the file cannot be read or a row
 // is refused. The document is marked modified.
 bool ApplyChannelSet(const ChannelSet& set, Document& doc, Language language, std::string& error);

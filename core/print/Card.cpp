@@ -55,7 +55,7 @@ Report BuildCard(const CardSource& source, const PageArea& area, const LineHeigh
   // Column titles between two rules, then one line per knob position.
   const int titlesY = -L - 2 * L2 - L2 / 2;
   rule(titlesY + L2 / 3);
-  const MessageId titles[] = {MessageId::ColumnChannel, MessageId::CardLabel,  MessageId::ColumnRx,
+  const MessageId titles[] = {MessageId::ColumnChannel, MessageId::ColumnLabel,  MessageId::ColumnRx,
                               MessageId::ColumnTx,      MessageId::CardRxTone, MessageId::CardTxTone,
                               MessageId::ColumnPower,   MessageId::ColumnWidth};
   for (std::size_t c = 0; c < std::size(titles); ++c) add(Font::Body, kColumnX[c] * u, titlesY, say(titles[c]));

@@ -154,6 +154,10 @@ TEST_F(CliBandSets, NewFromThePmr446Set) {
   }
   EXPECT_EQ(rows.back().rx, "446.19375");
   EXPECT_EQ(Image("a.dat"), Expected(400, 470, rows));
+  // The set's labels beside it.
+  std::string labels;
+  for (int n = 1; n <= 16; ++n) labels += std::to_string(n) + "\tPMR " + std::to_string(n) + "\n";
+  EXPECT_EQ(Slurp(dir / "a.dat.labels"), labels);
 
   // The set's band with it is fine; another band is refused.
   EXPECT_EQ(Run("new b.dat --channels PMR446 --band 400-470").code, 0);
@@ -178,16 +182,19 @@ TEST_F(CliBandSets, BlankSetsAndUnknownNames) {
 }
 
 TEST_F(CliBandSets, UserSetsAreFoundAndReplaceABuiltInOfTheSameName) {
-  Spit(UserSets() / "Club.csv", std::string("# Description: the club's two\n# Band: 136-174\n# a comment\n") + kHeader +
-                                    "3,145.50000,,,,High,,,Wide\n7,146.52500,,,,Low,,,Narrow\n");
+  Spit(UserSets() / "Club.csv", std::string("# Description: the club's two\n# Band: 136-174\n# a comment\n") +
+                                    "CH,Rx Frequency,Tx Frequency,QT/DQT Dec,QT/DQT Enc,Power,Scan Add,Busy Lock,W/N,Label\n"
+                                    "3,145.50000,,,,High,,,Wide,Gate\n7,146.52500,,,,Low,,,Narrow,\n");
   test::CliResult r = Run("new a.dat --channels club");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(Image("a.dat"), Expected(136, 174, {{3, "145.5", "High", "Wide"}, {7, "146.525", "Low", "Narrow"}}));
+  EXPECT_EQ(Slurp(dir / "a.dat.labels"), "3\tGate\n");
 
   Spit(UserSets() / "pmr446.csv", std::string("# Band: 400-470\n") + kHeader + "1,446.10000,,,,High,,,Wide\n");
   r = Run("new b.dat --channels PMR446");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(Image("b.dat"), Expected(400, 470, {{1, "446.1", "High", "Wide"}}));
+  EXPECT_FALSE(fs::exists(dir / "b.dat.labels"));
 
   const std::vector<ChannelSet> sets =
       ListChannelSets({fs::path(test::CliPath()).parent_path() / "channel-sets", UserSets()}, Language::English);
@@ -224,6 +231,10 @@ TEST_F(CliBandSets, BrokenUserSetsAreRefusedWithTheirReasons) {
                 "Mode,TStep,Skip,Comment\n",
        "not in this program's own layout"},
       {"noheader", "# Band: 136-174\n1,146.52500\n", "the header is neither"},
+      {"badlabel",
+       "# Band: 136-174\nCH,Rx Frequency,Tx Frequency,QT/DQT Dec,QT/DQT Enc,Power,Scan Add,Busy Lock,W/N,Label\n"
+       "1,146.52500,,,,,,,," + std::string(40, 'x') + "\n",
+       "line 3, column Label: "},
   };
   for (const auto& b : broken) {
     SCOPED_TRACE(b.name);
