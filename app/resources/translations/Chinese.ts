@@ -59,6 +59,65 @@
     </message>
   </context>
   <context>
+    <name>CChannelSetDlg</name>
+    <message>
+      <source>New from Channel Set</source>
+      <translation>从信道组新建</translation>
+    </message>
+    <message>
+      <source>&amp;Channel sets (a new document is made from the one selected):</source>
+      <translation>信道组(&amp;C)（以所选信道组新建文档）：</translation>
+    </message>
+    <message>
+      <source>Channel sets</source>
+      <translation>信道组</translation>
+    </message>
+    <message>
+      <source>Name</source>
+      <translation>名称</translation>
+    </message>
+    <message>
+      <source>Band</source>
+      <translation>频段</translation>
+    </message>
+    <message>
+      <source>Description</source>
+      <translation>说明</translation>
+    </message>
+    <message>
+      <source>From</source>
+      <translation>来源</translation>
+    </message>
+    <message>
+      <source>Cannot be used: %1</source>
+      <translation>无法使用：%1</translation>
+    </message>
+    <message>
+      <source>your folder</source>
+      <translation>自己的文件夹</translation>
+    </message>
+    <message>
+      <source>built-in</source>
+      <translation>内置</translation>
+    </message>
+    <message>
+      <source>Your own sets (a CSV channel table of this program with a "# Band: LOW-HIGH" line on top) go in %1</source>
+      <translation>自己的信道组（本程序的 CSV 信道表，开头一行为 "# Band: 起始-结束"）放在 %1</translation>
+    </message>
+    <message>
+      <source>&amp;New</source>
+      <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+      <source>New document from the selected set</source>
+      <translation>以所选信道组新建文档</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>取消</translation>
+    </message>
+  </context>
+  <context>
     <name>CCompareDlg</name>
     <message>
       <source>Compare With File</source>
@@ -165,6 +224,10 @@ Do you want to replace it?</source>
     <message>
       <source>&amp;Replace</source>
       <translation>替换(&amp;R)</translation>
+    </message>
+    <message>
+      <source>New from Channel Set</source>
+      <translation>从信道组新建</translation>
     </message>
   </context>
   <context>
@@ -881,6 +944,42 @@ Do you want to replace it?</source>
       <source>Switch back to the previous window pane</source>
       <translation>切换回上一个窗格</translation>
     </message>
+    <message>
+      <source>New from Channel Se&amp;t...</source>
+      <translation>从信道组新建(&amp;T)...</translation>
+    </message>
+    <message>
+      <source>Create a new document from a ready-made channel set</source>
+      <translation>以现成的信道组新建文档</translation>
+    </message>
+    <message>
+      <source>New from Channel Set</source>
+      <translation>从信道组新建</translation>
+    </message>
+    <message>
+      <source>Print C&amp;hannel Card...</source>
+      <translation>打印信道卡(&amp;H)...</translation>
+    </message>
+    <message>
+      <source>Print one page that says what each knob position is</source>
+      <translation>打印一页卡片，说明每个旋钮位置的信道</translation>
+    </message>
+    <message>
+      <source>Print Channel Card</source>
+      <translation>打印信道卡</translation>
+    </message>
+    <message>
+      <source>Channel Car&amp;d Preview</source>
+      <translation>信道卡预览(&amp;D)</translation>
+    </message>
+    <message>
+      <source>Display the channel card as it will be printed</source>
+      <translation>按打印效果显示信道卡</translation>
+    </message>
+    <message>
+      <source>Channel Card Preview</source>
+      <translation>信道卡预览</translation>
+    </message>
   </context>
   <context>
     <name>COptionalFeaturesDlg</name>
@@ -1262,6 +1361,14 @@ Do you want to replace it?</source>
     <message>
       <source>There is no printer named "%1".</source>
       <translation>找不到名为“%1”的打印机。</translation>
+    </message>
+    <message>
+      <source>Print Channel Card</source>
+      <translation>打印信道卡</translation>
+    </message>
+    <message>
+      <source>Channel Card Preview</source>
+      <translation>信道卡预览</translation>
     </message>
   </context>
   <context>

@@ -59,6 +59,65 @@
     </message>
   </context>
   <context>
+    <name>CChannelSetDlg</name>
+    <message>
+      <source>New from Channel Set</source>
+      <translation>New from Channel Set</translation>
+    </message>
+    <message>
+      <source>&amp;Channel sets (a new document is made from the one selected):</source>
+      <translation>&amp;Channel sets (a new document is made from the one selected):</translation>
+    </message>
+    <message>
+      <source>Channel sets</source>
+      <translation>Channel sets</translation>
+    </message>
+    <message>
+      <source>Name</source>
+      <translation>Name</translation>
+    </message>
+    <message>
+      <source>Band</source>
+      <translation>Band</translation>
+    </message>
+    <message>
+      <source>Description</source>
+      <translation>Description</translation>
+    </message>
+    <message>
+      <source>From</source>
+      <translation>From</translation>
+    </message>
+    <message>
+      <source>Cannot be used: %1</source>
+      <translation>Cannot be used: %1</translation>
+    </message>
+    <message>
+      <source>your folder</source>
+      <translation>your folder</translation>
+    </message>
+    <message>
+      <source>built-in</source>
+      <translation>built-in</translation>
+    </message>
+    <message>
+      <source>Your own sets (a CSV channel table of this program with a "# Band: LOW-HIGH" line on top) go in %1</source>
+      <translation>Your own sets (a CSV channel table of this program with a "# Band: LOW-HIGH" line on top) go in %1</translation>
+    </message>
+    <message>
+      <source>&amp;New</source>
+      <translation>&amp;New</translation>
+    </message>
+    <message>
+      <source>New document from the selected set</source>
+      <translation>New document from the selected set</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Cancel</translation>
+    </message>
+  </context>
+  <context>
     <name>CCompareDlg</name>
     <message>
       <source>Compare With File</source>
@@ -165,6 +224,10 @@ Do you want to replace it?</translation>
     <message>
       <source>&amp;Replace</source>
       <translation>&amp;Replace</translation>
+    </message>
+    <message>
+      <source>New from Channel Set</source>
+      <translation>New from Channel Set</translation>
     </message>
   </context>
   <context>
@@ -881,6 +944,42 @@ Do you want to replace it?</translation>
       <source>Switch back to the previous window pane</source>
       <translation>Switch back to the previous window pane</translation>
     </message>
+    <message>
+      <source>New from Channel Se&amp;t...</source>
+      <translation>New from Channel Se&amp;t...</translation>
+    </message>
+    <message>
+      <source>Create a new document from a ready-made channel set</source>
+      <translation>Create a new document from a ready-made channel set</translation>
+    </message>
+    <message>
+      <source>New from Channel Set</source>
+      <translation>New from Channel Set</translation>
+    </message>
+    <message>
+      <source>Print C&amp;hannel Card...</source>
+      <translation>Print C&amp;hannel Card...</translation>
+    </message>
+    <message>
+      <source>Print one page that says what each knob position is</source>
+      <translation>Print one page that says what each knob position is</translation>
+    </message>
+    <message>
+      <source>Print Channel Card</source>
+      <translation>Print Channel Card</translation>
+    </message>
+    <message>
+      <source>Channel Car&amp;d Preview</source>
+      <translation>Channel Car&amp;d Preview</translation>
+    </message>
+    <message>
+      <source>Display the channel card as it will be printed</source>
+      <translation>Display the channel card as it will be printed</translation>
+    </message>
+    <message>
+      <source>Channel Card Preview</source>
+      <translation>Channel Card Preview</translation>
+    </message>
   </context>
   <context>
     <name>COptionalFeaturesDlg</name>
@@ -1262,6 +1361,14 @@ Do you want to replace it?</translation>
     <message>
       <source>There is no printer named "%1".</source>
       <translation>There is no printer named "%1".</translation>
+    </message>
+    <message>
+      <source>Print Channel Card</source>
+      <translation>Print Channel Card</translation>
+    </message>
+    <message>
+      <source>Channel Card Preview</source>
+      <translation>Channel Card Preview</translation>
     </message>
   </context>
   <context>
