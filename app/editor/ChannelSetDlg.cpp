@@ -28,7 +28,8 @@ CChannelSetDlg::CChannelSetDlg(std::vector<vl614::ChannelSet> sets, const QStrin
   m_list->setAccessibleName(tr("Channel sets"));
   m_list->setRootIsDecorated(false);
   m_list->setAllColumnsShowFocus(true);
-  m_list->setHeaderLabels({tr("Name"), tr("Band"), tr("Description"), tr("From")});
+  // The description last: it is the longest.
+  m_list->setHeaderLabels({tr("Name"), tr("Band"), tr("From"), tr("Description")});
   label->setBuddy(m_list);
   for (const vl614::ChannelSet& set : m_sets) {
     const QString band = set.problem.empty()
@@ -38,9 +39,9 @@ CChannelSetDlg::CChannelSetDlg(std::vector<vl614::ChannelSet> sets, const QStrin
                                     ? QString::fromStdString(set.Description(language))
                                     : tr("Cannot be used: %1").arg(QString::fromStdString(set.problem));
     auto* item = new QTreeWidgetItem(
-        m_list, {QString::fromStdString(set.name), band, description, set.user ? tr("your folder") : tr("built-in")});
+        m_list, {QString::fromStdString(set.name), band, set.user ? tr("your folder") : tr("built-in"), description});
     item->setToolTip(0, QDir::toNativeSeparators(QString::fromStdString(set.file.string())));
-    item->setToolTip(2, description);
+    item->setToolTip(3, description);
   }
   if (m_list->topLevelItemCount() > 0) m_list->setCurrentItem(m_list->topLevelItem(0));
   for (int c = 0; c < 3; ++c) m_list->resizeColumnToContents(c);

@@ -298,6 +298,8 @@ constexpr Entry kMessages[] = {
     {MessageId::CardTitle, "Channel Card", "信道卡"},
     {MessageId::CardDocument, "Document: {1}", "文档：{1}"},
     {MessageId::CardDate, "Date: {1}", "日期：{1}"},
+    {MessageId::CardRx, "Rx MHz", "接收频率"},
+    {MessageId::CardTx, "Tx MHz", "发射频率"},
     {MessageId::CardRxTone, "Rx Tone", "接收亚音"},
     {MessageId::CardTxTone, "Tx Tone", "发射亚音"},
 };

@@ -258,6 +258,8 @@ enum class MessageId {
   CardTitle,
   CardDocument,           // {1} document name
   CardDate,               // {1} date
+  CardRx,
+  CardTx,
   CardRxTone,
   CardTxTone,
   Count  // not a message: the number of ids

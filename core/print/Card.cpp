@@ -8,7 +8,7 @@ namespace {
 
 // Columns, in u (a 66th of the printable width): CH, label, Rx, Tx, the two
 // tones, power, W/N.
-constexpr int kColumnX[] = {4, 7, 24, 33, 42, 49, 56, 61};
+constexpr int kColumnX[] = {0, 5, 15, 25, 35, 44, 53, 59};
 
 // `label` cut to kCardLabelWidth columns (a character of three or four UTF-8
 // bytes, CJK, takes two), ending in "…" when cut.
@@ -46,17 +46,17 @@ Report BuildCard(const CardSource& source, const PageArea& area, const LineHeigh
   auto add = [&page](Font font, int x, int y, std::string text) {
     if (!text.empty()) page.texts.push_back({font, x, y, std::move(text)});
   };
-  auto rule = [&page, u](int y) { page.rules.push_back({4 * u, y, 65 * u, y}); };
+  auto rule = [&page, u](int y) { page.rules.push_back({0, y, 66 * u, y}); };
 
-  add(Font::Header, 4 * u, 0, say(MessageId::CardTitle));
-  add(Font::Body, 4 * u, -L - L2 / 2, Format(MessageId::CardDocument, language, {source.documentName}));
+  add(Font::Header, 0, 0, say(MessageId::CardTitle));
+  add(Font::Body, 0, -L - L2 / 2, Format(MessageId::CardDocument, language, {source.documentName}));
   add(Font::Body, 49 * u, -L - L2 / 2, Format(MessageId::CardDate, language, {source.date}));
 
   // Column titles between two rules, then one line per knob position.
   const int titlesY = -L - 2 * L2 - L2 / 2;
   rule(titlesY + L2 / 3);
-  const MessageId titles[] = {MessageId::ColumnChannel, MessageId::ColumnLabel,  MessageId::ColumnRx,
-                              MessageId::ColumnTx,      MessageId::CardRxTone, MessageId::CardTxTone,
+  const MessageId titles[] = {MessageId::ColumnChannel, MessageId::ColumnLabel, MessageId::CardRx,
+                              MessageId::CardTx,        MessageId::CardRxTone,  MessageId::CardTxTone,
                               MessageId::ColumnPower,   MessageId::ColumnWidth};
   for (std::size_t c = 0; c < std::size(titles); ++c) add(Font::Body, kColumnX[c] * u, titlesY, say(titles[c]));
   const int rowHeight = L2 * 3 / 2;

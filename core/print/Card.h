@@ -29,7 +29,7 @@ std::string CardDate(std::time_t when);
 
 // The most characters of a label the card's column shows; a longer label is
 // cut and ends in "...". (A wide character, CJK, counts two.)
-inline constexpr int kCardLabelWidth = 18;
+inline constexpr int kCardLabelWidth = 12;
 
 // The one page of the card, with the fonts of `area`.
 Report BuildCard(const CardSource& source, const PageArea& area, const LineHeights& lines);

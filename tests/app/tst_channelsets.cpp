@@ -116,13 +116,13 @@ class TestChannelSets : public QObject {
   void listShowsEverySetWithItsBandAndDescription() {
     NewFromSet({Qt::Key_Escape});
     QCOMPARE(m_rows, QStringList({
-                         "Bad|400-470MHz||your folder",
-                         "Blank-136-174|136-174MHz|No channels, on the 136-174 MHz band|built-in",
-                         "Blank-350-390|350-390MHz|No channels, on the 350-390 MHz band|built-in",
-                         "Blank-400-470|400-470MHz|No channels, on the 400-470 MHz band|built-in",
-                         "Club|136-174MHz|the club's two|your folder",
-                         "PMR446|400-470MHz|PMR446: the 16 licence-free channels, 446.00625-446.19375 MHz, 12.5 kHz "
-                         "apart, narrow, low power|built-in",
+                         "Bad|400-470MHz|your folder|",
+                         "Blank-136-174|136-174MHz|built-in|No channels, on the 136-174 MHz band",
+                         "Blank-350-390|350-390MHz|built-in|No channels, on the 350-390 MHz band",
+                         "Blank-400-470|400-470MHz|built-in|No channels, on the 400-470 MHz band",
+                         "Club|136-174MHz|your folder|the club's two",
+                         "PMR446|400-470MHz|built-in|PMR446: the 16 licence-free channels, 446.00625-446.19375 MHz, "
+                         "12.5 kHz apart, narrow, low power",
                      }));
     QVERIFY(!Doc());  // cancelled: no document
     QVERIFY(m_messages.isEmpty());
@@ -184,7 +184,8 @@ class TestChannelSets : public QObject {
     app::TheSession().language = "Chinese";
     NewFromSet({Qt::Key_Escape});
     QVERIFY(!m_rows.isEmpty());
-    QVERIFY2(m_rows.last().startsWith(QString::fromUtf8("PMR446|400-470MHz|PMR446：16 个免执照信道")),
+    QVERIFY2(m_rows.last().startsWith(QString::fromUtf8("PMR446|400-470MHz|")) &&
+                 m_rows.last().contains(QString::fromUtf8("|PMR446：16 个免执照信道")),
              qPrintable(m_rows.last()));
   }
 };

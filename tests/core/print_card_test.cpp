@@ -44,22 +44,22 @@ TEST(ChannelCard, OneLinePerKnobPosition) {
   std::vector<std::map<int, std::string>> rows;
   for (const auto& [y, texts] : lines) rows.push_back(texts);
   ASSERT_EQ(rows.size(), 1u + 1u + 1u + 16u);  // title, name and date, column titles, 16 positions
-  EXPECT_EQ(rows[0], (std::map<int, std::string>{{4 * u, "Channel Card"}}));
-  EXPECT_EQ(rows[1], (std::map<int, std::string>{{4 * u, "Document: plan.dat"}, {49 * u, "Date: 2026-12-13"}}));
-  EXPECT_EQ(rows[2].at(7 * u), "Label");
-  EXPECT_EQ(rows[2].at(42 * u), "Rx Tone");
+  EXPECT_EQ(rows[0], (std::map<int, std::string>{{0, "Channel Card"}}));
+  EXPECT_EQ(rows[1], (std::map<int, std::string>{{0, "Document: plan.dat"}, {49 * u, "Date: 2026-12-13"}}));
+  EXPECT_EQ(rows[2].at(5 * u), "Label");
+  EXPECT_EQ(rows[2].at(35 * u), "Rx Tone");
   const std::map<int, std::string> expected[] = {
-      {{4 * u, "1"}, {7 * u, "\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B\xE4\xBA\x94\xE5\x85\xAD\xE4\xB8\x83\xE5\x85\xAB\xE2\x80\xA6"}, {24 * u, "(empty)"}},
-      {{4 * u, "2"}, {7 * u, "Gate"}, {24 * u, "146.52000"}, {33 * u, "146.52000"}, {42 * u, "None"},
-       {49 * u, "67.0"}, {56 * u, "High"}, {61 * u, "Wide"}},
-      {{4 * u, "3"}, {7 * u, "Spare"}, {24 * u, "(empty)"}},
+      {{0, "1"}, {5 * u, "\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B\xE4\xBA\x94\xE2\x80\xA6"}, {15 * u, "(empty)"}},
+      {{0, "2"}, {5 * u, "Gate"}, {15 * u, "146.52000"}, {25 * u, "146.52000"}, {35 * u, "None"},
+       {44 * u, "67.0"}, {53 * u, "High"}, {59 * u, "Wide"}},
+      {{0, "3"}, {5 * u, "Spare"}, {15 * u, "(empty)"}},
   };
   for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(rows[3 + i], expected[i]) << "position " << i + 1;
   for (int row = 4; row <= 15; ++row)
     EXPECT_EQ(rows[static_cast<std::size_t>(2 + row)],
-              (std::map<int, std::string>{{4 * u, std::to_string(row)}, {24 * u, "(empty)"}}));
-  EXPECT_EQ(rows[18].at(7 * u), "A label far longe\xE2\x80\xA6");
-  EXPECT_EQ(rows[18].at(33 * u), "151.00000");
+              (std::map<int, std::string>{{0, std::to_string(row)}, {15 * u, "(empty)"}}));
+  EXPECT_EQ(rows[18].at(5 * u), "A label far\xE2\x80\xA6");
+  EXPECT_EQ(rows[18].at(25 * u), "151.00000");
 
   // Everything lies on the page, each position below the one before.
   for (const TextItem& t : report.pages[0].texts) {

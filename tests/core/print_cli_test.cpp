@@ -260,7 +260,8 @@ TEST_F(PrintCli, ChannelCardListsEveryKnobPosition) {
   lay.u = std::floor((page.width - 2 * lay.margin) * 20 / 66) / 20;
   std::string all;
   for (const Word& w : page.words) all += w.text + " ";
-  for (const char* want : {"Channel Card ", "Document: plan.dat ", "Date: ", "CH Label Rx Frequency Tx Frequency"})
+  for (const char* want :
+       {"Channel Card ", "Document: plan.dat ", "Date: ", "CH Label Rx MHz Tx MHz Rx Tone ", "Tx Tone Power W/N "})
     EXPECT_NE(all.find(want), std::string::npos) << want << " in " << all;
 
   double lastY = 0;
@@ -270,7 +271,7 @@ TEST_F(PrintCli, ChannelCardListsEveryKnobPosition) {
     // The number of the position in the CH column, below the one before.
     double y = std::nan("");
     for (const Word& w : page.words)
-      if (w.text == number && std::fabs(w.x - lay.X(4)) < 1.0 && w.y > lastY) {
+      if (w.text == number && std::fabs(w.x - lay.X(0)) < 1.0 && w.y > lastY) {
         y = w.y;
         break;
       }
@@ -279,12 +280,12 @@ TEST_F(PrintCli, ChannelCardListsEveryKnobPosition) {
     const std::string rx = std::to_string(140 + row) + ".50000", tx = std::to_string(150 + row) + ".25000";
     const bool used = row == 1 || row == 3 || row == 16;
     const std::string label = row == 1 ? "Gate " : row == 2 ? "Spare " : row == 16 ? "North " : "";
-    EXPECT_EQ(LineAt(page, lay.X(4), y, page.width),
+    EXPECT_EQ(LineAt(page, lay.X(0), y, page.width),
               number + " " + label + (used ? rx + " " + tx + " 67.0 D023N High Wide" : "(empty)"));
-    EXPECT_EQ(LineAt(page, lay.X(7), y, lay.X(23)), label.empty() ? "" : label.substr(0, label.size() - 1));
+    EXPECT_EQ(LineAt(page, lay.X(5), y, lay.X(14)), label.empty() ? "" : label.substr(0, label.size() - 1));
     // The frequencies (or the word for none) in their own columns.
-    EXPECT_EQ(LineAt(page, lay.X(24), y, lay.X(32)), used ? rx : "(empty)");
-    EXPECT_EQ(LineAt(page, lay.X(33), y, lay.X(41)), used ? tx : "");
+    EXPECT_EQ(LineAt(page, lay.X(15), y, lay.X(24)), used ? rx : "(empty)");
+    EXPECT_EQ(LineAt(page, lay.X(25), y, lay.X(34)), used ? tx : "");
   }
 
   ASSERT_EQ(Run("--lang zh print plan.dat --card --pdf zh.pdf --paper letter"), 0) << Err();
