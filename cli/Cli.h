@@ -70,6 +70,7 @@ int RunDiff(const GlobalOptions& opts, const std::vector<std::string>& raw);
 int RunDoctor(const GlobalOptions& opts, const std::vector<std::string>& raw);
 int RunExport(const GlobalOptions& opts, const std::vector<std::string>& raw);
 int RunImport(const GlobalOptions& opts, const std::vector<std::string>& raw);
+int RunLabels(const GlobalOptions& opts, const std::vector<std::string>& raw);
 int RunNew(const GlobalOptions& opts, const std::vector<std::string>& raw);
 int RunPassword(const GlobalOptions& opts, const std::vector<std::string>& raw);
 int RunPort(const GlobalOptions& opts, const std::vector<std::string>& raw);

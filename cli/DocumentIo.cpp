@@ -1,7 +1,12 @@
 #include "DocumentIo.h"
 
+#include <cstdio>
 #include <cstdlib>
 
+#include "messages/Messages.h"
+#include "model/CellEdit.h"
+
+#include "model/ChannelList.h"
 #include "model/Password.h"
 #include "platform/AtomicFile.h"
 
@@ -18,6 +23,8 @@ Document OpenDocument(const GlobalOptions& opts, const std::string& path, bool t
   Document doc;
   std::string error;
   if (!doc.Open(path, error, opts.language)) throw CliError{error};
+  if (!doc.LabelsWarning().empty())
+    std::fprintf(stderr, "vl614: warning: %s\n", Printable(doc.LabelsWarning()).c_str());
   if (touchRegistry) doc.SyncBandTypeField(Registry(), AppName(opts));
   doc.Decode(opts.language);
   return doc;
@@ -45,6 +52,34 @@ void CheckOutput(const GlobalOptions& opts, const std::string& output, std::vect
   inputs.push_back(Registry().File().string());
   std::string error;
   if (!CheckNotInput(output, {inputs.begin(), inputs.end()}, error, opts.language)) throw CliError{error, 2};
+}
+
+BandState BandOption(const GlobalOptions& opts, const std::string& text, const BandState& band) {
+  const std::vector<std::string> offered = OfferedBands(Settings(opts));
+  BandState chosen = band;
+  const BandRefusal refusal = ChooseBand(text, offered, chosen);
+  if (refusal != BandRefusal::None) throw CliError{BandRefusalText(refusal, text, offered, opts.language), 2};
+  return chosen;
+}
+
+std::string ApplyBand(const GlobalOptions& opts, Document& doc, const BandState& band) {
+  if (band.lowMHz != doc.Band().lowMHz || band.highMHz != doc.Band().highMHz) doc.SetModified(true);
+  doc.SetBand(band);
+  const std::vector<int> outside = ChannelsOutsideBand(doc.Table(), band);
+  if (outside.empty()) return {};
+  return Format(MessageId::BandChannelsOutside, opts.language,
+                {ChannelNumberList(outside), FormatBandEntry(band.lowMHz, band.highMHz)});
+}
+
+std::string LabelLines(const ChannelLabels& labels) {
+  std::string out;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    if (labels[i].empty()) continue;
+    char number[8];
+    std::snprintf(number, sizeof number, "%2zu", i + 1);
+    out += "  " + std::string(number) + "  " + Printable(labels[i]) + "\n";
+  }
+  return out;
 }
 
 PasswordBytes PasswordOption(const std::string& digits) {

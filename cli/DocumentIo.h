@@ -31,6 +31,21 @@ std::string AppName(const GlobalOptions& opts);
 // The title the main window shows after decoding.
 std::string DecodedTitle(const GlobalOptions& opts, const BandState& band);
 
+// A band named on the command line (`--band`, `band=`): an entry Product
+// Information offers or custom edges LOW-HIGH, through the dialog's rules;
+// a usage error naming the offered bands otherwise. `band` is the document's
+// band, which the result replaces.
+BandState BandOption(const GlobalOptions& opts, const std::string& text, const BandState& band);
+
+// Sets the band of `doc` as Product Information's OK does: the channels
+// stay as they are. Returns the note naming those now outside the band (for
+// stderr once the document is saved), or an empty text.
+std::string ApplyBand(const GlobalOptions& opts, Document& doc, const BandState& band);
+
+// The labelled channels, one "  N  label" line each (texts from the file
+// made safe for a terminal).
+std::string LabelLines(const ChannelLabels& labels);
+
 // A --password value: at most six decimal digits, else CliError.
 PasswordBytes PasswordOption(const std::string& digits);
 

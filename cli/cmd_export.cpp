@@ -20,7 +20,7 @@ int RunExport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   const Document doc = OpenDocument(opts, args.Positionals()[0], /*touchRegistry=*/false);
   if (auto path = args.Value("--csv")) CheckOutput(opts, *path, {args.Positionals()[0]});
   const std::string out = ExportChannelList(
-      doc.Table(), format == "chirp" ? ChannelListLayout::Chirp : ChannelListLayout::Own);
+      doc.Table(), format == "chirp" ? ChannelListLayout::Chirp : ChannelListLayout::Own, doc.Labels());
   if (format == "chirp") {
     // Say what the file cannot carry before it is written.
     const auto rows = ChannelsWithBusyLock(doc.Table());

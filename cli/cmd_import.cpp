@@ -64,6 +64,7 @@ int RunImport(const GlobalOptions& opts, const std::vector<std::string>& raw) {
     doc.SetTable(result.table);
     doc.SetModified(true);
   }
+  doc.SetLabels(LabelsAfterImport(doc.Labels(), result));
   // Opening and saving in the application: the band type and field go to the
   // registry store as they do there.
   doc.SyncBandTypeField(Registry(), AppName(opts));

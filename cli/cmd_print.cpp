@@ -1,6 +1,7 @@
-// vl614 print FILE.dat --pdf OUT.pdf [--paper a4|letter]: the printed report
-// (features page and channel pages, as the desktop program prints them) as a
-// PDF file with searchable text.
+// vl614 print FILE.dat [--card] --pdf OUT.pdf [--paper a4|letter]: the
+// printed report (features page and channel pages, as the desktop program
+// prints them), or with --card the one-page channel card, as a PDF file with
+// searchable text.
 //
 // The pages are built here by the core; drawing them needs Qt's GUI library,
 // which this tool does not link (every other command starts without it).
@@ -9,10 +10,12 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 
 #include "DocumentIo.h"
 #include "platform/ProgramDir.h"
+#include "print/Card.h"
 #include "print/PdfPlugin.h"
 #include "print/Report.h"
 
@@ -45,7 +48,7 @@ print::WritePdfFunction* LoadWriter() {
 }  // namespace
 
 int RunPrint(const GlobalOptions& opts, const std::vector<std::string>& raw) {
-  Args args(raw, {"--pdf", "--paper"}, {});
+  Args args(raw, {"--pdf", "--paper"}, {"--card"});
   args.ExpectPositionals(1, "print");
   const auto out = args.Value("--pdf");
   if (!out || out->empty()) UsageError("print");
@@ -72,9 +75,20 @@ int RunPrint(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   job.path = *out;
   job.paper = paper;
   job.title = in.substr(in.rfind('/') + 1);
-  job.build = [&source](const print::PageArea& area, const print::LineHeights& lines) {
-    return print::BuildReport(source, area, lines);
-  };
+  print::CardSource card;
+  card.table = &doc.Table();
+  card.labels = &doc.Labels();
+  card.language = opts.language;
+  card.documentName = job.title;
+  card.date = print::CardDate(std::time(nullptr));
+  if (args.Has("--card"))
+    job.build = [&card](const print::PageArea& area, const print::LineHeights& lines) {
+      return print::BuildCard(card, area, lines);
+    };
+  else
+    job.build = [&source](const print::PageArea& area, const print::LineHeights& lines) {
+      return print::BuildReport(source, area, lines);
+    };
   std::string error;
   int pages = 0;
   if (!write(&job, &error, &pages)) throw CliError{error.empty() ? "cannot write " + *out : error};

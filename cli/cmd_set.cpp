@@ -13,6 +13,7 @@
 // error, and the file is left as it was. Otherwise the file is saved
 // atomically.
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <optional>
 
@@ -36,10 +37,14 @@ std::string Quoted(const std::string& s) { return vl614::Quoted(s, Language::Eng
 // Keys that name a control of one of the two dialogs.
 bool Settable(const FieldDef& f) { return f.codec != FieldCodec::PrintedOnly; }
 
+// The band is Product Information's, not a field of the two dialogs.
+constexpr const char* kBandKey = "band";
+
 std::vector<std::string> SettableKeys() {
   std::vector<std::string> keys;
   for (const FieldDef& f : Fields())
     if (Settable(f)) keys.emplace_back(f.key);
+  keys.emplace_back(kBandKey);
   return keys;
 }
 
@@ -155,12 +160,18 @@ int RunSet(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   std::vector<std::pair<const FieldDef*, std::string>> features;
   std::map<FieldId, std::pair<const FieldDef*, std::string>> scan;
   std::vector<std::string> seen;
+  std::optional<std::string> band;
   for (std::size_t i = 1; i < pos.size(); ++i) {
     const std::string& a = pos[i];
     const auto eq = a.find('=');
     if (eq == std::string::npos || eq == 0)
       throw CliError{Quoted(a) + " is not KEY=VALUE; the keys are: " + Join(SettableKeys(), ", "), 2};
     const std::string key = a.substr(0, eq), value = a.substr(eq + 1);
+    if (key == kBandKey) {
+      if (band) throw CliError{key + " is given twice", 2};
+      band = value;
+      continue;
+    }
     const FieldDef* f = FindField(key);
     if (!f) throw CliError{"unknown key " + Quoted(key) + "; the keys are: " + Join(SettableKeys(), ", "), 2};
     if (!Settable(*f))
@@ -177,6 +188,9 @@ int RunSet(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   }
 
   Document doc = OpenDocument(opts, path, /*touchRegistry=*/false);
+  // Product Information's OK first: the band is part of what the Scan Info
+  // command encodes below.
+  const std::string bandNote = band ? ApplyBand(opts, doc, BandOption(opts, *band, doc.Band())) : std::string();
   if (!features.empty()) SetFeatures(doc.Image(), features, opts.language);
   if (!scan.empty()) {
     // The Scan Info command writes the channel table into the image first.
@@ -187,6 +201,7 @@ int RunSet(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   // registry store as they do there.
   doc.SyncBandTypeField(Registry(), AppName(opts));
   SaveDocument(opts, doc, path);
+  if (!bandNote.empty()) std::fprintf(stderr, "vl614: %s\n", Printable(bandNote).c_str());
   return 0;
 }
 

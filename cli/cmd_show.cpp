@@ -131,6 +131,8 @@ int RunShow(const GlobalOptions& opts, const std::vector<std::string>& raw) {
       for (int c = 1; c <= kTableCols; ++c) out += (c > 1 ? "," : "") + JsonString(doc.Table().at(r, c));
       out += "]";
     }
+    out += "],\"labels\":[";
+    for (std::size_t i = 0; i < doc.Labels().size(); ++i) out += (i ? "," : "") + JsonString(doc.Labels()[i]);
     out += "],\"features\":" + JsonObject(features) + ",\"scan\":" + JsonObject(scan) + "}\n";
   } else {
     out += "Band: " + std::to_string(doc.Band().lowMHz) + " - " + std::to_string(doc.Band().highMHz) + " MHz\n";
@@ -152,6 +154,10 @@ int RunShow(const GlobalOptions& opts, const std::vector<std::string>& raw) {
       for (int c = 1; c <= kTableCols; ++c) line += Pad(doc.Table().at(r, c), width[std::size_t(c)] + 2);
       while (!line.empty() && line.back() == ' ') line.pop_back();
       out += line + "\n";
+    }
+    if (HasLabels(doc.Labels())) {
+      out += "\nChannel Labels\n";
+      out += LabelLines(doc.Labels());
     }
     out += "\nOptional Features\n";
     for (const auto& f : features) out += "  " + Pad(f.label + ":", 22) + HumanValue(f) + "\n";

@@ -3,7 +3,8 @@
 #
 #   <prefix>/lib/vl614/          VARNO, vl614, vl614-sim, vl614-pdf.so (the PDF
 #                                writer `vl614 print` loads), English.qm, Chinese.qm,
-#                                enHelp/, chHelp/, title.ico, Program.ini
+#                                enHelp/, chHelp/, title.ico, Program.ini,
+#                                channel-sets/ (the built-in channel sets)
 #   <prefix>/bin/VARNO, vl614, vl614-sim   symbolic links into that folder
 #   <sysconfdir>/vl614/Program.ini          the default settings (the copy in
 #                                the program folder is a link to it)
@@ -39,6 +40,7 @@ endif()
 # (/etc for the prefix /usr, else <prefix>/etc; the prefix is fixed when the
 # build is configured.)
 install(FILES ${_res}/Program.ini DESTINATION ${CMAKE_INSTALL_FULL_SYSCONFDIR}/vl614)
+install(DIRECTORY ${_res}/channel-sets DESTINATION ${VL614_INSTALL_APPDIR})
 
 if(TARGET VARNO)
   install(FILES ${CMAKE_BINARY_DIR}/app/English.qm ${CMAKE_BINARY_DIR}/app/Chinese.qm ${_res}/title.ico

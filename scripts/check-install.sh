@@ -21,7 +21,7 @@ app="$base/lib/vl614"
 id=com.vlradio.VARNO
 fail() { echo "check-install: $*" >&2; exit 1; }
 
-for f in VARNO vl614 vl614-sim vl614-pdf.so English.qm Chinese.qm title.ico enHelp/index.html chHelp/index.html enHelp/map.txt; do
+for f in VARNO vl614 vl614-sim vl614-pdf.so English.qm Chinese.qm title.ico enHelp/index.html chHelp/index.html enHelp/map.txt channel-sets/PMR446.csv; do
   [ -e "$app/$f" ] || fail "missing $app/$f"
 done
 [ -L "$app/Program.ini" ] || fail "$app/Program.ini is not a link to the configuration file"

@@ -47,6 +47,10 @@ inline constexpr int kRedo = 57644;
 inline constexpr int kImportChannels = 32901;
 inline constexpr int kExportChannels = 32902;
 inline constexpr int kCompareWithFile = 32903;
+// Channel sets and the channel card.
+inline constexpr int kNewFromChannelSet = 32940;  // File > New from Channel Set...
+inline constexpr int kPrintCard = 32941;          // File > Print Channel Card...
+inline constexpr int kCardPreview = 32942;        // File > Channel Card Preview
 
 // Help context of the main window itself (F1 with no menu item highlighted).
 inline constexpr int kMainWindowContext = 0x10000 + 128;

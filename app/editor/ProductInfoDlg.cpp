@@ -16,6 +16,7 @@
 #include "base/AppServices.h"
 #include "base/Commands.h"
 #include "base/Globals.h"
+#include "messages/Messages.h"
 #include "model/Band.h"
 #include "settings/IniFile.h"
 
@@ -30,7 +31,7 @@ const char* const kCustomChinese = "自定义";
 // and can still be shortened.
 class CLimitEdit : public QLineEdit {
  public:
-  static constexpr int kTypingLimit = 3;
+  static constexpr int kTypingLimit = int(vl614::kBandEdgeDigits);
   explicit CLimitEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textEdited, this, [this](const QString& now) {
       if (now.size() <= kTypingLimit || now.size() <= m_before.size()) return;
@@ -169,9 +170,9 @@ void CProductInfoDlg::InitDialog() {
 
   // The bands of the type selected on opening, always the first ("Field1",
   // also when no type is listed), then the custom entry.
-  const QString bands = IniValue("Setup", "Field" + std::to_string(qMax(0, m_type->currentIndex()) + 1));
   m_field->clear();
-  for (const QString& band : bands.split(QLatin1Char('|'))) m_field->addItem(band);
+  for (const std::string& band : vl614::OfferedBands(app::TheSession().iniFile))
+    m_field->addItem(QString::fromStdString(band));
   const int custom = m_field->count();
   m_field->addItem(app::TheSession().IsChinese() ? QString::fromUtf8(kCustomChinese) : QLatin1String(kCustomEnglish));
 
@@ -203,14 +204,13 @@ void CProductInfoDlg::InitDialog() {
 void CProductInfoDlg::accept() {
   const QString band = m_field->currentText();
   const bool custom = IsCustomEntry(band);
+  const vl614::Language language = app::TheSession().DisplayLanguage();
 
-  bool highOk = false, lowOk = false;
-  const unsigned high = m_high->text().toUInt(&highOk);
-  const unsigned low = m_low->text().toUInt(&lowOk);
+  int high = 0, low = 0;
+  const bool highOk = vl614::ReadBandEdge(m_high->text().toStdString(), high);
+  const bool lowOk = vl614::ReadBandEdge(m_low->text().toStdString(), low);
   if (custom && (!lowOk || !highOk)) {
-    app::MessageBox(this,
-                    app::TheSession().IsChinese() ? QString::fromUtf8("请在起始频率和结束频率框中输入整数(MHz)。")
-                               : QStringLiteral("Please enter a whole number of MHz in both frequency limit boxes."),
+    app::MessageBox(this, QString::fromStdString(std::string(vl614::Text(vl614::MessageId::BandBoxesNotWhole, language))),
                     app::ApplicationTitle(), QMessageBox::Ok, QMessageBox::Warning);
     QLineEdit* bad = lowOk ? m_high : m_low;
     bad->setFocus(Qt::OtherFocusReason);
@@ -218,8 +218,8 @@ void CProductInfoDlg::accept() {
     return;
   }
   // A box that does not hold a whole number keeps its last value.
-  if (highOk) m_nCustomHigh = high;
-  if (lowOk) m_nCustomLow = low;
+  if (highOk) m_nCustomHigh = unsigned(high);
+  if (lowOk) m_nCustomLow = unsigned(low);
 
   vl614::BandState state = m_band;
   if (!custom) {
@@ -227,9 +227,8 @@ void CProductInfoDlg::accept() {
     vl614::ParseBandEntry(band.toStdString(), lowMHz, highMHz);
     state.SetEdges(lowMHz, highMHz);
   } else {
-    if (m_nCustomLow > m_nCustomHigh) {
-      app::MessageBox(this,
-                      app::TheSession().IsChinese() ? QString::fromUtf8("起始频率应小于结束频率") : QStringLiteral("Frequency input error"),
+    if (vl614::CheckBandEdges(int(m_nCustomLow), int(m_nCustomHigh)) != vl614::BandRefusal::None) {
+      app::MessageBox(this, QString::fromStdString(std::string(vl614::Text(vl614::MessageId::BandBoxesReversed, language))),
                       QString(), QMessageBox::Ok, QMessageBox::NoIcon);
       return;
     }

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <ctime>
 
 #include "base/AppServices.h"
 #include "base/Globals.h"
@@ -37,7 +38,7 @@ void Message(QWidget* parent, const QString& text) {
 
 ReportBuilder Builder(const DocumentReport& report) {
   return [&report](const vl614::print::PageArea& area, const vl614::print::LineHeights& lines) {
-    return vl614::print::BuildReport(report.Source(), area, lines);
+    return report.Build(area, lines);
   };
 }
 
@@ -100,19 +101,40 @@ void AddPreviewKeys(QPrintPreviewDialog& dialog) {
 
 }  // namespace
 
-vl614::print::Report DocumentReport::LayoutFor(const QPaintDevice& device) const {
-  const vl614::print::PageArea area = PrintableArea(device);
-  return vl614::print::BuildReport(Source(), area, MeasureLines(area, device));
+vl614::print::CardSource DocumentReport::Card() const {
+  vl614::print::CardSource card;
+  card.table = &table;
+  card.labels = &labels;
+  card.language = language;
+  card.documentName = title.toStdString();
+  card.date = date;
+  return card;
 }
 
-std::optional<DocumentReport> ActiveDocumentReport(const PrintTarget& target) {
+vl614::print::Report DocumentReport::Build(const vl614::print::PageArea& area,
+                                           const vl614::print::LineHeights& lines) const {
+  return kind == Printout::Card ? vl614::print::BuildCard(Card(), area, lines)
+                                : vl614::print::BuildReport(Source(), area, lines);
+}
+
+vl614::print::Report DocumentReport::LayoutFor(const QPaintDevice& device) const {
+  const vl614::print::PageArea area = PrintableArea(device);
+  return Build(area, MeasureLines(area, device));
+}
+
+int DocumentReport::PageCount() const { return kind == Printout::Card ? 1 : vl614::print::PageCount(table); }
+
+std::optional<DocumentReport> ActiveDocumentReport(const PrintTarget& target, Printout kind) {
   CProgramView* view = target.view;
   CProgramDoc* doc = target.doc;
   if (!view || !doc) return std::nullopt;
   view->CommitCellEdit();
   DocumentReport report;
+  report.kind = kind;
+  report.date = vl614::print::CardDate(std::time(nullptr));
   report.image = doc->Image();
   report.table = doc->Table();
+  report.labels = doc->Doc().Labels();
   report.language = app::TheSession().DisplayLanguage();
   report.copyrightsOwner = vl614::IniText(app::TheSession().iniFile.GetString(app::TheSession().language, "Copyrights Owner", ""));
   // A new document has no file yet: its proposed name (or its title) in the
@@ -120,7 +142,8 @@ std::optional<DocumentReport> ActiveDocumentReport(const PrintTarget& target) {
   const QString newName = doc->ProposedName().isEmpty() ? doc->Title() : doc->ProposedName();
   const QFileInfo file(doc->FilePath().isEmpty() ? QDir::current().filePath(newName) : doc->FilePath());
   report.title = file.fileName();
-  report.pdfPath = file.dir().filePath(file.completeBaseName() + QStringLiteral(".pdf"));
+  report.pdfPath = file.dir().filePath(file.completeBaseName() +
+                                       (kind == Printout::Card ? QStringLiteral("-card.pdf") : QStringLiteral(".pdf")));
   return report;
 }
 
@@ -136,8 +159,8 @@ void ReleaseSharedPrinter() {
 
 bool PrintReport(QPrinter& printer, const DocumentReport& report) { return Draw(printer, report, true); }
 
-void OnFilePrint(const PrintTarget& target) {
-  const std::optional<DocumentReport> report = ActiveDocumentReport(target);
+void OnFilePrint(const PrintTarget& target, Printout kind) {
+  const std::optional<DocumentReport> report = ActiveDocumentReport(target, kind);
   if (!report) return;
   QPrinter& printer = SharedPrinter();
   printer.setDocName(report->title);
@@ -154,24 +177,24 @@ void OnFilePrint(const PrintTarget& target) {
   // Every run starts with all pages; a range is chosen for one run only.
   printer.setPrintRange(QPrinter::AllPages);
   QPrintDialog dialog(&printer, target.window);
-  dialog.setWindowTitle(Print::tr("Print"));
+  dialog.setWindowTitle(kind == Printout::Card ? Print::tr("Print Channel Card") : Print::tr("Print"));
   dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile |
                     QAbstractPrintDialog::PrintShowPageSize);
-  dialog.setMinMax(1, vl614::print::PageCount(report->table));
+  dialog.setMinMax(1, report->PageCount());
   if (Exec(dialog) != QDialog::Accepted) return;
   if (!PrintReport(printer, *report))
     Message(target.window, Print::tr("The printer could not be started. Choose another printer or print to a file."));
 }
 
-void OnFilePrintPreview(const PrintTarget& target) {
-  const std::optional<DocumentReport> report = ActiveDocumentReport(target);
+void OnFilePrintPreview(const PrintTarget& target, Printout kind) {
+  const std::optional<DocumentReport> report = ActiveDocumentReport(target, kind);
   if (!report) return;
   QPrinter& printer = SharedPrinter();
   // The preview shows every page; its Print button may then choose a range,
   // which the pages drawn for that printing keep to.
   printer.setPrintRange(QPrinter::AllPages);
   QPrintPreviewDialog dialog(&printer, target.window);
-  dialog.setWindowTitle(Print::tr("Print Preview"));
+  dialog.setWindowTitle(kind == Printout::Card ? Print::tr("Channel Card Preview") : Print::tr("Print Preview"));
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                    [&report](QPrinter* device) { Draw(*device, *report, true); });
   if (auto* bar = dialog.findChild<QToolBar*>()) {

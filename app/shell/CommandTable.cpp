@@ -74,6 +74,15 @@ const Command kTable[] = {
      QT_TRANSLATE_NOOP("CMainFrame", "Export Channels"), "", kDoc},
     {kCompareWithFile, QT_TRANSLATE_NOOP("CMainFrame", "Co&mpare With File..."), QT_TRANSLATE_NOOP("CMainFrame", "List every difference between the active document and a file"),
      QT_TRANSLATE_NOOP("CMainFrame", "Compare With File"), "", kDoc},
+    {kNewFromChannelSet, QT_TRANSLATE_NOOP("CMainFrame", "New from Channel Se&t..."),
+     QT_TRANSLATE_NOOP("CMainFrame", "Create a new document from a ready-made channel set"),
+     QT_TRANSLATE_NOOP("CMainFrame", "New from Channel Set"), "", kHeld},
+    {kPrintCard, QT_TRANSLATE_NOOP("CMainFrame", "Print C&hannel Card..."),
+     QT_TRANSLATE_NOOP("CMainFrame", "Print one page that says what each knob position is"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Print Channel Card"), "", kDoc},
+    {kCardPreview, QT_TRANSLATE_NOOP("CMainFrame", "Channel Car&d Preview"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Display the channel card as it will be printed"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Channel Card Preview"), "", kDoc},
     {kNextPane, QT_TRANSLATE_NOOP("CMainFrame", "Next Pane"), QT_TRANSLATE_NOOP("CMainFrame", "Switch to the next window pane"), QT_TRANSLATE_NOOP("CMainFrame", "Next Pane"), "F6", 0},
     {kPrevPane, QT_TRANSLATE_NOOP("CMainFrame", "Previous Pane"), QT_TRANSLATE_NOOP("CMainFrame", "Switch back to the previous window pane"), QT_TRANSLATE_NOOP("CMainFrame", "Previous Pane"), "Shift+F6",
      0},
@@ -109,7 +118,7 @@ bool Enabled(const Command& c, const CProgramDoc* activeDoc, bool transferHoldsD
 
 const QList<MenuLayout>& Menu128Layout() {
   static const QList<MenuLayout> layout = {
-      {QT_TRANSLATE_NOOP("CMainFrame", "&File"), {kNew, kOpen, 0, kPrintSetup, 0, kExit}},
+      {QT_TRANSLATE_NOOP("CMainFrame", "&File"), {kNew, kNewFromChannelSet, kOpen, 0, kPrintSetup, 0, kExit}},
       {QT_TRANSLATE_NOOP("CMainFrame", "&View"), {kViewToolbar, kViewStatusBar}},
       {QT_TRANSLATE_NOOP("CMainFrame", "&Help"), {kHelpTopics, 0, kAbout, kConnectionCheck}}};
   return layout;
@@ -120,8 +129,8 @@ const QList<MenuLayout>& Menu129Layout() {
   // start-up (menu129:: in Commands.h).
   static const QList<MenuLayout> layout = {
       {QT_TRANSLATE_NOOP("CMainFrame", "&File"),
-       {kNew, kOpen, kClose, kSave, kSaveAs, 0, kImportChannels, kExportChannels, kCompareWithFile, 0, kPrint,
-        kPrintPreview, kPrintSetup, 0, kExit}},
+       {kNew, kNewFromChannelSet, kOpen, kClose, kSave, kSaveAs, 0, kImportChannels, kExportChannels,
+        kCompareWithFile, 0, kPrint, kPrintPreview, kPrintCard, kCardPreview, kPrintSetup, 0, kExit}},
       {QT_TRANSLATE_NOOP("CMainFrame", "&Edit"),
        {kUndo, kRedo, 0, kProductInfo, kChannelInfo, kOptionalFeatures, kScanInfo}},
       {QT_TRANSLATE_NOOP("CMainFrame", "&Program"), {kRead, kWrite, kPassword, 0, kWriteFleet, kBackups}},

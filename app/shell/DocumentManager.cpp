@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "editor/ChannelSetDlg.h"
 #include "editor/ProgramView.h"
 #include "base/AppServices.h"
+#include "base/Globals.h"
+#include "model/ChannelSets.h"
 #include "shell/ChildFrame.h"
 #include "shell/MainFrame.h"
 #include "document/ProgramDoc.h"
@@ -28,6 +31,38 @@ bool CDocumentManager::New() {
   auto* doc = new CProgramDoc;
   doc->OnNewDocument();
   m_frame.CreateChild(doc);
+  return true;
+}
+
+bool CDocumentManager::NewFromChannelSet() {
+  if (m_frame.TransferHoldsDocuments()) return false;
+  const vl614::Language language = app::TheSession().DisplayLanguage();
+  const std::filesystem::path programDir = QFile::encodeName(app::TheSession().appDir).toStdString();
+  CChannelSetDlg dialog(vl614::ListChannelSets(vl614::ChannelSetFolders(programDir), language),
+                        QString::fromStdString(vl614::UserChannelSetDir().string()), &m_frame);
+  if (app::CurrentServices().ExecDialog(dialog) != QDialog::Accepted || !dialog.Selected()) return false;
+  // The set is tried on a new document of its own first: a set that cannot be
+  // used leaves the windows as they are.
+  vl614::Document made;
+  made.New(app::TheSession().loginPassword);
+  made.Decode(language);
+  std::string why;
+  if (!vl614::ApplyChannelSet(*dialog.Selected(), made, language, why)) {
+    app::MessageBox(&m_frame, QString::fromStdString(why), app::ApplicationTitle(), QMessageBox::Ok,
+                    QMessageBox::Warning);
+    return false;
+  }
+  made.Encode();
+  if (!New()) return false;
+  CProgramDoc* doc = m_frame.ActiveDocument();
+  if (!doc) return false;
+  {
+    // One undo step: Undo gives the empty new document back.
+    const auto undo = doc->RecordUndo(tr("New from Channel Set"));
+    doc->Image() = made.Image();
+    doc->Doc().SetLabels(made.Labels());
+    doc->DecodeImage();
+  }
   return true;
 }
 

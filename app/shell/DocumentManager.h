@@ -17,6 +17,11 @@ class CDocumentManager {
   // document (if modified) and the confirmation, then a new document in
   // place of the active window. Returns false when cancelled.
   bool New();
+  // File > New from Channel Set: the list of sets; the one chosen is checked
+  // whole (a refused set says why and changes nothing), then New, and the set
+  // goes into the new document as one undo step. Returns false when
+  // cancelled or refused.
+  bool NewFromChannelSet();
   // File > Open: asks for a file and opens it.
   void Open();
   // Opens `path` as a further document; false (after a message) on failure.

@@ -123,6 +123,12 @@ void CMainFrame::BindHandlers() {
   m_handlers.insert(cmd::kSaveAs, [this] { m_documents.Save(ActiveChild(), true); });
   m_handlers.insert(cmd::kPrint, [this] { report::OnFilePrint({this, ActiveDocument(), ActiveView()}); });
   m_handlers.insert(cmd::kPrintPreview, [this] { report::OnFilePrintPreview({this, ActiveDocument(), ActiveView()}); });
+  m_handlers.insert(cmd::kPrintCard,
+                    [this] { report::OnFilePrint({this, ActiveDocument(), ActiveView()}, report::Printout::Card); });
+  m_handlers.insert(cmd::kCardPreview, [this] {
+    report::OnFilePrintPreview({this, ActiveDocument(), ActiveView()}, report::Printout::Card);
+  });
+  m_handlers.insert(cmd::kNewFromChannelSet, [this] { m_documents.NewFromChannelSet(); });
   m_handlers.insert(cmd::kPrintSetup, [this] { report::OnFilePrintSetup(this); });
   m_handlers.insert(cmd::kExit, [this] { close(); });
   m_handlers.insert(cmd::kProductInfo, [this] { OnProductInformation(); });

@@ -14,22 +14,13 @@
 #include "messages/Messages.h"
 #include "model/MemoryMap.h"
 #include "platform/AtomicFile.h"
+#include "platform/ProgramDir.h"
 
 namespace vl614::link {
 
 namespace fs = std::filesystem;
 
-fs::path DefaultBackupFolder() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  fs::path base;
-  if (data && *data == '/') {
-    base = data;
-  } else {
-    const char* home = std::getenv("HOME");
-    base = fs::path(home && *home ? home : "/tmp") / ".local" / "share";
-  }
-  return base / "vl614" / "backups";
-}
+fs::path DefaultBackupFolder() { return UserDataDir() / "backups"; }
 
 std::string PortFilePart(const std::string& port) {
   std::string part;

@@ -233,6 +233,37 @@ enum class MessageId {
   ReportWidth,
   // backups and the band guard of radio writes
   JobBandMismatch,        // {1} the radio's band, {2} the document's band ("400-470MHz")
+  // channel labels
+  LabelTooLong,           // {1} characters a label holds, {2} characters given
+  LabelControlCharacter,
+  LabelNotUtf8,
+  LabelsBadLine,          // {1} file, {2} line, {3} why
+  LabelsNoTab,
+  LabelsMoreBadLines,     // {1} further lines
+  LabelsNotSaved,         // {1} quoted document, {2} why
+  LabelsNotRead,          // {1} why
+  ColumnLabel,
+  ListFieldCountLabel,    // {1} fields found
+  // the band from the tool, channel sets and the channel card
+  BandRefused,            // {1} quoted text, {2} why, {3} the bands offered
+  BandNotEdges,
+  BandEdgeTooLong,
+  BandLowAboveHigh,
+  BandBoxesNotWhole,
+  BandBoxesReversed,
+  BandChannelsOutside,    // {1} channels, {2} band
+  ChannelSetRefused,      // {1} set, {2} file, {3} why
+  ChannelSetNoBand,
+  ChannelSetNotOwnLayout,
+  ChannelSetUnknown,      // {1} quoted name, {2} the sets
+  ChannelSetBandDiffers,  // {1} set, {2} its band, {3} the band asked for
+  CardTitle,
+  CardDocument,           // {1} document name
+  CardDate,               // {1} date
+  CardRx,
+  CardTx,
+  CardRxTone,
+  CardTxTone,
   Count  // not a message: the number of ids
 };
 

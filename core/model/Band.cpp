@@ -1,10 +1,13 @@
 #include "model/Band.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "messages/Messages.h"
 #include "model/Frequency.h"
 #include "model/MemoryMap.h"
+#include "platform/Text.h"
+#include "settings/IniFile.h"
 
 namespace vl614 {
 
@@ -59,6 +62,76 @@ std::string FormatBandEntry(int lowMHz, int highMHz) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%d-%dMHz", lowMHz, highMHz);
   return buf;
+}
+
+std::vector<std::string> OfferedBands(const CIniFile& ini) {
+  // The bands of the type selected on opening, always the first.
+  const std::string list = ini.Text(ini.GetString("Setup", "Field1", ""));
+  std::vector<std::string> bands;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t bar = list.find('|', from);
+    bands.push_back(list.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+    if (bar == std::string::npos) break;
+    from = bar + 1;
+  }
+  return bands;
+}
+
+bool ReadBandEdge(const std::string& text, int& mhz) {
+  // Nine digits at most: any whole number of MHz a box can show fits.
+  if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  mhz = std::stoi(text);
+  return true;
+}
+
+BandRefusal CheckBandEdges(int lowMHz, int highMHz) {
+  return lowMHz > highMHz ? BandRefusal::LowAboveHigh : BandRefusal::None;
+}
+
+namespace {
+
+std::string AsciiLower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+}  // namespace
+
+BandRefusal ChooseBand(const std::string& text, const std::vector<std::string>& offered, BandState& band) {
+  const std::string wanted = AsciiLower(Trim(text));
+  for (const std::string& entry : offered) {
+    if (entry.empty() || AsciiLower(Trim(entry)) != wanted) continue;
+    int low = band.lowMHz, high = band.highMHz;
+    ParseBandEntry(entry, low, high);
+    band.SetEdges(low, high);
+    return BandRefusal::None;
+  }
+  std::string edges = wanted;
+  if (edges.size() > 3 && edges.compare(edges.size() - 3, 3, "mhz") == 0) edges.resize(edges.size() - 3);
+  const std::size_t dash = edges.find('-');
+  if (dash == std::string::npos) return BandRefusal::NotEdges;
+  const std::string lowText = Trim(edges.substr(0, dash)), highText = Trim(edges.substr(dash + 1));
+  int low = 0, high = 0;
+  if (!ReadBandEdge(lowText, low) || !ReadBandEdge(highText, high)) return BandRefusal::NotEdges;
+  if (lowText.size() > kBandEdgeDigits || highText.size() > kBandEdgeDigits) return BandRefusal::EdgeTooLong;
+  if (const BandRefusal r = CheckBandEdges(low, high); r != BandRefusal::None) return r;
+  band.SetEdges(low, high);
+  return BandRefusal::None;
+}
+
+std::string BandRefusalText(BandRefusal refusal, const std::string& text, const std::vector<std::string>& offered,
+                            Language language) {
+  MessageId why = MessageId::BandNotEdges;
+  if (refusal == BandRefusal::EdgeTooLong) why = MessageId::BandEdgeTooLong;
+  if (refusal == BandRefusal::LowAboveHigh) why = MessageId::BandLowAboveHigh;
+  std::string list;
+  for (const std::string& entry : offered)
+    if (!entry.empty()) list += (list.empty() ? "" : ", ") + entry;
+  return Format(MessageId::BandRefused, language,
+                {Quoted(text, language), Text(why, language), list.empty() ? "400-470" : list});
 }
 
 }  // namespace vl614

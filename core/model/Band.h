@@ -3,11 +3,14 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "messages/Language.h"
 #include "model/RadioImage.h"
 
 namespace vl614 {
+
+class CIniFile;
 
 struct BandState {
   int lowMHz = 136;
@@ -38,5 +41,37 @@ std::string BuildTitle(const std::string& appName, const std::string& typeName, 
 // Returns how many of the two numbers were read.
 int ParseBandEntry(const std::string& entry, int& lowMHz, int& highMHz);
 std::string FormatBandEntry(int lowMHz, int highMHz);  // "%d-%dMHz"
+
+// ---- Choosing a band (Product Information and the tool) --------------------
+
+// The bands Product Information offers: the entries of "Field1" of section
+// "Setup", split at '|' (the custom entry is not among them).
+std::vector<std::string> OfferedBands(const CIniFile& ini);
+
+// A limit box takes this many typed digits.
+inline constexpr std::size_t kBandEdgeDigits = 3;
+
+enum class BandRefusal {
+  None,
+  NotEdges,      // not "LOW-HIGH" in whole MHz
+  EdgeTooLong,   // an edge typed with more digits than a limit box takes
+  LowAboveHigh,  // the low edge above the high edge (equal edges are a band)
+};
+
+// A custom edge as a limit box holds it: digits only, a whole number of MHz.
+// (A box may show an edge longer than it takes by typing: one read from an
+// image; that edge stands.)
+bool ReadBandEdge(const std::string& text, int& mhz);
+// Custom edges: the low edge must not be above the high one.
+BandRefusal CheckBandEdges(int lowMHz, int highMHz);
+
+// A band named by text: an entry `offered` lists ("400-470MHz", compared as
+// Product Information selects it), else custom edges "LOW-HIGH" with or
+// without "MHz", each typed as into a limit box. On success `band` has the
+// edges; otherwise it is unchanged.
+BandRefusal ChooseBand(const std::string& text, const std::vector<std::string>& offered, BandState& band);
+// The refusal of `text` for a message, with the offered bands as examples.
+std::string BandRefusalText(BandRefusal refusal, const std::string& text, const std::vector<std::string>& offered,
+                            Language language);
 
 }  // namespace vl614

@@ -77,4 +77,17 @@ int CommitCell(ChannelTable& table, int row, int col, const std::string& editorT
   return 0;
 }
 
+std::vector<int> ChannelsOutsideBand(const ChannelTable& table, const BandState& band) {
+  std::vector<int> rows;
+  for (int row = 1; row <= kTableRows; ++row) {
+    if (table.at(row, kColRx).empty()) continue;
+    for (int col : {kColRx, kColTx})
+      if (!table.at(row, col).empty() && ParseFrequency(table.at(row, col), band).check == FreqCheck::OutOfRange) {
+        rows.push_back(row);
+        break;
+      }
+  }
+  return rows;
+}
+
 }  // namespace vl614

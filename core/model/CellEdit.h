@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "messages/Language.h"
 #include "model/Band.h"
@@ -34,5 +35,9 @@ std::string NewChannelDefault(int col, Language language);
 // cell as it was; nothing typed is lost.
 int CommitCell(ChannelTable& table, int row, int col, const std::string& editorText,
                const BandState& band, Language language);
+
+// Channels in use whose Rx or Tx frequency lies outside `band`: after a band
+// change they stay as they are and are checked again when edited.
+std::vector<int> ChannelsOutsideBand(const ChannelTable& table, const BandState& band);
 
 }  // namespace vl614

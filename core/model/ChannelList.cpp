@@ -64,8 +64,15 @@ bool ImportChannelList(const std::string& csvText, const ChannelTable& current, 
   return true;
 }
 
-std::string ExportChannelList(const ChannelTable& table, ChannelListLayout layout) {
-  return layout == ChannelListLayout::Own ? ExportOwn(table) : ExportChirp(table);
+std::string ExportChannelList(const ChannelTable& table, ChannelListLayout layout, const ChannelLabels& labels) {
+  return layout == ChannelListLayout::Own ? ExportOwn(table, labels) : ExportChirp(table, labels);
+}
+
+ChannelLabels LabelsAfterImport(const ChannelLabels& current, const ChannelListImport& import) {
+  ChannelLabels labels = current;
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    if (import.labels[i]) labels[i] = *import.labels[i];
+  return labels;
 }
 
 std::vector<int> ChannelsWithBusyLock(const ChannelTable& table) {

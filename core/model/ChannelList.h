@@ -13,6 +13,7 @@
 #include "messages/Language.h"
 #include "model/Band.h"
 #include "model/ChannelCodec.h"
+#include "model/ChannelLabels.h"
 
 namespace vl614 {
 
@@ -48,7 +49,16 @@ struct ChannelListImport {
   // Off. That layout has no Busy Lock column, so these values come from the
   // current table (a channel in use keeps its own), not from the file.
   std::vector<int> busyLockKept;
+  // The channel labels the file gives: the Label column of this program's
+  // layout (rows taken), the Name column of the other (every channel, as
+  // that layout replaces the whole table). Empty for a channel the file says
+  // nothing about. Labels go through NormaliseLabel; a refused one refuses
+  // its row.
+  std::array<std::optional<std::string>, kLabelChannels> labels;
 };
+
+// The labels after an import: those the file gives, `current` elsewhere.
+ChannelLabels LabelsAfterImport(const ChannelLabels& current, const ChannelListImport& import);
 
 // Reads a channel list against the current table and band. In this
 // program's layout each row types its cells into the channel it names, as
@@ -66,8 +76,12 @@ bool ImportChannelList(const std::string& csvText, const ChannelTable& current, 
                        Language language, ChannelListImport& result, std::string& error);
 
 // The table as a CSV file in either layout, LF line ends. Our layout writes
-// all 16 rows; the other layout writes the channels in use, Location 1-16.
-std::string ExportChannelList(const ChannelTable& table, ChannelListLayout layout);
+// all 16 rows, with a Label column at the end when any channel has a label
+// (without labels the file is the one earlier versions wrote and read); the
+// other layout writes the channels in use, Location 1-16, each label as its
+// Name.
+std::string ExportChannelList(const ChannelTable& table, ChannelListLayout layout,
+                              const ChannelLabels& labels = {});
 
 // Channels of `table` whose Busy Lock is not Off: a list in the multi-radio
 // layout cannot carry it.

@@ -279,6 +279,10 @@ bool ImportChirp(const CsvRecords& csv, const BandState& band, Language language
 
   const ChannelTable current = result.table;
   result.table = ChannelTable{};
+  // With a Name column the file names every channel: those it does not
+  // fill lose their labels as they lose their frequencies.
+  const bool hasNames = columns.count("Name") != 0;
+  if (hasNames) result.labels.fill(std::string());
   for (std::size_t i = 1; i < count; ++i) {
     const auto& fields = csv.rows[i];
     const int line = csv.lines[i];
@@ -309,6 +313,11 @@ bool ImportChirp(const CsvRecords& csv, const BandState& band, Language language
       continue;
     }
     used[static_cast<std::size_t>(row)] = true;
+    std::string label = hasNames ? ChirpRow(columns, fields).Get("Name") : std::string(), why;
+    if (!NormaliseLabel(label, why, language)) {
+      refuse("Name: " + why);
+      continue;
+    }
     const std::string busy = current.RowEmpty(row) || current.at(row, kColBusyLock).empty()
                                  ? ListText(kColBusyLock, 0, language)
                                  : current.at(row, kColBusyLock);
@@ -318,6 +327,7 @@ bool ImportChirp(const CsvRecords& csv, const BandState& band, Language language
       continue;
     }
     result.table = trial;
+    if (hasNames) result.labels[static_cast<std::size_t>(row - 1)] = label;
     ++result.taken;
   }
   result.busyLockKept = ChannelsWithBusyLock(result.table);
@@ -345,10 +355,11 @@ ToneCell ReadToneCell(const std::string& text) {
   return t;
 }
 
-std::vector<std::string> ChirpRowOf(const ChannelTable& table, int row, int location) {
+std::vector<std::string> ChirpRowOf(const ChannelTable& table, const ChannelLabels& labels, int row, int location) {
   std::map<std::string, std::string> f = {{"rToneFreq", "88.5"}, {"cToneFreq", "88.5"},  {"DtcsCode", "023"},
                                           {"RxDtcsCode", "023"}, {"DtcsPolarity", "NN"}, {"CrossMode", "Tone->Tone"}};
   f["Location"] = std::to_string(location);
+  f["Name"] = labels[static_cast<std::size_t>(row - 1)];
   std::int64_t rx = 0, tx = 0;
   bool exact = true;
   if (const auto r = Frequency::FromPlain(table.at(row, kColRx), exact)) rx = r->Units();
@@ -390,14 +401,14 @@ std::vector<std::string> ChirpRowOf(const ChannelTable& table, int row, int loca
 }
 
 
-std::string ExportChirp(const ChannelTable& table) {
+std::string ExportChirp(const ChannelTable& table, const ChannelLabels& labels) {
   std::string out;
   for (const auto& c : ChirpColumns()) out += (out.empty() ? "" : ",") + c;
   out += "\n";
   for (int row = 1; row <= kTableRows; ++row) {
     if (table.at(row, kColRx).empty()) continue;
     std::string line;
-    for (const auto& field : ChirpRowOf(table, row, row)) line += (line.empty() ? "" : ",") + CsvField(field);
+    for (const auto& field : ChirpRowOf(table, labels, row, row)) line += (line.empty() ? "" : ",") + CsvField(field);
     out += line + "\n";
   }
   return out;

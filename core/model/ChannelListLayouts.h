@@ -25,12 +25,12 @@ std::string ListText(int col, int index, Language language);
 // This program's layout.
 bool IsOwnHeader(const std::vector<std::string>& header);
 void ImportOwn(const CsvRecords& csv, const BandState& band, Language language, ChannelListImport& result);
-std::string ExportOwn(const ChannelTable& table);
+std::string ExportOwn(const ChannelTable& table, const ChannelLabels& labels);
 
 // The multi-radio layout.
 bool IsChirpHeader(const std::vector<std::string>& header);
 bool ImportChirp(const CsvRecords& csv, const BandState& band, Language language, ChannelListImport& result,
                  std::string& error);
-std::string ExportChirp(const ChannelTable& table);
+std::string ExportChirp(const ChannelTable& table, const ChannelLabels& labels);
 
 }  // namespace vl614::list_detail

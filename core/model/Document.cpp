@@ -4,14 +4,31 @@
 #include <system_error>
 #include <vector>
 
+#include "messages/Messages.h"
 #include "model/CellEdit.h"
 #include "platform/AtomicFile.h"
 #include "settings/IniFile.h"
 
 namespace vl614 {
 
+namespace {
+
+// True when `a` and `b` are the same labels file, however spelled (it need
+// not exist).
+bool SameLabelsFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code ea, eb;
+  const auto ca = std::filesystem::weakly_canonical(a, ea);
+  const auto cb = std::filesystem::weakly_canonical(b, eb);
+  return SameFile(a, b) || (!ea && !eb && ca == cb);
+}
+
+}  // namespace
+
 void Document::New(const PasswordBytes& loginPassword) {
   m_image = NewRadioImage(loginPassword);
+  m_labels = {};
+  m_labelsWarning.clear();
+  m_keepLabelsFile.clear();
   m_path.clear();
   m_disk = {};
   m_new = true;
@@ -22,6 +39,15 @@ bool Document::Open(const std::filesystem::path& path, std::string& error, Langu
   RadioImage image{};
   if (!LoadDatFile(path, image, error, language)) return false;
   m_image = image;
+  m_labelsWarning.clear();
+  m_keepLabelsFile.clear();
+  const std::filesystem::path labelsFile = LabelsPathFor(path);
+  std::string why;
+  if (!ReadLabelsFile(labelsFile, m_labels, why, language)) {
+    m_labelsWarning = Format(MessageId::LabelsNotRead, language, {why});
+    m_keepLabelsFile = labelsFile;
+    m_labelsAsRead = m_labels;
+  }
   m_path = path;
   m_new = false;
   m_modified = false;
@@ -31,11 +57,32 @@ bool Document::Open(const std::filesystem::path& path, std::string& error, Langu
 
 bool Document::Save(const std::filesystem::path& path, std::string& error, Language language) {
   Encode();
+  const std::filesystem::path labelsFile = LabelsPathFor(path);
+  // A labels file this document could not read is not replaced by the part
+  // of it that was read, unless the labels were changed since.
+  const bool writeLabels = m_keepLabelsFile.empty() || m_labels != m_labelsAsRead ||
+                           !SameLabelsFile(labelsFile, m_keepLabelsFile);
+  if (writeLabels && !CheckLabelsWritable(labelsFile, m_labels, error, language)) return false;
   if (!SaveDatFile(path, m_image, error, language)) return false;
   m_path = path;
-  m_modified = false;
   StampDisk(path);
+  if (writeLabels) {
+    std::string why;
+    if (!SaveLabelsFile(labelsFile, m_labels, why, language)) {
+      error = Format(MessageId::LabelsNotSaved, language, {Quoted(path.string(), language), why});
+      m_modified = true;
+      return false;
+    }
+    if (!m_keepLabelsFile.empty() && SameLabelsFile(labelsFile, m_keepLabelsFile)) m_keepLabelsFile.clear();
+  }
+  m_modified = false;
   return true;
+}
+
+void Document::SetLabels(const ChannelLabels& labels) {
+  if (labels == m_labels) return;
+  m_labels = labels;
+  m_modified = true;
 }
 
 void Document::StampDisk(const std::filesystem::path& path) {

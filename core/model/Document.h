@@ -15,6 +15,7 @@
 #include "messages/Language.h"
 #include "model/Band.h"
 #include "model/ChannelCodec.h"
+#include "model/ChannelLabels.h"
 #include "model/RadioImage.h"
 
 namespace vl614 {
@@ -25,14 +26,24 @@ class RegistryStore;
 class Document {
  public:
   // File > New: the factory image with the login password as the
-  // administrator password; not modified, no file yet.
+  // administrator password; no labels; not modified, no file yet.
   void New(const PasswordBytes& loginPassword);
-  // Loads a .dat file. On failure nothing changes and `error` says why.
-  // `language`: the language of `error`.
+  // Loads a .dat file and the channel labels beside it (LabelsPathFor). On
+  // failure nothing changes and `error` says why. `language`: the language
+  // of `error` and of LabelsWarning().
+  //
+  // A labels file that cannot be read whole never stops the document from
+  // opening: the labels that could be read are taken and LabelsWarning()
+  // says what was wrong; saves to the same place then leave that file alone
+  // while the labels are those that were read.
   bool Open(const std::filesystem::path& path, std::string& error, Language language = Language::English);
-  // Encodes, then writes the file atomically; on success the document has
-  // that path and is no longer modified. A failed save leaves the old file
-  // whole and `error` says why.
+  // Encodes, then writes the file atomically, and the labels beside it
+  // (SaveLabelsFile: written, or an old labels file removed when there are
+  // none); on success the document has that path and is no longer modified.
+  // Both files are checked before either is written. A failed save leaves
+  // the old files whole and `error` says why; should the labels fail after
+  // the .dat was written, the document has the new path, stays modified and
+  // `error` says that only the labels were not saved.
   bool Save(const std::filesystem::path& path, std::string& error, Language language = Language::English);
 
   // Image -> table and band.
@@ -58,6 +69,14 @@ class Document {
   void SetTable(const ChannelTable& table) { m_table = table; }
   const BandState& Band() const { return m_band; }
   void SetBand(const BandState& band);
+
+  // The channel labels (index 0 = CH 1). SetLabels takes labels as
+  // NormaliseLabel leaves them and marks the document modified when they
+  // differ from the current ones.
+  const ChannelLabels& Labels() const { return m_labels; }
+  void SetLabels(const ChannelLabels& labels);
+  // Empty, or why the labels file of the last Open could not be read whole.
+  const std::string& LabelsWarning() const { return m_labelsWarning; }
 
   // True after New, false after Open or a radio read.
   bool IsNew() const { return m_new; }
@@ -87,6 +106,12 @@ class Document {
 
   RadioImage m_image{};
   ChannelTable m_table;
+  ChannelLabels m_labels{};
+  std::string m_labelsWarning;
+  // The labels file that could not be read whole, kept as it is while the
+  // labels are `m_labelsAsRead`; empty when there is none.
+  std::filesystem::path m_keepLabelsFile;
+  ChannelLabels m_labelsAsRead{};
   BandState m_band;
   std::filesystem::path m_path;
   bool m_new = false;

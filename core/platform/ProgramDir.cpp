@@ -74,6 +74,13 @@ fs::path UserConfigDir() {
   }
 }
 
+fs::path UserDataDir() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && *data == '/') return fs::path(data) / "vl614";
+  const char* home = std::getenv("HOME");
+  return fs::path(home && *home ? home : "/tmp") / ".local" / "share" / "vl614";
+}
+
 SettingsSearch DefaultSettingsSearch(const std::string& programDir) {
   SettingsSearch s;
   s.programDir = programDir.empty() ? ProgramDir() : programDir;

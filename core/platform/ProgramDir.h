@@ -28,6 +28,10 @@ std::string ProgramDir(const char* argv0 = nullptr);
 // absolute path, else ~/.config/vl614. Empty when there is no home folder.
 std::filesystem::path UserConfigDir();
 
+// The per-user data folder: $XDG_DATA_HOME/vl614 when that is an absolute
+// path, else ~/.local/share/vl614 (/tmp/.local/share/vl614 without a home).
+std::filesystem::path UserDataDir();
+
 // What the choice of the settings file depends on.
 struct SettingsSearch {
   std::filesystem::path programDir;

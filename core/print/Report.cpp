@@ -108,12 +108,17 @@ Page BuildPage(const ReportSource& source, const PageArea& area, const LineHeigh
   return out;
 }
 
-Report BuildReport(const ReportSource& source, const PageArea& area, const LineHeights& lines) {
+Report StartReport(const PageArea& area, const LineHeights& lines) {
   Report report;
   report.area = area;
   report.headerFont = HeaderFont(area);
   report.bodyFont = BodyFont(area);
   report.lines = lines;
+  return report;
+}
+
+Report BuildReport(const ReportSource& source, const PageArea& area, const LineHeights& lines) {
+  Report report = StartReport(area, lines);
   const int count = source.table ? PageCount(*source.table) : 1;
   for (int p = 1; p <= count; ++p) report.pages.push_back(BuildPage(source, area, lines, p, count));
   return report;

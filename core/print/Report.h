@@ -101,6 +101,9 @@ struct Report {
   std::vector<Page> pages;
 };
 
+// A report without pages yet: the area, its fonts and the line heights.
+Report StartReport(const PageArea& area, const LineHeights& lines);
+
 // What the report is made of.
 struct ReportSource {
   const RadioImage* image = nullptr;   // the features page reads it

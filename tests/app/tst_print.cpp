@@ -392,6 +392,58 @@ class TestPrint : public QObject {
     m_services.choosePrinter = {};
     m_services.answerLogin = {};
   }
+
+  // File > Print Channel Card: one page, the open cell edit taken first;
+  // its preview shows that page and saves it as a PDF.
+  void channelCardPrintsAndPreviews() {
+    QVERIFY(m_frame->Action(cmd::kPrintCard)->isEnabled());
+    TypeRx(3, QStringLiteral("146.525"));
+    const QString pdf = Dir() + "card.pdf";
+    int maxPage = 0;
+    QString title;
+    m_onDialog = [&](QDialog& dialog) {
+      auto* print = qobject_cast<QPrintDialog*>(&dialog);
+      if (!print) return int(QDialog::Rejected);
+      maxPage = print->maxPage();
+      title = print->windowTitle();
+      PrintToPdf(*print->printer(), pdf);
+      return int(QDialog::Accepted);
+    };
+    m_frame->Action(cmd::kPrintCard)->trigger();
+    QCOMPARE(m_dialogsSeen, QStringList{"QPrintDialog"});
+    QCOMPARE(maxPage, 1);
+    QCOMPARE(title, QStringLiteral("Print Channel Card"));
+    QCOMPARE(PdfPages(pdf), 1);
+    const QString text = PdfText(pdf);
+    QVERIFY2(text.contains(QStringLiteral("Channel Card")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Document: ")));
+    QVERIFY(QRegularExpression(QStringLiteral("\\n\\s*3\\s+146\\.52500\\s+146\\.52500\\s+None\\s+None\\s+High\\s+Wide"))
+                .match(text)
+                .hasMatch());
+    QCOMPARE(text.count(QStringLiteral("(empty)")), 15);
+
+    m_saveName = Dir() + "card-preview";  // ".pdf" is added
+    int pages = -1;
+    m_onDialog = [&](QDialog& dialog) {
+      auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog);
+      if (!preview) return int(QDialog::Rejected);
+      title = preview->windowTitle();
+      preview->show();
+      auto* widget = preview->findChild<QPrintPreviewWidget*>();
+      if (!widget) return int(QDialog::Rejected);
+      widget->updatePreview();
+      pages = widget->pageCount();
+      if (auto* save = preview->findChild<QAction*>(QStringLiteral("SaveAsPdf"))) save->trigger();
+      return int(QDialog::Rejected);
+    };
+    m_frame->Action(cmd::kCardPreview)->trigger();
+    QCOMPARE(title, QStringLiteral("Channel Card Preview"));
+    QCOMPARE(pages, 1);
+    QVERIFY2(m_proposed.endsWith(QStringLiteral("-card.pdf")), qPrintable(m_proposed));
+    QCOMPARE(PdfPages(Dir() + "card-preview.pdf"), 1);
+    QVERIFY(PdfText(Dir() + "card-preview.pdf").contains(QStringLiteral("146.52500")));
+    QVERIFY(m_messages.isEmpty());
+  }
 };
 
 QTEST_MAIN(TestPrint)

@@ -57,23 +57,24 @@ TEST_F(CliLists, ImportsAMultiRadioListAndExportsItBack) {
   EXPECT_EQ(r.out, "imported 3 channels, skipped 0 rows\n");
   const auto e = Run("export a.dat");
   ASSERT_EQ(e.code, 0) << e.err;
-  EXPECT_NE(e.out.find("\n1,146.52000,146.52000,None,None,High,Yes,Off,Wide\n"), std::string::npos) << e.out;
-  EXPECT_NE(e.out.find("\n2,147.30000,146.70000,123.0,123.0,High,No,Off,Narrow\n"), std::string::npos) << e.out;
-  EXPECT_NE(e.out.find("\n3,145.00625,145.60625,D155N,D754I,Low,Yes,Off,Wide\n"), std::string::npos) << e.out;
-  EXPECT_NE(e.out.find("\n4,,,,,,,,\n"), std::string::npos) << e.out;
+  EXPECT_NE(e.out.find("\n1,146.52000,146.52000,None,None,High,Yes,Off,Wide,Simplex\n"), std::string::npos) << e.out;
+  EXPECT_NE(e.out.find("\n2,147.30000,146.70000,123.0,123.0,High,No,Off,Narrow,Rpt\n"), std::string::npos) << e.out;
+  EXPECT_NE(e.out.find("\n3,145.00625,145.60625,D155N,D754I,Low,Yes,Off,Wide,Dcs\n"), std::string::npos) << e.out;
+  EXPECT_NE(e.out.find("\n4,,,,,,,,,\n"), std::string::npos) << e.out;
 
   // Written back in that layout and read again: the same document.
   ASSERT_EQ(Run("export a.dat --format chirp --csv back.csv").code, 0);
   std::string header = kHeader;
   header.erase(header.size() - 2, 1);  // LF line ends
   EXPECT_EQ(File("back.csv").substr(0, File("back.csv").find('\n') + 1), header);
-  EXPECT_NE(File("back.csv").find("\n2,,147.300000,-,0.600000,TSQL,123.0,123.0,023,NN,023,Tone->Tone,NFM,5.00,S,High,,,,,\n"),
+  EXPECT_NE(File("back.csv").find("\n2,Rpt,147.300000,-,0.600000,TSQL,123.0,123.0,023,NN,023,Tone->Tone,NFM,5.00,S,High,,,,,\n"),
             std::string::npos)
       << File("back.csv");
   ASSERT_EQ(Run("resave a.dat b.dat").code, 0);
   const auto again = Run("import b.dat back.csv");
   ASSERT_EQ(again.code, 0) << again.err;
   EXPECT_EQ(File("a.dat"), File("b.dat"));
+  EXPECT_EQ(File("b.dat.labels"), "1\tSimplex\n2\tRpt\n3\tDcs\n");
 
   EXPECT_EQ(Run("export a.dat --format other").code, 2);
 }
@@ -99,7 +100,7 @@ TEST_F(CliLists, RefusedRowsAreListedAndNothingChangesUnlessSkipped) {
   EXPECT_EQ(s.out, "imported 2 channels, skipped 2 rows\n");
   const auto e = Run("export a.dat");
   // Each row in the channel its Location names; refused rows leave theirs empty.
-  EXPECT_NE(e.out.find("\n4,147.00000,147.00000,None,100.0,High,Yes,Off,Wide\n"), std::string::npos) << e.out;
+  EXPECT_NE(e.out.find("\n4,147.00000,147.00000,None,100.0,High,Yes,Off,Wide,Ok2\n"), std::string::npos) << e.out;
 
   // Reasons in Chinese; --skip-bad means nothing for this program's own table.
   EXPECT_NE(Run("--lang zh import a.dat plan.csv").err.find("第 4 行：Mode “AM”：本机只有 FM 和 NFM\n"), std::string::npos);

@@ -105,6 +105,7 @@ TEST_F(Cli, ShowJsonOfANewDocument) {
   EXPECT_EQ(r.out,
             "{\"band\":{\"low\":136,\"high\":174},\"title\":\"Programmer  [ Type:VL_614  Fre:136 - 174MHz ]\","
             "\"channels\":[" + rows + "],"
+            "\"labels\":[\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"],"
             "\"features\":{\"time_out_timer\":\"60\",\"tot_pre_alert\":\"8\",\"squelch_level\":\"4\","
             "\"voice_annunciation\":\"Chinese\",\"vox\":\"Off\",\"vox_gain_level\":\"5\",\"vox_delay_time\":\"1.0\","
             "\"ptt_id\":\"Off\",\"beep\":true,\"battery_saver\":true,\"remove_stun_code\":true,\"id_code\":\"\","

@@ -243,3 +243,57 @@ TEST_F(PrintCli, PdfFollowsTheFileRules) {
 }
 
 }  // namespace
+
+// The channel card: one page, every knob position on its own line, in the
+// columns of the layout; positions without a channel say so.
+TEST_F(PrintCli, ChannelCardListsEveryKnobPosition) {
+  MakeDocument("plan.dat", {1, 3, 16});
+  // Labels beside the document, one on a position without a channel.
+  Spit(dir / "plan.dat.labels", "1\tGate\n2\tSpare\n16\tNorth\n");
+  ASSERT_EQ(Run("print plan.dat --card --pdf card.pdf"), 0) << Err();
+  EXPECT_EQ(Slurp(dir / "out.txt"), "wrote 1 page to card.pdf\n");
+  const std::vector<PdfPage> pages = Words("card.pdf");
+  ASSERT_EQ(pages.size(), 1u);
+  const PdfPage& page = pages[0];
+  EXPECT_NEAR(page.width, 595, 1);  // A4
+  Layout lay;
+  lay.u = std::floor((page.width - 2 * lay.margin) * 20 / 66) / 20;
+  std::string all;
+  for (const Word& w : page.words) all += w.text + " ";
+  for (const char* want :
+       {"Channel Card ", "Document: plan.dat ", "Date: ", "CH Label Rx MHz Tx MHz Rx Tone ", "Tx Tone Power W/N "})
+    EXPECT_NE(all.find(want), std::string::npos) << want << " in " << all;
+
+  double lastY = 0;
+  for (int row = 1; row <= 16; ++row) {
+    SCOPED_TRACE(row);
+    const std::string number = std::to_string(row);
+    // The number of the position in the CH column, below the one before.
+    double y = std::nan("");
+    for (const Word& w : page.words)
+      if (w.text == number && std::fabs(w.x - lay.X(0)) < 1.0 && w.y > lastY) {
+        y = w.y;
+        break;
+      }
+    ASSERT_FALSE(std::isnan(y));
+    lastY = y;
+    const std::string rx = std::to_string(140 + row) + ".50000", tx = std::to_string(150 + row) + ".25000";
+    const bool used = row == 1 || row == 3 || row == 16;
+    const std::string label = row == 1 ? "Gate " : row == 2 ? "Spare " : row == 16 ? "North " : "";
+    EXPECT_EQ(LineAt(page, lay.X(0), y, page.width),
+              number + " " + label + (used ? rx + " " + tx + " 67.0 D023N High Wide" : "(empty)"));
+    EXPECT_EQ(LineAt(page, lay.X(5), y, lay.X(14)), label.empty() ? "" : label.substr(0, label.size() - 1));
+    // The frequencies (or the word for none) in their own columns.
+    EXPECT_EQ(LineAt(page, lay.X(15), y, lay.X(24)), used ? rx : "(empty)");
+    EXPECT_EQ(LineAt(page, lay.X(25), y, lay.X(34)), used ? tx : "");
+  }
+
+  ASSERT_EQ(Run("--lang zh print plan.dat --card --pdf zh.pdf --paper letter"), 0) << Err();
+  const std::vector<PdfPage> zh = Words("zh.pdf");
+  ASSERT_EQ(zh.size(), 1u);
+  EXPECT_NEAR(zh[0].width, 612, 1);  // Letter
+  all.clear();
+  for (const Word& w : zh[0].words) all += w.text + " ";
+  for (const char* want : {"信道卡", "文档：plan.dat", "标签", "接收频率", "（空）", "141.50000", "高", "宽"})
+    EXPECT_NE(all.find(want), std::string::npos) << want << " in " << all;
+}

@@ -225,6 +225,24 @@ ZH = {
     "No backups yet: one is kept before every write while Setup > Back Up Radio Before Writing is on.":
         "还没有备份：开启“设置 > 写入前备份电台”时，每次写频前都会保存一份。",
     "Copy of %1": "%1 的副本",
+    # channel sets and the channel card
+    "New from Channel Se&t...": "从信道组新建(&T)...",
+    "Create a new document from a ready-made channel set": "以现成的信道组新建文档",
+    "New from Channel Set": "从信道组新建",
+    "Print C&hannel Card...": "打印信道卡(&H)...",
+    "Print one page that says what each knob position is": "打印一页卡片，说明每个旋钮位置的信道",
+    "Print Channel Card": "打印信道卡",
+    "Channel Car&d Preview": "信道卡预览(&D)",
+    "Display the channel card as it will be printed": "按打印效果显示信道卡",
+    "Channel Card Preview": "信道卡预览",
+    "&Channel sets (a new document is made from the one selected):": "信道组(&C)（以所选信道组新建文档）：",
+    "Channel sets": "信道组",
+    "Name": "名称", "Band": "频段", "Description": "说明", "From": "来源",
+    "Cannot be used: %1": "无法使用：%1",
+    "your folder": "自己的文件夹", "built-in": "内置",
+    "Your own sets (a CSV channel table of this program with a \"# Band: LOW-HIGH\" line on top) go in %1":
+        "自己的信道组（本程序的 CSV 信道表，开头一行为 \"# Band: 起始-结束\"）放在 %1",
+    "New document from the selected set": "以所选信道组新建文档",
 }
 
 
