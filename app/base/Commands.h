@@ -46,6 +46,7 @@ inline constexpr int kRedo = 57644;
 inline constexpr int kImportChannels = 32901;
 inline constexpr int kExportChannels = 32902;
 inline constexpr int kCompareWithFile = 32903;
+inline constexpr int kChannelLabels = 32930;      // Edit > Channel Labels...
 
 // Help context of the main window itself (F1 with no menu item highlighted).
 inline constexpr int kMainWindowContext = 0x10000 + 128;

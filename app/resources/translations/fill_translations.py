@@ -206,6 +206,12 @@ ZH = {
     "The multi-radio layout has no Busy Lock. These channels keep the Busy Lock of the channel table: %1":
         "多电台格式没有繁忙锁定列。以下信道保留信道表中的繁忙锁定：%1",
     "The settings could not be stored.": "无法保存设置。",
+    # channel labels
+    "Channel &Labels...": "信道标签(&L)...", "Channel Labels": "信道标签",
+    "Name the 16 channels of the active document": "为当前文档的 16 个信道命名",
+    "CH %1": "信道 %1", "CH %1 label": "信道 %1 标签", "CH %1: %2": "信道 %1：%2",
+    "A name for each knob position, up to 32 characters. The radio does not store them; they are kept in a file "
+    "beside the document.": "为每个旋钮位置起一个名称，最多 32 个字符。电台不存储这些名称，它们保存在文档旁边的文件中。",
 }
 
 
