@@ -8,6 +8,37 @@
     </message>
   </context>
   <context>
+    <name>CChannelLabelsDlg</name>
+    <message>
+      <source>Channel Labels</source>
+      <translation>信道标签</translation>
+    </message>
+    <message>
+      <source>CH %1 label</source>
+      <translation>信道 %1 标签</translation>
+    </message>
+    <message>
+      <source>CH %1</source>
+      <translation>信道 %1</translation>
+    </message>
+    <message>
+      <source>OK</source>
+      <translation>确定</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>取消</translation>
+    </message>
+    <message>
+      <source>A name for each knob position, up to 32 characters. The radio does not store them; they are kept in a file beside the document.</source>
+      <translation>为每个旋钮位置起一个名称，最多 32 个字符。电台不存储这些名称，它们保存在文档旁边的文件中。</translation>
+    </message>
+    <message>
+      <source>CH %1: %2</source>
+      <translation>信道 %1：%2</translation>
+    </message>
+  </context>
+  <context>
     <name>CChannelListDlg</name>
     <message>
       <source>Import Channels</source>
@@ -880,6 +911,18 @@ Do you want to replace it?</source>
     <message>
       <source>Switch back to the previous window pane</source>
       <translation>切换回上一个窗格</translation>
+    </message>
+    <message>
+      <source>Channel &amp;Labels...</source>
+      <translation>信道标签(&amp;L)...</translation>
+    </message>
+    <message>
+      <source>Name the 16 channels of the active document</source>
+      <translation>为当前文档的 16 个信道命名</translation>
+    </message>
+    <message>
+      <source>Channel Labels</source>
+      <translation>信道标签</translation>
     </message>
   </context>
   <context>

@@ -8,6 +8,37 @@
     </message>
   </context>
   <context>
+    <name>CChannelLabelsDlg</name>
+    <message>
+      <source>Channel Labels</source>
+      <translation>Channel Labels</translation>
+    </message>
+    <message>
+      <source>CH %1 label</source>
+      <translation>CH %1 label</translation>
+    </message>
+    <message>
+      <source>CH %1</source>
+      <translation>CH %1</translation>
+    </message>
+    <message>
+      <source>OK</source>
+      <translation>OK</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Cancel</translation>
+    </message>
+    <message>
+      <source>A name for each knob position, up to 32 characters. The radio does not store them; they are kept in a file beside the document.</source>
+      <translation>A name for each knob position, up to 32 characters. The radio does not store them; they are kept in a file beside the document.</translation>
+    </message>
+    <message>
+      <source>CH %1: %2</source>
+      <translation>CH %1: %2</translation>
+    </message>
+  </context>
+  <context>
     <name>CChannelListDlg</name>
     <message>
       <source>Import Channels</source>
@@ -880,6 +911,18 @@ Do you want to replace it?</translation>
     <message>
       <source>Switch back to the previous window pane</source>
       <translation>Switch back to the previous window pane</translation>
+    </message>
+    <message>
+      <source>Channel &amp;Labels...</source>
+      <translation>Channel &amp;Labels...</translation>
+    </message>
+    <message>
+      <source>Name the 16 channels of the active document</source>
+      <translation>Name the 16 channels of the active document</translation>
+    </message>
+    <message>
+      <source>Channel Labels</source>
+      <translation>Channel Labels</translation>
     </message>
   </context>
   <context>
