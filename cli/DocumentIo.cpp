@@ -40,6 +40,8 @@ void SaveDocument(const GlobalOptions& opts, Document& doc, const std::string& p
 }
 
 void CheckOutput(const GlobalOptions& opts, const std::string& output, std::vector<std::string> inputs) {
+  // A document is read with its labels file.
+  for (std::size_t i = 0, n = inputs.size(); i < n; ++i) inputs.push_back(LabelsPathFor(inputs[i]).string());
   // The settings file the command reads, wherever it was found (--ini,
   // VL614_INI, beside the program or the user's copy), and the registry store.
   const SettingsLocation& settings = SettingsSource(opts);

@@ -11,8 +11,8 @@ struct EditorEntry {
   const char* chinese;
 };
 
-// In tree order: Product Information, Channel Information, Channel Labels,
-// Optional Features.
+// In tree order: Product Information, Channel Information, Optional
+// Features, Channel Labels.
 const std::array<EditorEntry, 4>& EditorEntries();
 // The name of an editor's command in the display language ("" for another id).
 QString EditorName(int commandId);

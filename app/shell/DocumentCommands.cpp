@@ -95,7 +95,10 @@ bool ExportChannelsTo(QWidget* parent, CProgramDoc* doc, CProgramView* view, con
   std::string why;
   // Never over the document's own file, whatever the file dialog allowed.
   std::vector<std::filesystem::path> inputs;
-  if (!doc->FilePath().isEmpty()) inputs.emplace_back(QFile::encodeName(doc->FilePath()).toStdString());
+  if (!doc->FilePath().isEmpty()) {
+    inputs.emplace_back(QFile::encodeName(doc->FilePath()).toStdString());
+    inputs.push_back(vl614::LabelsPathFor(inputs.back()));
+  }
   if (!vl614::CheckNotInput(target, inputs, why, language) ||
       !vl614::AtomicWriteFile(target, text.data(), text.size(), why, language)) {
     Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to export the channels."), path, QString::fromStdString(why));
