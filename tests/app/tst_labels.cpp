@@ -18,6 +18,7 @@
 #include "document/ProgramDoc.h"
 #include "editor/MSFlexGrid.h"
 #include "editor/ProgramView.h"
+#include "shell/DocumentCommands.h"
 #include "shell/MainFrame.h"
 
 class TestLabels : public QObject {
@@ -176,6 +177,25 @@ class TestLabels : public QObject {
     QVERIFY(m_frame->OpenDocumentFile(Dir() + "copy.dat"));
     QCOMPARE(Label(6), QString::fromUtf8("门口"));
     QVERIFY(m_messages.isEmpty());
+  }
+
+  void importAndExportCarryThemAsOneStep() {
+    QFile list(Dir() + "plan.csv");
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,Mode\n"
+               "5,Gate,146.520000,,0,,88.5,88.5,023,NN,FM\n");
+    list.close();
+    m_dialogAnswer = [](QDialog&) { return int(QDialog::Accepted); };
+    QVERIFY(app::ImportChannelsFrom(m_frame.get(), Doc(), m_frame->ActiveView(), Dir() + "plan.csv"));
+    QCOMPARE(Label(5), QString("Gate"));
+    QCOMPARE(Doc()->UndoLabel(), QString("Import Channels"));
+    QVERIFY(app::ExportChannelsTo(m_frame.get(), Doc(), m_frame->ActiveView(), Dir() + "out.csv",
+                                  vl614::ChannelListLayout::Own));
+    QVERIFY(Read(Dir() + "out.csv").contains(",Wide,Gate\n"));
+    m_frame->Action(cmd::kUndo)->trigger();
+    QCOMPARE(Label(5), QString());
+    QVERIFY(Doc()->Table().at(5, 1).empty());
+    QVERIFY(!Doc()->CanUndo());
   }
 
   void aBrokenLabelsFileIsNamedAndTheDocumentOpens() {
