@@ -23,8 +23,14 @@ Document OpenDocument(const GlobalOptions& opts, const std::string& path, bool t
   Document doc;
   std::string error;
   if (!doc.Open(path, error, opts.language)) throw CliError{error};
-  if (!doc.LabelsWarning().empty())
-    std::fprintf(stderr, "vl614: warning: %s\n", Printable(doc.LabelsWarning()).c_str());
+  // One line of the warning (one bad line of the labels file) at a time.
+  const std::string& warning = doc.LabelsWarning();
+  for (std::size_t at = 0; at < warning.size();) {
+    std::size_t end = warning.find('\n', at);
+    if (end == std::string::npos) end = warning.size();
+    std::fprintf(stderr, "vl614: warning: %s\n", Printable(warning.substr(at, end - at)).c_str());
+    at = end + 1;
+  }
   if (touchRegistry) doc.SyncBandTypeField(Registry(), AppName(opts));
   doc.Decode(opts.language);
   return doc;
@@ -44,6 +50,8 @@ void SaveDocument(const GlobalOptions& opts, Document& doc, const std::string& p
 }
 
 void CheckOutput(const GlobalOptions& opts, const std::string& output, std::vector<std::string> inputs) {
+  // A document is read with its labels file.
+  for (std::size_t i = 0, n = inputs.size(); i < n; ++i) inputs.push_back(LabelsPathFor(inputs[i]).string());
   // The settings file the command reads, wherever it was found (--ini,
   // VL614_INI, beside the program or the user's copy), and the registry store.
   const SettingsLocation& settings = SettingsSource(opts);

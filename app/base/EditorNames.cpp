@@ -3,11 +3,12 @@
 #include "base/Commands.h"
 #include "base/Globals.h"
 
-const std::array<EditorEntry, 3>& EditorEntries() {
-  static const std::array<EditorEntry, 3> entries = {{
+const std::array<EditorEntry, 4>& EditorEntries() {
+  static const std::array<EditorEntry, 4> entries = {{
       {cmd::kProductInfo, "Product Information", "类型设置"},
       {cmd::kChannelInfo, "Channel Information", "信道信息"},
       {cmd::kOptionalFeatures, "Optional Features", "可选功能"},
+      {cmd::kChannelLabels, "Channel Labels", "信道标签"},
   }};
   return entries;
 }

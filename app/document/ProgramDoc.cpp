@@ -117,6 +117,14 @@ void CProgramDoc::SetBand(const vl614::BandState& band, const QString& mainTitle
   m_mainTitle = mainTitle;
 }
 
+void CProgramDoc::SetLabels(const vl614::ChannelLabels& labels) {
+  if (labels == m_doc.Labels()) return;
+  const bool wasModified = IsModified();
+  m_doc.SetLabels(labels);
+  emit labelsChanged();
+  if (IsModified() != wasModified) emit modifiedChanged(IsModified());
+}
+
 void CProgramDoc::SetModified(bool modified) {
   if (IsModified() == modified) return;
   m_doc.SetModified(modified);
@@ -142,7 +150,7 @@ CProgramDoc::UndoStep::~UndoStep() {
 CProgramDoc::UndoStep CProgramDoc::RecordUndo(const QString& label) { return UndoStep(this, label); }
 
 CProgramDoc::Snapshot CProgramDoc::Current(const QString& label) const {
-  return {m_doc.Image(), m_doc.Table(), m_doc.Band(), m_mainTitle, label};
+  return {m_doc.Image(), m_doc.Table(), m_doc.Band(), m_doc.Labels(), m_mainTitle, label};
 }
 
 void CProgramDoc::EndStep(int index, const QString& label) {
@@ -192,6 +200,7 @@ void CProgramDoc::Restore(const Snapshot& s) {
   m_doc.SetTable(s.table);
   m_doc.SetBand(s.band);
   emit tableReplaced();
+  SetLabels(s.labels);
   if (!s.mainTitle.isEmpty() && s.mainTitle != m_mainTitle) {
     m_mainTitle = s.mainTitle;
     emit titleChanged(m_mainTitle);

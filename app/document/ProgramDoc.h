@@ -19,6 +19,7 @@ class CProgramDoc : public QObject {
   const vl614::RadioImage& Image() const { return m_doc.Image(); }
   const vl614::ChannelTable& Table() const { return m_doc.Table(); }
   const vl614::BandState& Band() const { return m_doc.Band(); }
+  const vl614::ChannelLabels& Labels() const { return m_doc.Labels(); }
 
   // File > New: the factory image; title "Channel Information"; the proposed
   // file name from "Setup"/"AppName".
@@ -50,6 +51,11 @@ class CProgramDoc : public QObject {
   // 62 and 63 stay), then the document decodes as an opened one would and is
   // marked modified.
   void OnRadioRead(const vl614::RadioImage& received);
+  // New channel labels (labelsChanged); whoever sets them holds an undo step.
+  void SetLabels(const vl614::ChannelLabels& labels);
+  // Empty, or why the labels file beside the opened document could not be
+  // read whole (the document opened all the same).
+  QString LabelsWarning() const { return QString::fromStdString(m_doc.LabelsWarning()); }
   // Product Information OK: the new band and the title it gave. A band with
   // other edges than before marks the document modified.
   void SetBand(const vl614::BandState& band, const QString& mainTitle);
@@ -105,6 +111,8 @@ class CProgramDoc : public QObject {
   void tableReplaced();
   // Cells of the table changed by an edit.
   void cellsChanged();
+  // The channel labels changed (an edit, Undo, Redo).
+  void labelsChanged();
   void titleChanged(const QString& mainTitle);
   // The document's file changed (opened, saved under a name).
   void filePathChanged(const QString& path);
@@ -118,10 +126,11 @@ class CProgramDoc : public QObject {
     vl614::RadioImage image{};
     vl614::ChannelTable table;
     vl614::BandState band;
+    vl614::ChannelLabels labels;
     QString mainTitle;
     QString label;
     bool SameState(const Snapshot& other) const {
-      return image == other.image && table == other.table && band.lowMHz == other.band.lowMHz &&
+      return image == other.image && table == other.table && labels == other.labels && band.lowMHz == other.band.lowMHz &&
              band.highMHz == other.band.highMHz;
     }
   };

@@ -64,6 +64,7 @@ CProgramView::CProgramView(CProgramDoc* doc, QWidget* parent) : QWidget(parent),
       RenderTable();
     });
     connect(doc, &CProgramDoc::cellsChanged, this, &CProgramView::RenderTable);
+    connect(doc, &CProgramDoc::labelsChanged, this, &CProgramView::RenderTable);
   }
   setFont(FormFont());
 
@@ -489,6 +490,10 @@ void CProgramView::RenderTable() {
       const QString text = QString::fromStdString(table.at(r, c));
       if (m_grid->GetTextMatrix(r, c) != text) m_grid->SetTextMatrix(r, c, text);
     }
+  // A channel's label as the tooltip of its CH cell (the row header).
+  for (int r = 1; r <= vl614::kTableRows; ++r)
+    if (QTableWidgetItem* ch = m_grid->verticalHeaderItem(r - 1))
+      ch->setToolTip(QString::fromStdString(m_doc->Labels()[static_cast<std::size_t>(r - 1)]));
 }
 
 CProcessDlg* CProgramView::ProcessDialog() const { return m_transfer->ProcessDialog(); }

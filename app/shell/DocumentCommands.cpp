@@ -62,10 +62,12 @@ bool ImportChannelsFrom(QWidget* parent, CProgramDoc* doc, CProgramView* view, c
   CChannelListDlg dialog(result, doc->Table(), QFileInfo(path).fileName(), parent);
   if (Run(dialog) != QDialog::Accepted) return false;
   if (!result.refused.empty() && !dialog.SkipRefused()) return false;
-  if (result.table == doc->Table()) return false;
+  const vl614::ChannelLabels labels = vl614::LabelsAfterImport(doc->Labels(), result);
+  if (result.table == doc->Table() && labels == doc->Labels()) return false;
   {
     const auto undo = doc->RecordUndo(QCoreApplication::translate("DocumentCommands", "Import Channels"));
     doc->SetTable(result.table);
+    doc->SetLabels(labels);
   }
   return true;
 }
@@ -87,13 +89,16 @@ bool ExportChannelsTo(QWidget* parent, CProgramDoc* doc, CProgramView* view, con
                       vl614::ChannelListLayout layout) {
   if (!doc) return false;
   if (view) view->CommitCellEdit();
-  const std::string text = vl614::ExportChannelList(doc->Table(), layout);
+  const std::string text = vl614::ExportChannelList(doc->Table(), layout, doc->Labels());
   const std::string target = QFile::encodeName(path).toStdString();
   const auto language = TheSession().DisplayLanguage();
   std::string why;
   // Never over the document's own file, whatever the file dialog allowed.
   std::vector<std::filesystem::path> inputs;
-  if (!doc->FilePath().isEmpty()) inputs.emplace_back(QFile::encodeName(doc->FilePath()).toStdString());
+  if (!doc->FilePath().isEmpty()) {
+    inputs.emplace_back(QFile::encodeName(doc->FilePath()).toStdString());
+    inputs.push_back(vl614::LabelsPathFor(inputs.back()));
+  }
   if (!vl614::CheckNotInput(target, inputs, why, language) ||
       !vl614::AtomicWriteFile(target, text.data(), text.size(), why, language)) {
     Fail(parent, QCoreApplication::translate("DocumentCommands", "Failed to export the channels."), path, QString::fromStdString(why));

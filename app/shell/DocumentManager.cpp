@@ -85,6 +85,9 @@ bool CDocumentManager::OpenDocument(const QString& path, bool copy) {
   // The window shown so far steps back (hidden, its document stays open).
   if (CChildFrame* previous = m_frame.ActiveChild()) previous->close();
   m_frame.CreateChild(doc);
+  // A broken labels file never keeps the document from opening; it is named.
+  if (!doc->LabelsWarning().isEmpty())
+    app::MessageBox(&m_frame, doc->LabelsWarning(), app::ApplicationTitle(), QMessageBox::Ok, QMessageBox::Warning);
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include "base/Globals.h"
 #include "base/Icons.h"
 #include "dialogs/AboutDlg.h"
+#include "dialogs/ChannelLabelsDlg.h"
 #include "dialogs/ConnectionCheckDlg.h"
 #include "dialogs/LanguageDlg.h"
 #include "dialogs/OptionalFeaturesDlg.h"
@@ -135,6 +136,7 @@ void CMainFrame::BindHandlers() {
   m_handlers.insert(cmd::kChannelInfo, [this] { OnChannelInformation(); });
   m_handlers.insert(cmd::kOptionalFeatures, [this] { ShowOptionalFeatures(this, ActiveDocument()); });
   m_handlers.insert(cmd::kScanInfo, [this] { ShowScanInfo(this, ActiveDocument()); });
+  m_handlers.insert(cmd::kChannelLabels, [this] { ShowChannelLabels(this, ActiveDocument()); });
   m_handlers.insert(cmd::kViewToolbar, [this] { m_toolBar->setVisible(Action(cmd::kViewToolbar)->isChecked()); });
   m_handlers.insert(cmd::kViewStatusBar, [this] { statusBar()->setVisible(Action(cmd::kViewStatusBar)->isChecked()); });
   m_handlers.insert(cmd::kControlBar, [this] { OnControlBar(); });

@@ -1,5 +1,6 @@
 #include "model/ChannelLabels.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,12 +46,6 @@ std::size_t LabelChannel(std::string_view text) {
     n = n * 10 + static_cast<std::size_t>(c - '0');
   }
   return n >= 1 && n <= kLabelChannels ? n : 0;
-}
-
-std::size_t LabelLength(const std::string& text) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < text.size(); ++count) i += std::max<std::size_t>(1, Utf8SequenceLength(text, i));
-  return count;
 }
 
 bool NormaliseLabel(std::string& label, std::string& why, Language language) {

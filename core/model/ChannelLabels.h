@@ -32,9 +32,6 @@ using ChannelLabels = std::array<std::string, kLabelChannels>;
 // in `why` in `language` when the text is refused.
 bool NormaliseLabel(std::string& label, std::string& why, Language language = Language::English);
 
-// The number of characters (code points) of valid UTF-8 `text`.
-std::size_t LabelLength(const std::string& text);
-
 // The channel number 1-16 that `text` is ("5", "16"), or 0 when it is none.
 std::size_t LabelChannel(std::string_view text);
 

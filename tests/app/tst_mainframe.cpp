@@ -304,6 +304,7 @@ class TestMainFrame : public QObject {
     QTest::newRow("Product Information") << 0 << false << QStringLiteral("productInfo");
     QTest::newRow("Channel Information") << 1 << true << QString();
     QTest::newRow("Optional Features") << 2 << false << QStringLiteral("optionalFeatures");
+    QTest::newRow("Channel Labels") << 3 << false << QStringLiteral("channelLabels");
   }
   void treeChoosesByClickOrEnter() {
     QFETCH(int, row);
@@ -314,7 +315,7 @@ class TestMainFrame : public QObject {
     QTreeWidget* tree = m_frame->NavigatorBar()->Tree();
     QTreeWidgetItem* root = m_frame->NavigatorBar()->RootItem();
     QCOMPARE(root->text(0), QStringLiteral("Acme"));
-    QTreeWidgetItem* item = row < 0 ? root : (row < 3 ? root->child(row) : nullptr);
+    QTreeWidgetItem* item = row < 0 ? root : (row < root->childCount() ? root->child(row) : nullptr);
     const QPoint at = item ? tree->visualItemRect(item).center() : QPoint(60, tree->viewport()->height() - 5);
     int opened = 0;
     auto expectDialog = [&] {

@@ -125,6 +125,17 @@ TEST_F(CliLabels, ABrokenLabelsFileIsReportedAndNotOverwritten) {
   EXPECT_TRUE(fs::is_directory(dir / "a.dat.labels"));
 }
 
+TEST_F(CliLabels, NoCommandWritesOverTheLabelsFileItReads) {
+  ASSERT_EQ(Run("labels a.dat 3=Three").code, 0);
+  for (const char* args : {"export a.dat --csv a.dat.labels", "resave a.dat a.dat.labels",
+                           "export a.dat --csv ./a.dat.labels --format chirp"}) {
+    SCOPED_TRACE(args);
+    const auto r = Run(args);
+    EXPECT_EQ(r.code, 2) << r.err;
+    EXPECT_EQ(File("a.dat.labels"), "3\tThree\n");
+  }
+}
+
 TEST_F(CliLabels, ResaveCopiesThem) {
   ASSERT_EQ(Run("labels a.dat 3=Three").code, 0);
   ASSERT_EQ(Run("resave a.dat b.dat").code, 0);

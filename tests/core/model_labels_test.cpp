@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/ChannelLabels.h"
+#include "model/ChannelList.h"
 #include "model/Document.h"
 
 namespace vl614 {
@@ -327,6 +328,66 @@ TEST(LabelsDocument, ChangedLabelsReplaceABrokenFile) {
   doc.SetLabels(labels);
   ASSERT_TRUE(doc.Save(file, error)) << error;
   EXPECT_EQ(ReadText(LabelsPathFor(file)), "1\tOne\n2\tTwo\n");
+}
+
+TEST(LabelsInChannelLists, ImportTable) {
+  const std::string own = "CH,Rx Frequency,Tx Frequency,QT/DQT Dec,QT/DQT Enc,Power,Scan Add,Busy Lock,W/N";
+  const std::string row5 = "5,146.52000,146.52000,None,None,High,Yes,Off,Wide";
+  const std::string chirp =
+      "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,Mode\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::pair<std::size_t, std::string>> labels;  // after the import, from {1: "Old", 5: "Old5"}
+    std::string refusedPart;
+  } cases[] = {
+      {"own layout without Label keeps them", own + "\n" + row5 + "\n", {{1, "Old"}, {5, "Old5"}}, ""},
+      {"own layout with Label", own + ",Label\n" + row5 + ", Gate \n", {{1, "Old"}, {5, "Gate"}}, ""},
+      {"Chinese Label title", own + ",标签\n" + row5 + ",门口\n", {{1, "Old"}, {5, "门口"}}, ""},
+      {"empty Label clears", own + ",Label\n" + row5 + ",\n", {{1, "Old"}}, ""},
+      {"row without its label", own + ",Label\n" + row5 + "\n", {{1, "Old"}, {5, "Old5"}},
+       "expected 10 fields (the last one the label), found 9"},
+      {"label too long", own + ",Label\n" + row5 + "," + std::string(33, 'x') + "\n", {{1, "Old"}, {5, "Old5"}},
+       "Label: a label holds at most 32 characters"},
+      {"multi-radio names replace all", chirp + "2,Two,146.520000,,0,,88.5,88.5,023,NN,FM\n", {{2, "Two"}}, ""},
+      {"multi-radio without Name keeps them",
+       "Location,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,Mode\n"
+       "2,146.520000,,0,,88.5,88.5,023,NN,FM\n",
+       {{1, "Old"}, {5, "Old5"}}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChannelLabels current{};
+    current[0] = "Old";
+    current[4] = "Old5";
+    ChannelListImport result;
+    std::string error;
+    ASSERT_TRUE(ImportChannelList(c.text, {}, BandState{}, Language::English, result, error)) << error;
+    ChannelLabels expected{};
+    for (const auto& [n, l] : c.labels) expected[n - 1] = l;
+    EXPECT_EQ(LabelsAfterImport(current, result), expected);
+    if (c.refusedPart.empty()) {
+      EXPECT_TRUE(result.refused.empty()) << result.refused.front().reason;
+    } else {
+      ASSERT_EQ(result.refused.size(), 1u);
+      EXPECT_NE(result.refused.front().reason.find(c.refusedPart), std::string::npos) << result.refused.front().reason;
+    }
+  }
+}
+
+TEST(LabelsInChannelLists, ExportWritesThemAndReadsBack) {
+  ChannelTable table;
+  ChannelLabels labels{};
+  labels[2] = "Front, \"desk\"";
+  const std::string own = ExportChannelList(table, ChannelListLayout::Own, labels);
+  EXPECT_NE(own.find("\n3,,,,,,,,,\"Front, \"\"desk\"\"\"\n"), std::string::npos) << own;
+  ChannelListImport result;
+  std::string error;
+  ASSERT_TRUE(ImportChannelList(own, table, BandState{}, Language::English, result, error)) << error;
+  EXPECT_EQ(LabelsAfterImport({}, result), labels);
+  // No labels: the file earlier versions wrote.
+  EXPECT_EQ(ExportChannelList(table, ChannelListLayout::Own, {}), ExportChannelList(table, ChannelListLayout::Own));
+  EXPECT_EQ(ExportChannelList(table, ChannelListLayout::Own).find("Label"), std::string::npos);
 }
 
 }  // namespace

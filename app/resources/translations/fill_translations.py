@@ -243,6 +243,12 @@ ZH = {
     "Your own sets (a CSV channel table of this program with a \"# Band: LOW-HIGH\" line on top) go in %1":
         "自己的信道组（本程序的 CSV 信道表，开头一行为 \"# Band: 起始-结束\"）放在 %1",
     "New document from the selected set": "以所选信道组新建文档",
+    # channel labels
+    "Channel &Labels...": "信道标签(&L)...", "Channel Labels": "信道标签",
+    "Name the 16 channels of the active document": "为当前文档的 16 个信道命名",
+    "CH %1": "信道 %1", "CH %1 label": "信道 %1 标签", "CH %1: %2": "信道 %1：%2",
+    "A name for each knob position, up to 32 characters. The radio does not store them; they are kept in a file "
+    "beside the document.": "为每个旋钮位置起一个名称，最多 32 个字符。电台不存储这些名称，它们保存在文档旁边的文件中。",
 }
 
 
