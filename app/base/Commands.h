@@ -46,6 +46,14 @@ inline constexpr int kRedo = 57644;
 inline constexpr int kImportChannels = 32901;
 inline constexpr int kExportChannels = 32902;
 inline constexpr int kCompareWithFile = 32903;
+// The channel grid's clipboard, row and fill commands (Edit menu).
+inline constexpr int kCut = 57635;
+inline constexpr int kCopy = 57634;
+inline constexpr int kPaste = 57637;
+inline constexpr int kDeleteChannels = 57632;
+inline constexpr int kMoveChannelUp = 32920;
+inline constexpr int kMoveChannelDown = 32921;
+inline constexpr int kFill = 32922;
 
 // Help context of the main window itself (F1 with no menu item highlighted).
 inline constexpr int kMainWindowContext = 0x10000 + 128;
