@@ -881,6 +881,118 @@ Do you want to replace it?</source>
       <source>Switch back to the previous window pane</source>
       <translation>切换回上一个窗格</translation>
     </message>
+    <message>
+      <source>Cu&amp;t</source>
+      <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+      <source>Copy the selected cells and clear their channels</source>
+      <translation>复制选中的单元格并清除其所在信道</translation>
+    </message>
+    <message>
+      <source>Cut</source>
+      <translation>剪切</translation>
+    </message>
+    <message>
+      <source>Ctrl+X</source>
+      <translation>Ctrl+X</translation>
+    </message>
+    <message>
+      <source>Cop&amp;y</source>
+      <translation>复制(&amp;Y)</translation>
+    </message>
+    <message>
+      <source>Copy the selected cells as text for a spreadsheet</source>
+      <translation>把选中的单元格复制为可粘贴到电子表格的文本</translation>
+    </message>
+    <message>
+      <source>Copy</source>
+      <translation>复制</translation>
+    </message>
+    <message>
+      <source>Ctrl+C</source>
+      <translation>Ctrl+C</translation>
+    </message>
+    <message>
+      <source>P&amp;aste</source>
+      <translation>粘贴(&amp;A)</translation>
+    </message>
+    <message>
+      <source>Paste text from a spreadsheet or this program into the selected cells</source>
+      <translation>把电子表格或本程序中的文本粘贴到选中的单元格</translation>
+    </message>
+    <message>
+      <source>Paste</source>
+      <translation>粘贴</translation>
+    </message>
+    <message>
+      <source>Ctrl+V</source>
+      <translation>Ctrl+V</translation>
+    </message>
+    <message>
+      <source>&amp;Delete Channels</source>
+      <translation>删除信道(&amp;D)</translation>
+    </message>
+    <message>
+      <source>Clear the selected channels</source>
+      <translation>清除选中的信道</translation>
+    </message>
+    <message>
+      <source>Delete Channels</source>
+      <translation>删除信道</translation>
+    </message>
+    <message>
+      <source>Del</source>
+      <translation>Del</translation>
+    </message>
+    <message>
+      <source>&amp;Move Channel Up</source>
+      <translation>信道上移(&amp;M)</translation>
+    </message>
+    <message>
+      <source>Swap the current channel with the one above it</source>
+      <translation>把当前信道与上方的信道交换</translation>
+    </message>
+    <message>
+      <source>Move Channel Up</source>
+      <translation>信道上移</translation>
+    </message>
+    <message>
+      <source>Alt+Up</source>
+      <translation>Alt+Up</translation>
+    </message>
+    <message>
+      <source>Move Channel Do&amp;wn</source>
+      <translation>信道下移(&amp;W)</translation>
+    </message>
+    <message>
+      <source>Swap the current channel with the one below it</source>
+      <translation>把当前信道与下方的信道交换</translation>
+    </message>
+    <message>
+      <source>Move Channel Down</source>
+      <translation>信道下移</translation>
+    </message>
+    <message>
+      <source>Alt+Down</source>
+      <translation>Alt+Down</translation>
+    </message>
+    <message>
+      <source>&amp;Fill</source>
+      <translation>填充(&amp;F)</translation>
+    </message>
+    <message>
+      <source>Put the value being typed into every selected cell</source>
+      <translation>把正在输入的值填入每个选中的单元格</translation>
+    </message>
+    <message>
+      <source>Fill</source>
+      <translation>填充</translation>
+    </message>
+    <message>
+      <source>Ctrl+Return; Ctrl+Enter</source>
+      <translation>Ctrl+Return; Ctrl+Enter</translation>
+    </message>
   </context>
   <context>
     <name>COptionalFeaturesDlg</name>
@@ -1100,6 +1212,37 @@ Do you want to replace it?</source>
     <message>
       <source>Untitled</source>
       <translation>未命名</translation>
+    </message>
+  </context>
+  <context>
+    <name>CProgramView</name>
+    <message>
+      <source>%1: clear the %2 channels %3?</source>
+      <translation>%1：清除这 %2 个信道 %3 吗？</translation>
+    </message>
+    <message>
+      <source>Cut</source>
+      <translation>剪切</translation>
+    </message>
+    <message>
+      <source>Delete Channels</source>
+      <translation>删除信道</translation>
+    </message>
+    <message>
+      <source>Paste</source>
+      <translation>粘贴</translation>
+    </message>
+    <message>
+      <source>Move Channel Up</source>
+      <translation>信道上移</translation>
+    </message>
+    <message>
+      <source>Move Channel Down</source>
+      <translation>信道下移</translation>
+    </message>
+    <message>
+      <source>Fill</source>
+      <translation>填充</translation>
     </message>
   </context>
   <context>

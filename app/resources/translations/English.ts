@@ -881,6 +881,118 @@ Do you want to replace it?</translation>
       <source>Switch back to the previous window pane</source>
       <translation>Switch back to the previous window pane</translation>
     </message>
+    <message>
+      <source>Cu&amp;t</source>
+      <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+      <source>Copy the selected cells and clear their channels</source>
+      <translation>Copy the selected cells and clear their channels</translation>
+    </message>
+    <message>
+      <source>Cut</source>
+      <translation>Cut</translation>
+    </message>
+    <message>
+      <source>Ctrl+X</source>
+      <translation>Ctrl+X</translation>
+    </message>
+    <message>
+      <source>Cop&amp;y</source>
+      <translation>Cop&amp;y</translation>
+    </message>
+    <message>
+      <source>Copy the selected cells as text for a spreadsheet</source>
+      <translation>Copy the selected cells as text for a spreadsheet</translation>
+    </message>
+    <message>
+      <source>Copy</source>
+      <translation>Copy</translation>
+    </message>
+    <message>
+      <source>Ctrl+C</source>
+      <translation>Ctrl+C</translation>
+    </message>
+    <message>
+      <source>P&amp;aste</source>
+      <translation>P&amp;aste</translation>
+    </message>
+    <message>
+      <source>Paste text from a spreadsheet or this program into the selected cells</source>
+      <translation>Paste text from a spreadsheet or this program into the selected cells</translation>
+    </message>
+    <message>
+      <source>Paste</source>
+      <translation>Paste</translation>
+    </message>
+    <message>
+      <source>Ctrl+V</source>
+      <translation>Ctrl+V</translation>
+    </message>
+    <message>
+      <source>&amp;Delete Channels</source>
+      <translation>&amp;Delete Channels</translation>
+    </message>
+    <message>
+      <source>Clear the selected channels</source>
+      <translation>Clear the selected channels</translation>
+    </message>
+    <message>
+      <source>Delete Channels</source>
+      <translation>Delete Channels</translation>
+    </message>
+    <message>
+      <source>Del</source>
+      <translation>Del</translation>
+    </message>
+    <message>
+      <source>&amp;Move Channel Up</source>
+      <translation>&amp;Move Channel Up</translation>
+    </message>
+    <message>
+      <source>Swap the current channel with the one above it</source>
+      <translation>Swap the current channel with the one above it</translation>
+    </message>
+    <message>
+      <source>Move Channel Up</source>
+      <translation>Move Channel Up</translation>
+    </message>
+    <message>
+      <source>Alt+Up</source>
+      <translation>Alt+Up</translation>
+    </message>
+    <message>
+      <source>Move Channel Do&amp;wn</source>
+      <translation>Move Channel Do&amp;wn</translation>
+    </message>
+    <message>
+      <source>Swap the current channel with the one below it</source>
+      <translation>Swap the current channel with the one below it</translation>
+    </message>
+    <message>
+      <source>Move Channel Down</source>
+      <translation>Move Channel Down</translation>
+    </message>
+    <message>
+      <source>Alt+Down</source>
+      <translation>Alt+Down</translation>
+    </message>
+    <message>
+      <source>&amp;Fill</source>
+      <translation>&amp;Fill</translation>
+    </message>
+    <message>
+      <source>Put the value being typed into every selected cell</source>
+      <translation>Put the value being typed into every selected cell</translation>
+    </message>
+    <message>
+      <source>Fill</source>
+      <translation>Fill</translation>
+    </message>
+    <message>
+      <source>Ctrl+Return; Ctrl+Enter</source>
+      <translation>Ctrl+Return; Ctrl+Enter</translation>
+    </message>
   </context>
   <context>
     <name>COptionalFeaturesDlg</name>
@@ -1100,6 +1212,37 @@ Do you want to replace it?</translation>
     <message>
       <source>Untitled</source>
       <translation>Untitled</translation>
+    </message>
+  </context>
+  <context>
+    <name>CProgramView</name>
+    <message>
+      <source>%1: clear the %2 channels %3?</source>
+      <translation>%1: clear the %2 channels %3?</translation>
+    </message>
+    <message>
+      <source>Cut</source>
+      <translation>Cut</translation>
+    </message>
+    <message>
+      <source>Delete Channels</source>
+      <translation>Delete Channels</translation>
+    </message>
+    <message>
+      <source>Paste</source>
+      <translation>Paste</translation>
+    </message>
+    <message>
+      <source>Move Channel Up</source>
+      <translation>Move Channel Up</translation>
+    </message>
+    <message>
+      <source>Move Channel Down</source>
+      <translation>Move Channel Down</translation>
+    </message>
+    <message>
+      <source>Fill</source>
+      <translation>Fill</translation>
     </message>
   </context>
   <context>
