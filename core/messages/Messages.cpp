@@ -271,6 +271,7 @@ constexpr Entry kMessages[] = {
     {MessageId::ClipNoText, "The clipboard holds no text to paste.", "剪贴板中没有可粘贴的文本。"},
     {MessageId::ClipTooLarge, "The clipboard text is larger than {1} KiB: it is no channel table. Nothing was pasted.",
      "剪贴板文本大于 {1} KiB，不是信道表。未粘贴任何内容。"},
+    {MessageId::ClipMoreRefused, "... and {1} more cells", "……另有 {1} 个单元格"},
 };
 
 constexpr auto kCount = static_cast<std::size_t>(MessageId::Count);

@@ -238,6 +238,7 @@ enum class MessageId {
   ClipTooManyColumns,     // {1} columns of the text, {2} first column title
   ClipNoText,
   ClipTooLarge,           // {1} KiB
+  ClipMoreRefused,        // {1} cells not listed
   Count  // not a message: the number of ids
 };
 

@@ -47,8 +47,12 @@ bool Apply(std::vector<Value> values, const ChannelTable& table, const BandState
       refuse(Quoted(v.text, language) + ": " + StringText(msg, language));
   }
   if (!refused.empty()) {
+    // A message that fits on the screen: the first cells, then how many more.
+    constexpr std::size_t kListed = 12;
     error = Format(MessageId::ClipNothingChanged, language);
-    for (const std::string& line : refused) error += "\n" + line;
+    for (std::size_t i = 0; i < refused.size() && i < kListed; ++i) error += "\n" + refused[i];
+    if (refused.size() > kListed)
+      error += "\n" + Format(MessageId::ClipMoreRefused, language, {std::to_string(refused.size() - kListed)});
     return false;
   }
   result = PasteResult{};

@@ -5,7 +5,8 @@
 //
 // Every value pasted or filled goes through the rules of typing it into its
 // cell (CommitCell), on a copy of the table first: when any cell refuses its
-// value, nothing changes and the error names each refused cell.
+// value, nothing changes and the error names the refused cells (the first
+// twelve, then how many more).
 #pragma once
 #include <string>
 #include <vector>

@@ -105,6 +105,11 @@ TEST(ChannelClipboard, PasteCases) {
       {"off the 5 / 6.25 kHz steps", "146.52100", {{1, 1}}, {}, {"CH 1 Rx Frequency", "step"}},
       {"more rows than fit below CH 16", copied, Rows(15, 15), {}, {"3 rows", "CH 15"}},
       {"more columns than fit", "Low\tYes\tOff\tWide\n", {{1, 6}}, {}, {"4 columns", "Scan Add"}},
+      {"every cell refused: the first twelve listed, then how many more", [] {
+         std::string t;
+         for (int i = 0; i < kTableRows; ++i) t += "x\tx\tx\tx\tx\tx\tx\tx\n";
+         return t;
+       }(), {{1, 1}}, {}, {"CH 2 QT/DQT Enc", "and 116 more cells"}},
       {"empty text", "", {{1, 1}}, {}, {"no text"}},
       {"blank lines only", "\n\r\n\n", {{1, 1}}, {}, {"no text"}},
       {"a header alone", "CH\tRx Frequency\n", {{1, 1}}, {}, {"no text"}},
