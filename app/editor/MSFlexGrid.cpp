@@ -1,7 +1,6 @@
 #include "editor/MSFlexGrid.h"
 
 #include <QAbstractButton>
-#include <algorithm>
 #include <QApplication>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -9,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <algorithm>
 
 namespace {
 
@@ -117,7 +117,11 @@ void CMSFlexGrid::MoveSelecting(int row, int col, SelectHow how) {
   }
 }
 
-void CMSFlexGrid::SelectRows(int first, int last) { SelectRange(first, 1, last, GetCols() - 1); }
+void CMSFlexGrid::SelectRows(int first, int last) {
+  SelectCells(first, 1, last, GetCols() - 1, false);
+  m_anchorRow = first;
+  m_anchorCol = 1;
+}
 
 void CMSFlexGrid::SelectRange(int top, int left, int bottom, int right) {
   MoveTo(qMin(top, bottom), qMin(left, right));
@@ -141,18 +145,11 @@ void CMSFlexGrid::OnRowHeaderPressed(QMouseEvent* event) {
   const int row = section + 1;
   const Qt::KeyboardModifiers mods = event->modifiers();
   setFocus(Qt::MouseFocusReason);
+  // The cursor stays where it is: a fixed cell never becomes current.
   if (mods & Qt::ShiftModifier) {
-    const int anchor = m_anchorRow;
-    m_keepSelection = true;
-    MoveTo(row, 1);
-    m_keepSelection = false;
-    SelectCells(anchor, 1, row, GetCols() - 1, (mods & Qt::ControlModifier) != 0);
-    m_anchorRow = anchor;
+    SelectCells(m_anchorRow, 1, row, GetCols() - 1, (mods & Qt::ControlModifier) != 0);
   } else if (mods & Qt::ControlModifier) {
     if (!selectionModel()->hasSelection()) SelectCells(m_row, m_col, m_row, m_col, true);
-    m_keepSelection = true;
-    MoveTo(row, 1);
-    m_keepSelection = false;
     SelectCells(row, 1, row, GetCols() - 1, true);
     m_anchorRow = row;
   } else {

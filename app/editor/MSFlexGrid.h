@@ -75,10 +75,11 @@ class CMSFlexGrid : public QTableWidget {
   // plain move or Ctrl-click went to) or adds to it. A click on a cell does
   // the same with Shift or Ctrl held; a click on a channel number (column 0)
   // selects the whole channel (Shift: the channels from the anchor's; Ctrl:
-  // added to the selection) and raises RowsSelected instead of MouseDown.
+  // added to the selection) without moving the cursor, and raises
+  // RowsSelected.
   enum class SelectHow { Extend, Add };
   void MoveSelecting(int row, int col, SelectHow how);
-  // Selects rows first..last, every column; the cursor goes to the first.
+  // Selects rows first..last, every column; the cursor stays.
   void SelectRows(int first, int last);
   // Selects the rectangle of cells; the cursor goes to its top-left cell.
   void SelectRange(int top, int left, int bottom, int right);

@@ -52,6 +52,12 @@ QString StringTableText(int id) { return QString::fromUtf8(vl614::StringText(id,
 // focus now, or it gets it back when its window is active again (while a
 // message box is up, or until the window manager has reactivated the window
 // after one closed).
+// What a cell editor holds: a list's entry or the typed text.
+QString EditorText(QWidget* editor) {
+  if (auto* list = qobject_cast<QComboBox*>(editor)) return list->currentText();
+  return static_cast<QLineEdit*>(editor)->text();
+}
+
 bool HoldsWindowFocus(QWidget* editor) {
   return editor->hasFocus() || editor->window()->focusWidget() == editor;
 }
@@ -84,7 +90,9 @@ CProgramView::CProgramView(CProgramDoc* doc, QWidget* parent) : QWidget(parent),
   connect(m_grid, &CMSFlexGrid::LeaveCell, this, [this] { CommitCellEdit(); });
   connect(m_grid, &CMSFlexGrid::Scroll, this, &CProgramView::OnScroll);
   // Selected channels are worked on as a whole: no cell editor over them.
-  connect(m_grid, &CMSFlexGrid::RowsSelected, this, &CProgramView::HideEditors);
+  connect(m_grid, &CMSFlexGrid::RowsSelected, this, [this] {
+    if (CommitCellEdit()) HideEditors();
+  });
 
   WatchKeys(this);
   WatchKeys(m_grid);
@@ -304,11 +312,7 @@ bool CProgramView::CommitCellEdit() {
     return false;
   }
 
-  QString typed;
-  if (auto* list = qobject_cast<QComboBox*>(editor))
-    typed = list->currentText();
-  else
-    typed = static_cast<QLineEdit*>(editor)->text();
+  const QString typed = EditorText(editor);
 
   const int message = m_doc ? m_doc->CommitCell(row, col, typed) : 0;
   if (message != 0)
@@ -629,10 +633,13 @@ bool CProgramView::OnPaste() {
 
 bool CProgramView::OnMoveChannel(int step) {
   if (!m_doc || m_bLayoutPending || m_transfer->Busy()) return false;
-  const int row = m_grid->GetRow();
+  // The one selected channel, else the cursor's.
+  const std::vector<vl614::CellRef> cells = SelectedCells();
+  const std::vector<int> rows = vl614::SelectedRows(cells);
+  const bool wholeRow = vl614::WholeRows(cells) && rows.size() == 1;
+  const int row = wholeRow ? rows.front() : m_grid->GetRow();
   const int other = row + step;
   if (other < 1 || other > vl614::kTableRows || !CommitCellEdit()) return false;
-  const bool wholeRow = vl614::WholeRows(SelectedCells());
   {
     const auto undo = m_doc->RecordUndo(step < 0 ? tr("Move Channel Up") : tr("Move Channel Down"));
     vl614::ChannelTable table = m_doc->Table();
@@ -642,7 +649,6 @@ bool CProgramView::OnMoveChannel(int step) {
   // The cursor, and the selection of the channel, go with it.
   if (wholeRow) {
     m_grid->SelectRows(other, other);
-    HideEditors();
   } else {
     m_grid->SetRow(other);
   }
@@ -658,11 +664,7 @@ bool CProgramView::OnFill() {
     if (!editor->isHidden()) OnEnterKey();
     return false;
   }
-  QString value;
-  if (auto* list = qobject_cast<QComboBox*>(editor))
-    value = list->currentText();
-  else
-    value = static_cast<QLineEdit*>(editor)->text();
+  const QString value = EditorText(editor);
   vl614::PasteResult result;
   std::string error;
   if (!vl614::FillCells(value.toStdString(), m_doc->Table(), cells, m_doc->Band(),

@@ -75,7 +75,8 @@ class CProgramView : public QWidget {
   // clipboard's text into the selection from its top-left cell. Edit >
   // Delete: clears the selected channels, asking first when that is more
   // than one channel in use. Edit > Move Channel Up / Down: swaps the
-  // current channel with its neighbour; the cursor goes with it. Edit >
+  // selected channel (one whole channel selected), else the cursor's, with
+  // its neighbour; the selection or the cursor goes with it. Edit >
   // Fill: the open editor's value into every selected cell. Each change is
   // one undo step; a refused paste or fill shows every refused cell and
   // changes nothing. False when nothing changed.

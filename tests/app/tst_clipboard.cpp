@@ -216,8 +216,10 @@ class TestClipboard : public QObject {
     QCOMPARE(Doc()->UndoLabel(), QString("Move Channel Up"));
     Key(Qt::Key_Up, Qt::AltModifier);  // at the top: nothing
     QCOMPARE(Row(1), ch2);
+    Click(4, 3);
     ClickChannel(1);
-    Key(Qt::Key_Down, Qt::AltModifier);  // a selected channel, from any column
+    QCOMPARE(Grid()->GetRow(), 4);  // a channel number never becomes the cursor
+    Key(Qt::Key_Down, Qt::AltModifier);  // the selected channel moves, not the cursor's
     QCOMPARE(Row(2), ch2);
     QVERIFY(vl614::WholeRows(View()->SelectedCells()));
     m_frame->Action(cmd::kUndo)->trigger();
