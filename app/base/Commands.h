@@ -52,6 +52,14 @@ inline constexpr int kNewFromChannelSet = 32940;  // File > New from Channel Set
 inline constexpr int kPrintCard = 32941;          // File > Print Channel Card...
 inline constexpr int kCardPreview = 32942;        // File > Channel Card Preview
 inline constexpr int kChannelLabels = 32930;      // Edit > Channel Labels...
+// The channel grid's clipboard, row and fill commands (Edit menu).
+inline constexpr int kCut = 57635;
+inline constexpr int kCopy = 57634;
+inline constexpr int kPaste = 57637;
+inline constexpr int kDeleteChannels = 57632;
+inline constexpr int kMoveChannelUp = 32920;
+inline constexpr int kMoveChannelDown = 32921;
+inline constexpr int kFill = 32922;
 
 // Help context of the main window itself (F1 with no menu item highlighted).
 inline constexpr int kMainWindowContext = 0x10000 + 128;

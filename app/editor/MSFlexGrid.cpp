@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <algorithm>
 
 namespace {
 
@@ -57,7 +58,7 @@ CMSFlexGrid::CMSFlexGrid(int rows, int cols, QWidget* parent)
     setVerticalHeaderItem(r, new QTableWidgetItem);
     for (int c = 0; c < columnCount(); ++c) {
       auto* item = new QTableWidgetItem;
-      item->setFlags(Qt::ItemIsEnabled);
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);  // selected only through SelectCells()
       setItem(r, c, item);
     }
   }
@@ -65,6 +66,8 @@ CMSFlexGrid::CMSFlexGrid(int rows, int cols, QWidget* parent)
   // The top-left fixed cell is the table view's corner button; it is drawn
   // here with the cell's text.
   if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(this);
+  // A click on a channel number selects the channel.
+  verticalHeader()->viewport()->installEventFilter(this);
 
   SyncCurrentIndex();
 }
@@ -78,8 +81,81 @@ void CMSFlexGrid::MoveTo(int row, int col) {
   emit LeaveCell();
   m_row = row;
   m_col = col;
+  if (!m_keepSelection) {
+    selectionModel()->clearSelection();
+    m_anchorRow = row;
+    m_anchorCol = col;
+  }
   SyncCurrentIndex();  // may scroll the new cell into view (raising Scroll)
   emit EnterCell();
+}
+
+void CMSFlexGrid::SelectCells(int top, int left, int bottom, int right, bool add) {
+  top = qBound(1, top, GetRows() - 1);
+  bottom = qBound(1, bottom, GetRows() - 1);
+  left = qBound(1, left, GetCols() - 1);
+  right = qBound(1, right, GetCols() - 1);
+  const QItemSelection range(model()->index(qMin(top, bottom) - 1, qMin(left, right) - 1),
+                             model()->index(qMax(top, bottom) - 1, qMax(left, right) - 1));
+  selectionModel()->select(range, add ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect);
+}
+
+void CMSFlexGrid::MoveSelecting(int row, int col, SelectHow how) {
+  if (row < 1 || row >= GetRows() || col < 1 || col >= GetCols()) return;
+  // Nothing selected stands for the current cell: it is kept when adding.
+  if (how == SelectHow::Add && !selectionModel()->hasSelection()) SelectCells(m_row, m_col, m_row, m_col, true);
+  m_keepSelection = true;
+  MoveTo(row, col);
+  m_keepSelection = false;
+  if (how == SelectHow::Extend) {
+    SelectCells(m_anchorRow, m_anchorCol, row, col, false);
+  } else {
+    const QModelIndex index = model()->index(row - 1, col - 1);
+    selectionModel()->select(index, QItemSelectionModel::Toggle);
+    m_anchorRow = row;
+    m_anchorCol = col;
+  }
+}
+
+void CMSFlexGrid::SelectRows(int first, int last) {
+  SelectCells(first, 1, last, GetCols() - 1, false);
+  m_anchorRow = first;
+  m_anchorCol = 1;
+}
+
+void CMSFlexGrid::SelectRange(int top, int left, int bottom, int right) {
+  MoveTo(qMin(top, bottom), qMin(left, right));
+  SelectCells(top, left, bottom, right, false);
+}
+
+QList<QPoint> CMSFlexGrid::SelectedCells() const {
+  QList<QPoint> cells;
+  QModelIndexList indexes = selectionModel()->selectedIndexes();
+  std::sort(indexes.begin(), indexes.end(), [](const QModelIndex& a, const QModelIndex& b) {
+    return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
+  });
+  for (const QModelIndex& index : indexes) cells << QPoint(index.column() + 1, index.row() + 1);
+  if (cells.isEmpty()) cells << QPoint(m_col, m_row);
+  return cells;
+}
+
+void CMSFlexGrid::OnRowHeaderPressed(QMouseEvent* event) {
+  const int section = verticalHeader()->logicalIndexAt(event->position().toPoint());
+  if (section < 0) return;
+  const int row = section + 1;
+  const Qt::KeyboardModifiers mods = event->modifiers();
+  setFocus(Qt::MouseFocusReason);
+  // The cursor stays where it is: a fixed cell never becomes current.
+  if (mods & Qt::ShiftModifier) {
+    SelectCells(m_anchorRow, 1, row, GetCols() - 1, (mods & Qt::ControlModifier) != 0);
+  } else if (mods & Qt::ControlModifier) {
+    if (!selectionModel()->hasSelection()) SelectCells(m_row, m_col, m_row, m_col, true);
+    SelectCells(row, 1, row, GetCols() - 1, true);
+    m_anchorRow = row;
+  } else {
+    SelectRows(row, row);
+  }
+  emit RowsSelected();
 }
 
 void CMSFlexGrid::SyncCurrentIndex() {
@@ -198,7 +274,12 @@ void CMSFlexGrid::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (!index.isValid()) return;
   setFocus(Qt::MouseFocusReason);
-  MoveTo(index.row() + 1, index.column() + 1);
+  if (event->modifiers() & Qt::ShiftModifier)
+    MoveSelecting(index.row() + 1, index.column() + 1, SelectHow::Extend);
+  else if (event->modifiers() & Qt::ControlModifier)
+    MoveSelecting(index.row() + 1, index.column() + 1, SelectHow::Add);
+  else
+    MoveTo(index.row() + 1, index.column() + 1);
   emit MouseDown();
 }
 
@@ -256,6 +337,10 @@ void CMSFlexGrid::scrollContentsBy(int dx, int dy) {
 }
 
 bool CMSFlexGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && watched == verticalHeader()->viewport()) {
+    OnRowHeaderPressed(static_cast<QMouseEvent*>(event));
+    return true;
+  }
   if (event->type() == QEvent::Paint && watched == findChild<QAbstractButton*>()) {
     auto* corner = static_cast<QWidget*>(watched);
     QPainter painter(corner);

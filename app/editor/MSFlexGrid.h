@@ -20,6 +20,8 @@
 #pragma once
 #include <QColor>
 #include <QString>
+#include <QList>
+#include <QPoint>
 #include <QTableWidget>
 #include <vector>
 
@@ -67,6 +69,24 @@ class CMSFlexGrid : public QTableWidget {
   int TwipsToPixelsX(long twips) const { return int(twips * logicalDpiX() / 1440); }
   int TwipsToPixelsY(long twips) const { return int(twips * logicalDpiY() / 1440); }
 
+  // Selected cells, besides the current one. Every move of the cursor
+  // collapses the selection onto the new cell, except a move by
+  // MoveSelecting(), which extends it from the anchor (the cell the last
+  // plain move or Ctrl-click went to) or adds to it. A click on a cell does
+  // the same with Shift or Ctrl held; a click on a channel number (column 0)
+  // selects the whole channel (Shift: the channels from the anchor's; Ctrl:
+  // added to the selection) without moving the cursor, and raises
+  // RowsSelected.
+  enum class SelectHow { Extend, Add };
+  void MoveSelecting(int row, int col, SelectHow how);
+  // Selects rows first..last, every column; the cursor stays.
+  void SelectRows(int first, int last);
+  // Selects the rectangle of cells; the cursor goes to its top-left cell.
+  void SelectRange(int top, int left, int bottom, int right);
+  // The selected cells (row, column from 1), row by row; the current cell
+  // alone when nothing else is selected.
+  QList<QPoint> SelectedCells() const;  // x: column, y: row
+
   // A cell's rectangle in pixels, in the grid widget's coordinates.
   QRect CellRectPixels(int row, int col) const;
   // The size the grid needs to show every cell without scrolling.
@@ -77,6 +97,7 @@ class CMSFlexGrid : public QTableWidget {
   void LeaveCell();
   void Scroll();
   void MouseDown();
+  void RowsSelected();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -91,12 +112,17 @@ class CMSFlexGrid : public QTableWidget {
 
  private:
   void MoveTo(int row, int col);
+  void SelectCells(int top, int left, int bottom, int right, bool add);
+  void OnRowHeaderPressed(QMouseEvent* event);
   void SyncCurrentIndex();
   Qt::Alignment AlignmentOf(int col) const;
   QTableWidgetItem* CellItem(int row, int col) const;
 
   int m_row = 1;
   int m_col = 1;
+  int m_anchorRow = 1;
+  int m_anchorCol = 1;
+  bool m_keepSelection = false;  // the move under way extends the selection
   QColor m_foreColorFixed = Qt::black;
   QString m_cornerText;
   std::vector<short> m_colAlignment;

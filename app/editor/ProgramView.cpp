@@ -2,8 +2,10 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include "editor/CellEditors.h"
 #include "editor/MSFlexGrid.h"
 #include "link/PortPath.h"
+#include "model/ChannelList.h"
 #include "model/Document.h"
 #include "model/Texts.h"
 #include "radio/ProcessDlg.h"
@@ -49,6 +52,12 @@ QString StringTableText(int id) { return QString::fromUtf8(vl614::StringText(id,
 // focus now, or it gets it back when its window is active again (while a
 // message box is up, or until the window manager has reactivated the window
 // after one closed).
+// What a cell editor holds: a list's entry or the typed text.
+QString EditorText(QWidget* editor) {
+  if (auto* list = qobject_cast<QComboBox*>(editor)) return list->currentText();
+  return static_cast<QLineEdit*>(editor)->text();
+}
+
 bool HoldsWindowFocus(QWidget* editor) {
   return editor->hasFocus() || editor->window()->focusWidget() == editor;
 }
@@ -81,6 +90,10 @@ CProgramView::CProgramView(CProgramDoc* doc, QWidget* parent) : QWidget(parent),
   connect(m_grid, &CMSFlexGrid::MouseDown, this, &CProgramView::ShowCellEditor);
   connect(m_grid, &CMSFlexGrid::LeaveCell, this, [this] { CommitCellEdit(); });
   connect(m_grid, &CMSFlexGrid::Scroll, this, &CProgramView::OnScroll);
+  // Selected channels are worked on as a whole: no cell editor over them.
+  connect(m_grid, &CMSFlexGrid::RowsSelected, this, [this] {
+    if (CommitCellEdit()) HideEditors();
+  });
 
   WatchKeys(this);
   WatchKeys(m_grid);
@@ -300,11 +313,7 @@ bool CProgramView::CommitCellEdit() {
     return false;
   }
 
-  QString typed;
-  if (auto* list = qobject_cast<QComboBox*>(editor))
-    typed = list->currentText();
-  else
-    typed = static_cast<QLineEdit*>(editor)->text();
+  const QString typed = EditorText(editor);
 
   const int message = m_doc ? m_doc->CommitCell(row, col, typed) : 0;
   if (message != 0)
@@ -356,6 +365,12 @@ void CProgramView::OnBacktabKey() {
 bool CProgramView::OnMoveKey(QKeyEvent* key) {
   if (key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return false;  // Alt+Down opens a list
   const bool ctrl = key->modifiers() & Qt::ControlModifier;
+  // Shift selects cells from the anchor; while a value is being typed,
+  // Shift+Left/Right/Home/End select its text instead.
+  const bool shift = key->modifiers() & Qt::ShiftModifier;
+  if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      shift && edit && edit->isModified() && key->key() != Qt::Key_Up && key->key() != Qt::Key_Down)
+    return false;
   const int row = m_grid->GetRow();
   const int col = m_grid->GetCol();
   const int lastRow = m_grid->GetRows() - 1;
@@ -387,6 +402,10 @@ bool CProgramView::OnMoveKey(QKeyEvent* key) {
   // An open edit is committed as Enter commits it; a rejected value keeps
   // the cursor on its cell.
   if (!CommitCellEdit()) return true;
+  if (shift) {
+    m_grid->MoveSelecting(toRow, toCol, CMSFlexGrid::SelectHow::Extend);
+    return true;
+  }
   if (toCol != col) m_grid->SetCol(toCol);
   if (toRow != row) m_grid->SetRow(toRow);
   return true;
@@ -403,6 +422,13 @@ int CProgramView::FocusedControlId() const {
 bool CProgramView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {
     auto* key = static_cast<QKeyEvent*>(event);
+    // The clipboard, Delete and Move keys: the editor's, or the command's
+    // (then the editor must not claim them).
+    if (IsGridCommandKey(key)) {
+      if (!EditorOwnsKey(watched, key)) return true;
+      event->accept();
+      return false;
+    }
     // F1 belongs to the focused control here, not to a window-wide shortcut.
     if (key->key() == Qt::Key_F1) event->accept();
     // Undo and Redo keys go to the document unless the cell editor has typing
@@ -507,4 +533,154 @@ void CProgramView::OnWrite() {
   // only for a write that is being prepared now.
   if (!m_transfer->ProcessDialog()) CommitCellEdit();
   m_transfer->OpenProcessDialog(true);
+}
+
+// ---- Clipboard, rows and fill ---------------------------------------------
+
+std::vector<vl614::CellRef> CProgramView::SelectedCells() const {
+  std::vector<vl614::CellRef> cells;
+  for (const QPoint& cell : m_grid->SelectedCells()) cells.push_back({cell.y(), cell.x()});
+  return cells;
+}
+
+namespace {
+bool IsClipboardKey(const QKeyEvent* key) {
+  return key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Paste) ||
+         key->keyCombination() == QKeyCombination(Qt::Key_Delete);
+}
+bool IsMoveKey(const QKeyEvent* key) {
+  const QKeyCombination combo = key->keyCombination();
+  return combo == QKeyCombination(Qt::ALT, Qt::Key_Up) || combo == QKeyCombination(Qt::ALT, Qt::Key_Down);
+}
+}  // namespace
+
+bool CProgramView::IsGridCommandKey(const QKeyEvent* key) { return IsClipboardKey(key) || IsMoveKey(key); }
+
+bool CProgramView::EditorOwnsKey(QObject* watched, const QKeyEvent* key) const {
+  const QKeyCombination combo = key->keyCombination();
+  const bool clipboard = IsClipboardKey(key);
+  const bool move = IsMoveKey(key);
+  if (!clipboard && !move) return false;
+  const std::vector<vl614::CellRef> cells = SelectedCells();
+  // Typing in a frequency box keeps its own clipboard and Delete while one
+  // cell is selected; Ctrl+C, Ctrl+X and Ctrl+V work on the cells until
+  // something has been typed.
+  if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && clipboard && cells.size() == 1)
+    return combo == QKeyCombination(Qt::Key_Delete) || edit->isModified();
+  // In a list column Alt+Up and Alt+Down open the list, unless whole
+  // channels are selected.
+  if (qobject_cast<QComboBox*>(watched) && move) return !vl614::WholeRows(cells);
+  return false;
+}
+
+void CProgramView::ShowRefusal(const std::string& error) {
+  app::MessageBox(this, QString::fromStdString(error), StringTableText(vl614::kStrCaution), QMessageBox::Ok,
+                  QMessageBox::Warning);
+}
+
+void CProgramView::ApplyTable(const QString& label, const vl614::ChannelTable& table) {
+  const auto undo = m_doc->RecordUndo(label);
+  m_doc->SetTable(table);
+}
+
+bool CProgramView::ConfirmClear(const std::vector<int>& rows, const QString& label) {
+  std::vector<int> inUse;
+  for (int row : rows)
+    if (!m_doc->Table().RowEmpty(row)) inUse.push_back(row);
+  if (inUse.size() <= 1) return true;
+  const QString text = tr("%1: clear the %2 channels %3?")
+                           .arg(label)
+                           .arg(inUse.size())
+                           .arg(QString::fromStdString(vl614::ChannelNumberList(inUse)));
+  return app::MessageBox(this, text, app::ApplicationTitle(), QMessageBox::Yes | QMessageBox::No,
+                         QMessageBox::Question, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void CProgramView::OnCopy() {
+  if (!m_doc || m_bLayoutPending || !CommitCellEdit()) return;
+  const std::string text = vl614::CopyCells(m_doc->Table(), SelectedCells(), app::TheSession().DisplayLanguage());
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+bool CProgramView::OnCut() { return ClearSelectedChannels(tr("Cut"), true); }
+
+bool CProgramView::OnDelete() { return ClearSelectedChannels(tr("Delete Channels"), false); }
+
+bool CProgramView::ClearSelectedChannels(const QString& label, bool copyFirst) {
+  if (!m_doc || m_bLayoutPending || m_transfer->Busy() || !CommitCellEdit()) return false;
+  const std::vector<int> rows = vl614::SelectedRows(SelectedCells());
+  if (!ConfirmClear(rows, label)) return false;
+  if (copyFirst) OnCopy();
+  vl614::ChannelTable table = m_doc->Table();
+  vl614::ClearChannels(table, rows, m_doc->Band(), app::TheSession().DisplayLanguage());
+  if (table == m_doc->Table()) return false;
+  ApplyTable(label, table);
+  return true;
+}
+
+bool CProgramView::OnPaste() {
+  if (!m_doc || m_bLayoutPending || m_transfer->Busy() || !CommitCellEdit()) return false;
+  // More than the core reads is cut here already: it is refused as too large
+  // all the same, without copying all of it.
+  const QString text = QGuiApplication::clipboard()->text().left(qsizetype(vl614::kMaxPasteBytes) + 1);
+  vl614::PasteResult result;
+  std::string error;
+  if (!vl614::PasteText(text.toStdString(), m_doc->Table(), SelectedCells(), m_doc->Band(),
+                        app::TheSession().DisplayLanguage(), result, error)) {
+    ShowRefusal(error);
+    return false;
+  }
+  if (result.table == m_doc->Table()) return false;
+  ApplyTable(tr("Paste"), result.table);
+  m_grid->SelectRange(result.firstRow, result.firstCol, result.lastRow, result.lastCol);
+  return true;
+}
+
+bool CProgramView::OnMoveChannel(int step) {
+  if (!m_doc || m_bLayoutPending || m_transfer->Busy()) return false;
+  // The one selected channel, else the cursor's.
+  const std::vector<vl614::CellRef> cells = SelectedCells();
+  const std::vector<int> rows = vl614::SelectedRows(cells);
+  const bool wholeRow = vl614::WholeRows(cells) && rows.size() == 1;
+  const int row = wholeRow ? rows.front() : m_grid->GetRow();
+  const int other = row + step;
+  if (other < 1 || other > vl614::kTableRows || !CommitCellEdit()) return false;
+  {
+    const auto undo = m_doc->RecordUndo(step < 0 ? tr("Move Channel Up") : tr("Move Channel Down"));
+    vl614::ChannelTable table = m_doc->Table();
+    vl614::SwapChannels(table, m_doc->Image(), row, other);
+    m_doc->SetTable(table);
+  }
+  // The cursor, and the selection of the channel, go with it.
+  if (wholeRow) {
+    m_grid->SelectRows(other, other);
+  } else {
+    m_grid->SetRow(other);
+  }
+  return true;
+}
+
+bool CProgramView::OnFill() {
+  if (!m_doc || m_bLayoutPending || m_transfer->Busy()) return false;
+  const std::vector<vl614::CellRef> cells = SelectedCells();
+  QWidget* editor = EditorForColumn(m_grid->GetCol());
+  if (cells.size() <= 1 || editor->isHidden()) {
+    // One cell: Ctrl+Enter is Enter.
+    if (!editor->isHidden()) OnEnterKey();
+    return false;
+  }
+  const QString value = EditorText(editor);
+  vl614::PasteResult result;
+  std::string error;
+  if (!vl614::FillCells(value.toStdString(), m_doc->Table(), cells, m_doc->Band(),
+                        app::TheSession().DisplayLanguage(), result, error)) {
+    ShowRefusal(error);  // the editor keeps the value to be put right
+    return false;
+  }
+  if (result.table == m_doc->Table()) {
+    HideEditors();
+    return false;
+  }
+  ApplyTable(tr("Fill"), result.table);
+  return true;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ChannelClipboard.h"
 #include "model/ChannelCodec.h"
 
 class CProgramDoc;
@@ -66,6 +67,26 @@ class CProgramView : public QWidget {
   QWidget* EditorForColumn(int col) const;
   const std::vector<std::string>& ToneList() const { return m_toneList; }
 
+  // The cells the clipboard, fill and row commands work on: the grid's
+  // selection, or its current cell.
+  std::vector<vl614::CellRef> SelectedCells() const;
+  // Edit > Copy: the selected cells as text (whole channels with a header
+  // row) to the clipboard. Edit > Cut: Copy, then Delete. Edit > Paste: the
+  // clipboard's text into the selection from its top-left cell. Edit >
+  // Delete: clears the selected channels, asking first when that is more
+  // than one channel in use. Edit > Move Channel Up / Down: swaps the
+  // selected channel (one whole channel selected), else the cursor's, with
+  // its neighbour; the selection or the cursor goes with it. Edit >
+  // Fill: the open editor's value into every selected cell. Each change is
+  // one undo step; a refused paste or fill shows every refused cell and
+  // changes nothing. False when nothing changed.
+  void OnCopy();
+  bool OnCut();
+  bool OnPaste();
+  bool OnDelete();
+  bool OnMoveChannel(int step);
+  bool OnFill();
+
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -87,6 +108,17 @@ class CProgramView : public QWidget {
   // False for a key that is not a cursor move here.
   bool OnMoveKey(QKeyEvent* key);
   int FocusedControlId() const;
+  // A clipboard, fill or move key pressed in `watched` belongs to the open
+  // editor (typing in progress, a list's own keys), not to the command.
+  bool EditorOwnsKey(QObject* watched, const QKeyEvent* key) const;
+  static bool IsGridCommandKey(const QKeyEvent* key);
+  // Puts a changed table into the document as one undo step and selects
+  // the cells it names.
+  void ApplyTable(const QString& label, const vl614::ChannelTable& table);
+  void ShowRefusal(const std::string& error);
+  bool ConfirmClear(const std::vector<int>& rows, const QString& label);
+  // Cut (copyFirst) and Delete: clears the channels of the selection.
+  bool ClearSelectedChannels(const QString& label, bool copyFirst);
   void WatchKeys(QWidget* widget);
   QComboBox* CreateList(int id, bool scrollBar);
 

@@ -170,6 +170,18 @@ void CMainFrame::BindHandlers() {
   m_handlers.insert(cmd::kImportChannels, [this] { app::ImportChannels(this, ActiveDocument(), ActiveView()); });
   m_handlers.insert(cmd::kExportChannels, [this] { app::ExportChannels(this, ActiveDocument(), ActiveView()); });
   m_handlers.insert(cmd::kCompareWithFile, [this] { app::CompareWithFile(this, ActiveDocument(), ActiveView()); });
+  auto onView = [this](auto action) {
+    return [this, action] {
+      if (CProgramView* view = ActiveView()) action(view);
+    };
+  };
+  m_handlers.insert(cmd::kCut, onView([](CProgramView* view) { view->OnCut(); }));
+  m_handlers.insert(cmd::kCopy, onView([](CProgramView* view) { view->OnCopy(); }));
+  m_handlers.insert(cmd::kPaste, onView([](CProgramView* view) { view->OnPaste(); }));
+  m_handlers.insert(cmd::kDeleteChannels, onView([](CProgramView* view) { view->OnDelete(); }));
+  m_handlers.insert(cmd::kMoveChannelUp, onView([](CProgramView* view) { view->OnMoveChannel(-1); }));
+  m_handlers.insert(cmd::kMoveChannelDown, onView([](CProgramView* view) { view->OnMoveChannel(+1); }));
+  m_handlers.insert(cmd::kFill, onView([](CProgramView* view) { view->OnFill(); }));
   m_handlers.insert(cmd::kHelp, [] { app::ShowHelp(cmd::kMainWindowContext); });
   m_handlers.insert(cmd::kHelpTopics, [] { app::ShowHelpContents(); });
   m_handlers.insert(cmd::kWindowCascade, [this] { m_client->cascadeSubWindows(); });

@@ -305,6 +305,20 @@ constexpr Entry kMessages[] = {
     {MessageId::CardTx, "Tx MHz", "发射频率"},
     {MessageId::CardRxTone, "Rx Tone", "接收亚音"},
     {MessageId::CardTxTone, "Tx Tone", "发射亚音"},
+    // the channel grid's clipboard, fill and rows
+    {MessageId::ClipCellRefused, "CH {1} {2}: {3}", "信道 {1} {2}：{3}"},
+    {MessageId::ClipNothingChanged, "Nothing was changed: these cells do not take their values.",
+     "未做任何更改：以下单元格不接受这些值。"},
+    {MessageId::ClipTooManyRows,
+     "The text has {1} rows, but from CH {2} the table has fewer channels (it ends at CH 16). Nothing was pasted.",
+     "文本有 {1} 行，但从信道 {2} 起表中没有这么多信道（到信道 16 为止）。未粘贴任何内容。"},
+    {MessageId::ClipTooManyColumns,
+     "The text has {1} columns, but from the column {2} the table has fewer. Nothing was pasted.",
+     "文本有 {1} 列，但从“{2}”列起表中没有这么多列。未粘贴任何内容。"},
+    {MessageId::ClipNoText, "The clipboard holds no text to paste.", "剪贴板中没有可粘贴的文本。"},
+    {MessageId::ClipTooLarge, "The clipboard text is larger than {1} KiB: it is no channel table. Nothing was pasted.",
+     "剪贴板文本大于 {1} KiB，不是信道表。未粘贴任何内容。"},
+    {MessageId::ClipMoreRefused, "... and {1} more cells", "……另有 {1} 个单元格"},
 };
 
 constexpr auto kCount = static_cast<std::size_t>(MessageId::Count);

@@ -264,6 +264,14 @@ enum class MessageId {
   CardTx,
   CardRxTone,
   CardTxTone,
+  // the channel grid's clipboard, fill and rows
+  ClipCellRefused,        // {1} channel, {2} column title, {3} reason
+  ClipNothingChanged,
+  ClipTooManyRows,        // {1} rows of the text, {2} first channel
+  ClipTooManyColumns,     // {1} columns of the text, {2} first column title
+  ClipNoText,
+  ClipTooLarge,           // {1} KiB
+  ClipMoreRefused,        // {1} cells not listed
   Count  // not a message: the number of ids
 };
 

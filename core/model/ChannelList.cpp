@@ -37,6 +37,23 @@ std::string ListText(int col, int index, Language language) {
   return ColumnValues(col, language).at(static_cast<std::size_t>(index));
 }
 
+bool CheckCellValue(int col, std::string& value, Language language, std::string& why) {
+  value = Trim(value);
+  if (value.empty()) return true;
+  if (col < kColDecode) {
+    if (IsPlainNumber(value)) return true;
+    why = Format(MessageId::ListNotFrequency, language, {Quoted(value, language)});
+    return false;
+  }
+  const int index = ListIndex(col, value);
+  if (index < 0) {
+    why = Format(MessageId::ListNotColumnValue, language, {Quoted(value, language)});
+    return false;
+  }
+  value = ListText(col, index, language);
+  return true;
+}
+
 }  // namespace list_detail
 
 using namespace list_detail;

@@ -1,5 +1,5 @@
 // The pieces of the channel-list reader and writer (model/ChannelList.h)
-// shared by its two layouts; not for other callers.
+// shared by its two layouts and the channel clipboard; not for other callers.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -21,6 +21,13 @@ bool IsPlainNumber(const std::string& text);
 // when it is none of them.
 int ListIndex(int col, const std::string& text);
 std::string ListText(int col, int index, Language language);
+
+// A value from a file or the clipboard for column `col` (1-8), trimmed in
+// place: a frequency column takes a plain number, a list column one of its
+// values in either language (turned into `language`); empty passes (it
+// clears a frequency, a list cell keeps its value). False with `why` in
+// `language` otherwise. What the value then does is CommitCell's.
+bool CheckCellValue(int col, std::string& value, Language language, std::string& why);
 
 // This program's layout.
 bool IsOwnHeader(const std::vector<std::string>& header);

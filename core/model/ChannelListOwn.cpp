@@ -76,20 +76,11 @@ void ImportOwn(const CsvRecords& csv, const BandState& band, Language language, 
     for (int col = 1; col <= kTableCols && !bad; ++col) {
       value[static_cast<std::size_t>(col)] = Trim(rec[static_cast<std::size_t>(col)]);
       std::string& v = value[static_cast<std::size_t>(col)];
-      if (col < kColDecode) {
-        if (!v.empty() && !IsPlainNumber(v)) {
-          refuse(col, Format(MessageId::ListNotFrequency, language, {Quoted(v, language)}));
-          bad = true;
-        }
-        continue;
-      }
-      if (v.empty() || v == result.table.at(row, col)) continue;
-      const int index = ListIndex(col, v);
-      if (index < 0) {
-        refuse(col, Format(MessageId::ListNotColumnValue, language, {Quoted(v, language)}));
+      if (col >= kColDecode && v == result.table.at(row, col)) continue;
+      std::string why;
+      if (!CheckCellValue(col, v, language, why)) {
+        refuse(col, why);
         bad = true;
-      } else {
-        v = ListText(col, index, language);
       }
     }
     if (bad) continue;

@@ -7,8 +7,9 @@
 
 namespace vl614 {
 
-std::string CsvField(const std::string& value) {
-  if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
+std::string CsvField(const std::string& value, char separator) {
+  const char special[] = {separator, '"', '\r', '\n', '\0'};
+  if (value.find_first_of(special) == std::string::npos) return value;
   std::string out = "\"";
   for (char c : value) {
     if (c == '"') out += '"';
@@ -17,7 +18,7 @@ std::string CsvField(const std::string& value) {
   return out + "\"";
 }
 
-bool SplitCsv(const std::string& input, CsvRecords& out, std::string& error, Language language) {
+bool SplitCsv(const std::string& input, CsvRecords& out, std::string& error, Language language, char separator) {
   std::string_view text = input;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   out = CsvRecords{};
@@ -53,7 +54,7 @@ bool SplitCsv(const std::string& input, CsvRecords& out, std::string& error, Lan
     }
     if (c == '"' && field.empty()) {
       quoted = fieldStarted = true;
-    } else if (c == ',') {
+    } else if (c == separator) {
       record.push_back(field);
       field.clear();
       fieldStarted = true;

@@ -14,10 +14,12 @@ struct CsvRecords {
   std::vector<std::vector<std::string>> rows;
   std::vector<int> lines;
 };
-// One field, quoted when it holds a comma, a quote or a line break.
-std::string CsvField(const std::string& value);
+// One field, quoted when it holds the separator, a quote or a line break.
+std::string CsvField(const std::string& value, char separator = ',');
 
-// False with `error` on a quoted field that is never closed.
-bool SplitCsv(const std::string& text, CsvRecords& out, std::string& error, Language language);
+// False with `error` on a quoted field that is never closed. `separator`
+// parts the fields: a comma, or a tab for the text spreadsheets copy.
+bool SplitCsv(const std::string& text, CsvRecords& out, std::string& error, Language language,
+              char separator = ',');
 
 }  // namespace vl614

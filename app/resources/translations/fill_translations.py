@@ -249,6 +249,21 @@ ZH = {
     "CH %1": "信道 %1", "CH %1 label": "信道 %1 标签", "CH %1: %2": "信道 %1：%2",
     "A name for each knob position, up to 32 characters. The radio does not store them; they are kept in a file "
     "beside the document.": "为每个旋钮位置起一个名称，最多 32 个字符。电台不存储这些名称，它们保存在文档旁边的文件中。",
+    # channel grid: clipboard, rows, move and fill
+    "Cu&t": "剪切(&T)", "Cop&y": "复制(&Y)", "P&aste": "粘贴(&A)", "&Delete Channels": "删除信道(&D)",
+    "&Move Channel Up": "信道上移(&M)", "Move Channel Do&wn": "信道下移(&W)", "&Fill": "填充(&F)",
+    "Cut": "剪切", "Copy": "复制", "Paste": "粘贴", "Delete Channels": "删除信道",
+    "Move Channel Up": "信道上移", "Move Channel Down": "信道下移", "Fill": "填充",
+    "Ctrl+X": "Ctrl+X", "Ctrl+C": "Ctrl+C", "Ctrl+V": "Ctrl+V", "Del": "Del", "Alt+Up": "Alt+Up",
+    "Alt+Down": "Alt+Down", "Ctrl+Return; Ctrl+Enter": "Ctrl+Return; Ctrl+Enter",
+    "Copy the selected cells and clear their channels": "复制选中的单元格并清除其所在信道",
+    "Copy the selected cells as text for a spreadsheet": "把选中的单元格复制为可粘贴到电子表格的文本",
+    "Paste text from a spreadsheet or this program into the selected cells": "把电子表格或本程序中的文本粘贴到选中的单元格",
+    "Clear the selected channels": "清除选中的信道",
+    "Swap the current channel with the one above it": "把当前信道与上方的信道交换",
+    "Swap the current channel with the one below it": "把当前信道与下方的信道交换",
+    "Put the value being typed into every selected cell": "把正在输入的值填入每个选中的单元格",
+    "%1: clear the %2 channels %3?": "%1：清除这 %2 个信道 %3 吗？",
 }
 
 
