@@ -52,12 +52,7 @@ void CConnectionCheckDlg::Refresh() {
 void CConnectionCheckDlg::Probe() {
   Refresh();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  if (m_report.current.usable) {
-    vl614::link::ProbeCurrentPort(m_report);
-  } else {
-    m_report.probed = true;
-    m_report.probeReason = vl614::Format(vl614::MessageId::CablePortUnusable, app::TheSession().DisplayLanguage());
-  }
+  vl614::link::ProbeCurrentPort(m_report);
   QApplication::restoreOverrideCursor();
   Show();
 }

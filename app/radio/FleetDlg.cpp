@@ -44,7 +44,8 @@ CFleetDlg::CFleetDlg(CProgramDoc* doc, QWidget* parent) : CProgramDialog(parent)
     box->setProperty("device", QString::fromStdString(p.device));
     box->setEnabled(p.usable());
     box->setToolTip(p.usable() ? QString::fromStdString(p.device)
-                    : p.answered ? QString::fromStdString(p.reason)
+                    : p.answered ? QString::fromStdString(vl614::link::DescribePortFailure(
+                                       p.failure, app::TheSession().DisplayLanguage()))
                                  : tr("%1: the device does not answer").arg(QString::fromStdString(p.device)));
     grid->addWidget(box, (p.number - 1) / 4, (p.number - 1) % 4);
     m_ports.append(box);
