@@ -21,6 +21,7 @@ CConnectionCheckDlg::CConnectionCheckDlg(QWidget* parent, const QString& port)
   m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
   m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   m_text->setMinimumSize(760, 320);
+  m_text->setAccessibleName(tr("Connection check report"));
 
   auto* buttons = new QDialogButtonBox(this);
   auto* again = buttons->addButton(tr("Check &Again"), QDialogButtonBox::ActionRole);

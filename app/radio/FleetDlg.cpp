@@ -80,6 +80,7 @@ CFleetDlg::CFleetDlg(CProgramDoc* doc, QWidget* parent) : CProgramDialog(parent)
   m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
   m_table->verticalHeader()->hide();
   m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_table->setAccessibleName(tr("Radios"));
   m_table->setMinimumHeight(160);
   m_summary = new QLabel(this);
   m_summary->setWordWrap(true);
