@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <unistd.h>
 
 #include "Cli.h"
@@ -45,9 +46,30 @@ const Command kCommands[] = {
      "[--backup DIR] [--id-code-from N | --id-codes FILE] IN.dat",
      "write a document into the radio, or into several radios at once (rows 0-61)", RunWrite},
 };
+const ExitCodeInfo kExitCodes[] = {
+    {0, "done"},
+    {1, "error"},
+    {2, "usage"},
+    {3, "port"},
+    {4, "no answer"},
+    {5, "password"},
+    {6, "broken exchange"},
+    {7, "cancelled"},
+    {8, "verify mismatch"},
+    {9, "several radios and not every one took the whole image"},
+    {11, "written, but the read-back failed"},
+};
+
+const GlobalOption kGlobalOptions[] = {
+    {"--json", "", "machine-readable output where a command has it"},
+    {"--lang", "en|zh", "the language of messages and reports"},
+    {"--ini", "PATH", "the settings file to read instead of Program.ini"},
+};
 }  // namespace
 
 std::span<const Command> Commands() { return kCommands; }
+std::span<const ExitCodeInfo> ExitCodes() { return kExitCodes; }
+std::span<const GlobalOption> GlobalOptionsList() { return kGlobalOptions; }
 
 void UsageError(std::string_view name) {
   for (const auto& c : kCommands)
@@ -217,13 +239,22 @@ std::string JsonString(const std::string& s) {
 }  // namespace vl614::cli
 
 static void Usage(std::FILE* out) {
-  std::fprintf(out, "usage: vl614 [--json] [--lang en|zh] [--ini PATH] COMMAND ...\n"
-                   "       vl614 --version\n\ncommands:\n");
+  std::string options;
+  for (const auto& o : GlobalOptionsList())
+    options += std::string(" [") + o.name + (*o.value ? std::string(" ") + o.value : std::string()) + "]";
+  std::fprintf(out, "usage: vl614%s COMMAND ...\n"
+                    "       vl614 --version\n\ncommands:\n",
+               options.c_str());
   for (const auto& c : Commands()) std::fprintf(out, "  vl614 %s\n      %s\n", c.usage, c.summary);
-  std::fprintf(out,
-               "\nExit codes: 0 done; 1 error; 2 usage; 3 port; 4 no answer; 5 password; 6 broken exchange;\n"
-               "7 cancelled; 8 verify mismatch; 9 several radios and not every one took the whole image;\n"
-               "11 written, but the read-back failed.\n");
+  // "Exit codes: 0 done; 1 error; ..." in lines of at most about 100 characters.
+  std::string line = "\nExit codes:";
+  const auto codes = ExitCodes();
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const std::string item = std::to_string(codes[i].code) + " " + codes[i].meaning + (i + 1 < codes.size() ? ";" : ".");
+    const std::size_t lineLength = line.size() - line.rfind('\n') - 1;
+    line += lineLength + 1 + item.size() > 100 ? "\n" + item : " " + item;
+  }
+  std::fprintf(out, "%s\n", line.c_str());
   std::fprintf(out, "\n'vl614 COMMAND --help' shows one command.\n");
 }
 
@@ -251,6 +282,18 @@ int main(int argc, char** argv) {
       } else {
         rest.push_back(a);
       }
+    }
+    // Made at build time for the package: the manual page and the shell
+    // completions, from the tables --help shows.
+    if (!rest.empty() && rest[0] == "--man") {
+      std::fputs(ManualPage().c_str(), stdout);
+      return 0;
+    }
+    if (!rest.empty() && rest[0] == "--completion") {
+      const std::string script = rest.size() == 2 ? CompletionScript(rest[1]) : std::string();
+      if (script.empty()) throw CliError{"--completion takes bash or zsh", 2};
+      std::fputs(script.c_str(), stdout);
+      return 0;
     }
     if (!rest.empty() && rest[0] == "--version") {
       std::printf("vl614 %s\n", vl614::kVersion);
