@@ -1,4 +1,5 @@
 // vl614: the command-line face of the core. One file per subcommand.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -285,15 +286,17 @@ int main(int argc, char** argv) {
     }
     // Made at build time for the package: the manual page and the shell
     // completions, from the tables --help shows.
-    if (!rest.empty() && rest[0] == "--man") {
-      std::fputs(ManualPage().c_str(), stdout);
+    // A page cut short (a full disk) must not pass for a whole one.
+    auto print = [](const std::string& text) {
+      if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0)
+        throw CliError{std::string("cannot write the output: ") + std::strerror(errno), 1};
       return 0;
-    }
+    };
+    if (!rest.empty() && rest[0] == "--man") return print(ManualPage());
     if (!rest.empty() && rest[0] == "--completion") {
       const std::string script = rest.size() == 2 ? CompletionScript(rest[1]) : std::string();
       if (script.empty()) throw CliError{"--completion takes bash or zsh", 2};
-      std::fputs(script.c_str(), stdout);
-      return 0;
+      return print(script);
     }
     if (!rest.empty() && rest[0] == "--version") {
       std::printf("vl614 %s\n", vl614::kVersion);

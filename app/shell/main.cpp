@@ -34,7 +34,8 @@ void PrintUsage() {
   for (const Switch& s : kSwitches) std::printf("  %-22s %s\n", s.name, s.meaning);
 }
 
-void PrintManualPage() {
+// False when the page could not be written whole (a full disk).
+bool PrintManualPage() {
   vl614::ManPageSource page;
   page.name = "VARNO";
   page.summary = "channel programmer of the VL_614 handheld FM radio";
@@ -59,7 +60,7 @@ void PrintManualPage() {
       {"QT_QPA_PLATFORMTHEME, QT_STYLE_OVERRIDE", "the desktop theme and style the windows follow (a dark theme too)"},
   }};
   page.sections = {switches, files, environment, {"SEE ALSO", "vl614(1)", {}}};
-  std::fputs(vl614::WriteManPage(page).c_str(), stdout);
+  return std::fputs(vl614::WriteManPage(page).c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
 }
 
 }  // namespace
@@ -77,8 +78,9 @@ int main(int argc, char** argv) {
     }
     // The manual page, made at build time for the package.
     if (std::strcmp(argv[i], "--man") == 0) {
-      PrintManualPage();
-      return 0;
+      if (PrintManualPage()) return 0;
+      std::perror("VARNO: cannot write the manual page");
+      return 1;
     }
   }
   QApplication application(argc, argv);

@@ -14,6 +14,7 @@
 #include "cli_support.h"
 
 namespace fs = std::filesystem;
+namespace test = vl614::test;
 
 namespace {
 
