@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,7 +29,6 @@ Usage ParseHelp(const std::string& help) {
   Usage u;
   std::istringstream lines(help);
   std::string line;
-  const std::regex option("--[a-z][a-z-]*");
   while (std::getline(lines, line)) {
     if (line.rfind("  vl614 ", 0) != 0) continue;
     std::istringstream words(line.substr(8));
@@ -38,15 +36,26 @@ Usage ParseHelp(const std::string& help) {
     words >> name;
     u.commands.push_back(name);
     std::vector<std::string> opts;
-    for (std::sregex_iterator it(line.begin(), line.end(), option), end; it != end; ++it) opts.push_back(it->str());
+    for (std::size_t at = 0; (at = line.find("--", at)) != std::string::npos;) {
+      std::size_t end = at + 2;
+      while (end < line.size() && ((line[end] >= 'a' && line[end] <= 'z') || line[end] == '-')) ++end;
+      if (end > at + 2) opts.push_back(line.substr(at, end - at));
+      at = end;
+    }
     u.options.push_back(opts);
   }
   const std::size_t at = help.find("Exit codes:");
   if (at != std::string::npos) {
+    // "Exit codes: 0 done; 1 error; ...": a number after ": ", "; " or a line end.
     const std::string codes = help.substr(at, help.find("\n\n", at) - at);
-    const std::regex code("(?:: |; |\\n)([0-9]+) ");
-    for (std::sregex_iterator it(codes.begin(), codes.end(), code), end; it != end; ++it)
-      u.exitCodes.push_back((*it)[1].str());
+    for (std::size_t i = 1; i < codes.size(); ++i) {
+      const bool start = codes[i - 1] == '\n' || (i >= 2 && codes[i - 1] == ' ' && (codes[i - 2] == ':' || codes[i - 2] == ';'));
+      if (!start || codes[i] < '0' || codes[i] > '9') continue;
+      std::size_t end = i;
+      while (end < codes.size() && codes[end] >= '0' && codes[end] <= '9') ++end;
+      if (end < codes.size() && codes[end] == ' ') u.exitCodes.push_back(codes.substr(i, end - i));
+      i = end;
+    }
   }
   return u;
 }
