@@ -61,6 +61,27 @@ struct Command {
 // Every command, in the order --help lists them.
 std::span<const Command> Commands();
 
+// The exit codes of the tool and what each means, in order.
+struct ExitCodeInfo {
+  int code;
+  const char* meaning;
+};
+std::span<const ExitCodeInfo> ExitCodes();
+
+// The options every command takes (before the command), as --help shows
+// them: name, value ("" none) and meaning.
+struct GlobalOption {
+  const char* name;
+  const char* value;
+  const char* meaning;
+};
+std::span<const GlobalOption> GlobalOptionsList();
+
+// The tool's manual page (roff) and its completion for `shell` ("bash" or
+// "zsh"; "" for another), made from the tables above.
+std::string ManualPage();
+std::string CompletionScript(std::string_view shell);
+
 // The usage error (exit 2) of the command `name`, with its usage line.
 [[noreturn]] void UsageError(std::string_view name);
 

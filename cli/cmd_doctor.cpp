@@ -37,12 +37,12 @@ const char* ProblemName(link::PortError e) {
 
 std::string Bool(bool b) { return b ? "true" : "false"; }
 
-std::string JsonPort(const link::PortCheck& c) {
+std::string JsonPort(const link::PortCheck& c, Language language) {
   const link::SerialDevice& d = c.details;
   std::string s = "{\"port\":" + JsonString(c.port) + ",\"device\":" + JsonString(c.device) +
                   ",\"exists\":" + Bool(c.exists) + ",\"usable\":" + Bool(c.usable);
   s += ",\"problem\":" + (c.usable ? std::string("null") : JsonString(ProblemName(c.error)));
-  s += ",\"reason\":" + (c.usable ? std::string("null") : JsonString(c.reason));
+  s += ",\"reason\":" + (c.usable ? std::string("null") : JsonString(link::DescribePortFailure(c.failure, language)));
   std::string fix = "null";
   if (c.error == link::PortError::Permission && c.access == link::AccessVerdict::NeedGroup)
     fix = JsonString(link::GroupFixCommand(c.group) + "; then log out and log in again");
@@ -70,14 +70,14 @@ std::string JsonPort(const link::PortCheck& c) {
   return s + "}";
 }
 
-std::string Json(const link::CableReport& r) {
+std::string Json(const link::CableReport& r, Language language) {
   std::string s = "{\"devices\":[";
-  for (std::size_t i = 0; i < r.devices.size(); ++i) s += std::string(i ? "," : "") + JsonPort(r.devices[i]);
+  for (std::size_t i = 0; i < r.devices.size(); ++i) s += std::string(i ? "," : "") + JsonPort(r.devices[i], language);
   s += "],\"ports\":{";
   for (std::size_t i = 0; i < r.comMap.size(); ++i)
     s += std::string(i ? "," : "") + "\"COM" + std::to_string(r.comMap[i].first) + "\":" + JsonString(r.comMap[i].second);
   s += "},\"settingsFile\":" + JsonString(r.settingsFile);
-  s += ",\"current\":" + JsonPort(r.current);
+  s += ",\"current\":" + JsonPort(r.current, language);
   s += ",\"services\":[";
   for (std::size_t i = 0; i < r.services.size(); ++i)
     s += std::string(i ? "," : "") + "{\"name\":" + JsonString(r.services[i].name) +
@@ -87,7 +87,8 @@ std::string Json(const link::CableReport& r) {
     s += "null";
   else
     s += "{\"answered\":" + Bool(r.radioAnswered) + ",\"reason\":" +
-         (r.probeReason.empty() ? std::string("null") : JsonString(r.probeReason)) + "}";
+         (link::ProbeReason(r, language).empty() ? std::string("null") : JsonString(link::ProbeReason(r, language))) +
+         "}";
   return s + "}\n";
 }
 
@@ -114,14 +115,9 @@ int RunDoctor(const GlobalOptions& opts, const std::vector<std::string>& raw) {
   const CIniFile& settings = Settings(opts);
   const std::string port = args.Value("--port").value_or(link::LoadPortPath(Registry(), AppName(opts)));
   link::CableReport report = link::CheckCable(roots, settings, SettingsSource(opts).file.string(), port);
-  if (args.Has("--probe") && report.current.usable)
-    link::ProbeCurrentPort(report, link::Stretched(link::kTransferProfile, scale));
-  else if (args.Has("--probe")) {
-    report.probed = true;
-    report.probeReason = Format(MessageId::CablePortUnusable, opts.language);
-  }
+  if (args.Has("--probe")) link::ProbeCurrentPort(report, link::Stretched(link::kTransferProfile, scale));
 
-  const std::string out = (opts.json || args.Has("--json")) ? Json(report) : link::FormatCableReport(report, opts.language);
+  const std::string out = (opts.json || args.Has("--json")) ? Json(report, opts.language) : link::FormatCableReport(report, opts.language);
   std::fwrite(out.data(), 1, out.size(), stdout);
   if (!report.current.usable) return kExitPort;
   if (report.probed && !report.radioAnswered) return kExitComm;

@@ -5,6 +5,7 @@
 
 #include "RadioCli.h"
 #include "link/PasswordEngine.h"
+#include "messages/Messages.h"
 #include "model/Password.h"
 
 namespace vl614::cli {
@@ -13,7 +14,8 @@ namespace {
 void Check(const GlobalOptions& opts, const link::PasswordResult& r, bool change) {
   if (r.ok()) return;
   std::string message = link::PasswordMessage(r, change, opts.language);
-  if (!r.portReason.empty()) message += " (" + r.portReason + ")";
+  if (!r.portFailure.empty())
+    message = Format(MessageId::WithReason, opts.language, {message, link::DescribePortFailure(r.portFailure, opts.language)});
   throw CliError{message, r.outcome == link::PasswordOutcome::PortError       ? kExitPort
                           : r.outcome == link::PasswordOutcome::PasswordWrong ? kExitPassword
                                                                               : kExitComm};

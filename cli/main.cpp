@@ -1,10 +1,12 @@
 // vl614: the command-line face of the core. One file per subcommand.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <unistd.h>
 
 #include "Cli.h"
@@ -60,9 +62,31 @@ const Command kCommands[] = {
      "band check",
      RunWrite},
 };
+const ExitCodeInfo kExitCodes[] = {
+    {0, "done"},
+    {1, "error"},
+    {2, "usage"},
+    {3, "port"},
+    {4, "no answer"},
+    {5, "password"},
+    {6, "broken exchange"},
+    {7, "cancelled"},
+    {8, "verify mismatch"},
+    {9, "several radios and not every one took the whole image"},
+    {10, "the radio's band is not the document's, nothing written (several radios: every radio not written was for another band)"},
+    {11, "written, but the read-back failed"},
+};
+
+const GlobalOption kGlobalOptions[] = {
+    {"--json", "", "machine-readable output where a command has it"},
+    {"--lang", "en|zh", "the language of messages and reports"},
+    {"--ini", "PATH", "the settings file to read instead of Program.ini"},
+};
 }  // namespace
 
 std::span<const Command> Commands() { return kCommands; }
+std::span<const ExitCodeInfo> ExitCodes() { return kExitCodes; }
+std::span<const GlobalOption> GlobalOptionsList() { return kGlobalOptions; }
 
 void UsageError(std::string_view name) {
   for (const auto& c : kCommands)
@@ -232,14 +256,22 @@ std::string JsonString(const std::string& s) {
 }  // namespace vl614::cli
 
 static void Usage(std::FILE* out) {
-  std::fprintf(out, "usage: vl614 [--json] [--lang en|zh] [--ini PATH] COMMAND ...\n"
-                   "       vl614 --version\n\ncommands:\n");
+  std::string options;
+  for (const auto& o : GlobalOptionsList())
+    options += std::string(" [") + o.name + (*o.value ? std::string(" ") + o.value : std::string()) + "]";
+  std::fprintf(out, "usage: vl614%s COMMAND ...\n"
+                    "       vl614 --version\n\ncommands:\n",
+               options.c_str());
   for (const auto& c : Commands()) std::fprintf(out, "  vl614 %s\n      %s\n", c.usage, c.summary);
-  std::fprintf(out,
-               "\nExit codes: 0 done; 1 error; 2 usage; 3 port; 4 no answer; 5 password; 6 broken exchange;\n"
-               "7 cancelled; 8 verify mismatch; 9 several radios and not every one took the whole image;\n"
-               "10 the radio's band is not the document's, nothing written (several radios: every radio not\n"
-               "written was for another band); 11 written, but the read-back failed.\n");
+  // "Exit codes: 0 done; 1 error; ..." in lines of at most about 100 characters.
+  std::string line = "\nExit codes:";
+  const auto codes = ExitCodes();
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const std::string item = std::to_string(codes[i].code) + " " + codes[i].meaning + (i + 1 < codes.size() ? ";" : ".");
+    const std::size_t lineLength = line.size() - line.rfind('\n') - 1;
+    line += lineLength + 1 + item.size() > 100 ? "\n" + item : " " + item;
+  }
+  std::fprintf(out, "%s\n", line.c_str());
   std::fprintf(out, "\n'vl614 COMMAND --help' shows one command.\n");
 }
 
@@ -267,6 +299,20 @@ int main(int argc, char** argv) {
       } else {
         rest.push_back(a);
       }
+    }
+    // Made at build time for the package: the manual page and the shell
+    // completions, from the tables --help shows.
+    // A page cut short (a full disk) must not pass for a whole one.
+    auto print = [](const std::string& text) {
+      if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0)
+        throw CliError{std::string("cannot write the output: ") + std::strerror(errno), 1};
+      return 0;
+    };
+    if (!rest.empty() && rest[0] == "--man") return print(ManualPage());
+    if (!rest.empty() && rest[0] == "--completion") {
+      const std::string script = rest.size() == 2 ? CompletionScript(rest[1]) : std::string();
+      if (script.empty()) throw CliError{"--completion takes bash or zsh", 2};
+      return print(script);
     }
     if (!rest.empty() && rest[0] == "--version") {
       std::printf("vl614 %s\n", vl614::kVersion);

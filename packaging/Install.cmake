@@ -5,7 +5,10 @@
 #                                writer `vl614 print` loads), English.qm, Chinese.qm,
 #                                enHelp/, chHelp/, title.ico, Program.ini,
 #                                channel-sets/ (the built-in channel sets)
-#   <prefix>/bin/VARNO, vl614, vl614-sim   symbolic links into that folder
+#   <prefix>/bin/VARNO, vl614, vl614-sim   symbolic links into that folder (and
+#                                varno, a link to VARNO)
+#   <prefix>/share/man/man1/     vl614.1.gz, VARNO.1.gz (varno.1.gz a link)
+#   <prefix>/share/bash-completion/completions/vl614, zsh/vendor-completions/_vl614
 #   <sysconfdir>/vl614/Program.ini          the default settings (the copy in
 #                                the program folder is a link to it)
 #
@@ -66,6 +69,37 @@ endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vl614)
 
+# Manual pages and shell completions, printed by the programs themselves from
+# the usage tables their --help shows (vl614 --man, vl614 --completion bash|zsh,
+# VARNO --man), so that they say what the programs do.
+set(_doc ${CMAKE_BINARY_DIR}/doc)
+set(_doc_outputs ${_doc}/vl614.1 ${_doc}/vl614.1.gz ${_doc}/vl614.bash ${_doc}/_vl614)
+set(_doc_commands
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${_doc}
+  COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:vl614> -DARGS=--man -DOUT=${_doc}/vl614.1 -DGZIP=1
+          -P ${_pkg}/ProgramOutput.cmake
+  COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:vl614> "-DARGS=--completion bash" -DOUT=${_doc}/vl614.bash
+          -P ${_pkg}/ProgramOutput.cmake
+  COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:vl614> "-DARGS=--completion zsh" -DOUT=${_doc}/_vl614
+          -P ${_pkg}/ProgramOutput.cmake)
+set(_doc_depends vl614 ${_pkg}/ProgramOutput.cmake)
+if(TARGET VARNO)
+  list(APPEND _doc_outputs ${_doc}/VARNO.1 ${_doc}/VARNO.1.gz)
+  list(APPEND _doc_commands
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:VARNO> -DARGS=--man -DOUT=${_doc}/VARNO.1 -DGZIP=1
+            -P ${_pkg}/ProgramOutput.cmake)
+  list(APPEND _doc_depends VARNO)
+endif()
+add_custom_command(OUTPUT ${_doc_outputs} ${_doc_commands} DEPENDS ${_doc_depends} VERBATIM)
+add_custom_target(vl614_docs ALL DEPENDS ${_doc_outputs})
+
+install(FILES ${_doc}/vl614.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${_doc}/vl614.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME vl614)
+install(FILES ${_doc}/_vl614 DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+if(TARGET VARNO)
+  install(FILES ${_doc}/VARNO.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
 # The links: Program.ini in the program folder, the commands on PATH.
 install(CODE "
   set(_root \"\$ENV{DESTDIR}\")
@@ -84,6 +118,17 @@ install(CODE "
     file(CREATE_LINK \"\${_target}\" \"\${_bindir}/\${_p}\" SYMBOLIC)
     message(STATUS \"Installing: \${_bindir}/\${_p} -> \${_target}\")
   endforeach()
+  # The desktop program also under the lowercase name a shell user types,
+  # with its manual page.
+  if(EXISTS \"\${_bindir}/VARNO\")
+    file(REMOVE \"\${_bindir}/varno\")
+    file(CREATE_LINK VARNO \"\${_bindir}/varno\" SYMBOLIC)
+    message(STATUS \"Installing: \${_bindir}/varno -> VARNO\")
+    set(_man \"\${_root}${CMAKE_INSTALL_FULL_MANDIR}/man1\")
+    file(REMOVE \"\${_man}/varno.1.gz\")
+    file(CREATE_LINK VARNO.1.gz \"\${_man}/varno.1.gz\" SYMBOLIC)
+    message(STATUS \"Installing: \${_man}/varno.1.gz -> VARNO.1.gz\")
+  endif()
 ")
 
 # The installed layout, staged into a scratch folder and checked.

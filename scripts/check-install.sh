@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks an installed (or staged, or unpacked) tree: the program folder, the
-# commands on PATH, the settings link, the desktop entry, icons, metainfo
-# and the udev rule; runs the commands from there.
+# commands on PATH, the settings link, the manual pages and shell
+# completions, the desktop entry, icons, metainfo and the udev rule; runs the
+# commands from there.
 #   scripts/check-install.sh ROOT PREFIX      (ROOT "/" for the real system)
 #   scripts/check-install.sh --stage BUILD PREFIX   (installs BUILD into a
 #                                                 scratch folder and checks that)
@@ -31,6 +32,19 @@ for c in VARNO vl614 vl614-sim; do
   [ -L "$base/bin/$c" ] || fail "missing command link $base/bin/$c"
   [ "$(readlink -f "$base/bin/$c")" = "$(readlink -f "$app/$c")" ] || fail "$base/bin/$c leads elsewhere"
 done
+[ "$(readlink -f "$base/bin/varno")" = "$(readlink -f "$app/VARNO")" ] || fail "$base/bin/varno does not lead to VARNO"
+# Manual pages and shell completions.
+for m in vl614 VARNO varno; do
+  page="$base/share/man/man1/$m.1.gz"
+  [ -f "$page" ] || fail "missing the manual page $page"
+  gzip -dc "$page" | grep -q '^\.SH NAME' || fail "$page is no manual page"
+done
+gzip -dc "$base/share/man/man1/vl614.1.gz" | grep -q '^\.SH EXIT STATUS' || fail "vl614.1 names no exit codes"
+bash_completion="$base/share/bash-completion/completions/vl614"
+[ -f "$bash_completion" ] || fail "missing $bash_completion"
+bash -n "$bash_completion" || fail "$bash_completion is no bash script"
+grep -q 'complete -F _vl614 vl614' "$bash_completion" || fail "$bash_completion completes nothing"
+[ -f "$base/share/zsh/vendor-completions/_vl614" ] || fail "missing the zsh completion"
 desktop="$base/share/applications/$id.desktop"
 metainfo="$base/share/metainfo/$id.metainfo.xml"
 [ -f "$desktop" ] || fail "missing $desktop"

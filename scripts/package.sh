@@ -14,7 +14,7 @@ command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=cca
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DVL614_BUILD_TESTS=OFF "${launcher[@]}" >/dev/null
-cmake --build "$build" -j"$jobs" --target VARNO varno_resources vl614 vl614-sim
+cmake --build "$build" -j"$jobs" --target VARNO varno_resources vl614 vl614-sim vl614_docs
 rm -f dist/vl614_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls dist/vl614_*.deb)

@@ -61,6 +61,7 @@ CHelpViewer::CHelpViewer(const QString& folder, QWidget* parent)
   m_browser = new QTextBrowser(this);
   m_browser->setOpenLinks(true);
   m_browser->setSearchPaths({folder});
+  m_browser->setAccessibleName(tr("Help topic"));
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* contents = buttons->addButton(tr("&Contents"), QDialogButtonBox::ActionRole);
   QPushButton* back = buttons->addButton(tr("&Back"), QDialogButtonBox::ActionRole);

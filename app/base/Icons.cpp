@@ -148,10 +148,10 @@ QIcon DocumentIcon() {
   return icon;
 }
 
-QPixmap CloseBoxIcon() {
+QPixmap CloseBoxIcon(const QColor& color) {
   QPixmap pm = Blank(16, 16);
   QPainter p(&pm);
-  p.setPen(QPen(Qt::black, 1.6));
+  p.setPen(QPen(color, 1.6));
   p.setRenderHint(QPainter::Antialiasing, true);
   p.drawLine(QPointF(4.5, 4), QPointF(11.5, 11));
   p.drawLine(QPointF(11.5, 4), QPointF(4.5, 11));

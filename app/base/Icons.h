@@ -11,7 +11,7 @@ enum class Button { New, Open, Save, Read, Write, Print, About };
 QIcon ToolbarIcon(Button button);
 QIcon MainIcon();
 QIcon DocumentIcon();
-QPixmap CloseBoxIcon();
+QPixmap CloseBoxIcon(const QColor& color);
 QCursor ResizeCursor();
 QPixmap DefaultBackgroundTile();
 }  // namespace icons

@@ -21,6 +21,7 @@ CConnectionCheckDlg::CConnectionCheckDlg(QWidget* parent, const QString& port)
   m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
   m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   m_text->setMinimumSize(760, 320);
+  m_text->setAccessibleName(tr("Connection check report"));
 
   auto* buttons = new QDialogButtonBox(this);
   auto* again = buttons->addButton(tr("Check &Again"), QDialogButtonBox::ActionRole);
@@ -52,12 +53,7 @@ void CConnectionCheckDlg::Refresh() {
 void CConnectionCheckDlg::Probe() {
   Refresh();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  if (m_report.current.usable) {
-    vl614::link::ProbeCurrentPort(m_report);
-  } else {
-    m_report.probed = true;
-    m_report.probeReason = vl614::Format(vl614::MessageId::CablePortUnusable, app::TheSession().DisplayLanguage());
-  }
+  vl614::link::ProbeCurrentPort(m_report);
   QApplication::restoreOverrideCursor();
   Show();
 }

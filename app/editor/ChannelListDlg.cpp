@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "base/Colors.h"
 #include "base/Commands.h"
 #include "base/Globals.h"
 
@@ -46,7 +47,8 @@ CChannelListDlg::CChannelListDlg(const vl614::ChannelListImport& result, const v
         QFont bold = item->font();
         bold.setBold(true);
         item->setFont(bold);
-        item->setBackground(QColor(255, 244, 200));
+        item->setBackground(app::ChangedCellBackground(m_preview->palette()));
+        item->setForeground(app::ChangedCellText(m_preview->palette()));
         ++changed;
       }
       m_preview->setItem(row - 1, col, item);

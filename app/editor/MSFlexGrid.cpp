@@ -10,6 +10,8 @@
 #include <QStyleOptionHeader>
 #include <algorithm>
 
+#include "base/Colors.h"
+
 namespace {
 
 // Height of a row and default width of a column, from the grid's font: ten
@@ -18,6 +20,17 @@ namespace {
 // columns made from it.
 int RowHeightFor(const QFontMetrics& fm) { return qMax(16, fm.height() + 4); }
 int DefaultColWidthFor(const QFontMetrics& fm) { return fm.horizontalAdvance(QString(10, QLatin1Char('0'))) + 8; }
+
+// A value cell, which answers a screen reader with its place and value.
+class CGridCell : public QTableWidgetItem {
+ public:
+  QVariant data(int role) const override {
+    if (role == Qt::AccessibleTextRole)
+      if (const auto* grid = qobject_cast<const CMSFlexGrid*>(tableWidget()))
+        return grid->AccessibleCellName(row() + 1, column() + 1);
+    return QTableWidgetItem::data(role);
+  }
+};
 
 }  // namespace
 
@@ -57,7 +70,7 @@ CMSFlexGrid::CMSFlexGrid(int rows, int cols, QWidget* parent)
   for (int r = 0; r < rowCount(); ++r) {
     setVerticalHeaderItem(r, new QTableWidgetItem);
     for (int c = 0; c < columnCount(); ++c) {
-      auto* item = new QTableWidgetItem;
+      auto* item = new CGridCell;
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);  // selected only through SelectCells()
       setItem(r, c, item);
     }
@@ -188,9 +201,29 @@ void CMSFlexGrid::SetTextMatrix(int row, int col, const QString& text) {
 
 void CMSFlexGrid::SetForeColorFixed(const QColor& color) {
   m_foreColorFixed = color;
-  for (int c = 0; c < columnCount(); ++c) horizontalHeaderItem(c)->setForeground(color);
-  for (int r = 0; r < rowCount(); ++r) verticalHeaderItem(r)->setForeground(color);
+  ApplyForeColorFixed();
+}
+
+void CMSFlexGrid::ApplyForeColorFixed() {
+  const QColor shown = app::HeaderText(m_foreColorFixed, palette());
+  for (int c = 0; c < columnCount(); ++c) horizontalHeaderItem(c)->setForeground(shown);
+  for (int r = 0; r < rowCount(); ++r) verticalHeaderItem(r)->setForeground(shown);
   if (auto* corner = findChild<QAbstractButton*>()) corner->update();
+}
+
+void CMSFlexGrid::changeEvent(QEvent* event) {
+  QTableWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) ApplyForeColorFixed();
+}
+
+QString CMSFlexGrid::AccessibleCellTitle(int row, int col) const {
+  return tr("%1 %2, %3")
+      .arg(GetTextMatrix(0, 0).trimmed(), GetTextMatrix(row, 0).trimmed(), GetTextMatrix(0, col).trimmed());
+}
+
+QString CMSFlexGrid::AccessibleCellName(int row, int col) const {
+  const QString value = GetTextMatrix(row, col).trimmed();
+  return tr("%1, %2").arg(AccessibleCellTitle(row, col), value.isEmpty() ? tr("empty") : value);
 }
 
 Qt::Alignment CMSFlexGrid::AlignmentOf(int col) const {
@@ -351,7 +384,7 @@ bool CMSFlexGrid::eventFilter(QObject* watched, QEvent* event) {
     option.position = QStyleOptionHeader::OnlyOneSection;
     option.text = m_cornerText;
     option.textAlignment = AlignmentOf(0);
-    option.palette.setColor(QPalette::ButtonText, m_foreColorFixed);
+    option.palette.setColor(QPalette::ButtonText, app::HeaderText(m_foreColorFixed, corner->palette()));
     corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
     return true;
   }

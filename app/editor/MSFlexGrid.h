@@ -17,6 +17,10 @@
 //  - a click on a non-fixed cell moves the cursor there (LeaveCell,
 //    EnterCell when it changes) and then raises MouseDown, also when the
 //    cell was already current.
+//
+// Screen readers hear a cell as its row and column titles and its value,
+// "CH 5, Rx Frequency, 146.52500": the top-left fixed cell names the rows,
+// the fixed column numbers them and the fixed row names the columns.
 #pragma once
 #include <QColor>
 #include <QString>
@@ -46,8 +50,16 @@ class CMSFlexGrid : public QTableWidget {
   QString GetTextMatrix(int row, int col) const;
   void SetTextMatrix(int row, int col, const QString& text);
 
+  // The fixed cells' text colour. It is drawn as given where it reads well
+  // on the palette's header background, else lighter or darker (a dark
+  // theme), also after the palette changes.
   void SetForeColorFixed(const QColor& color);
   QColor GetForeColorFixed() const { return m_foreColorFixed; }
+
+  // What a screen reader says of a non-fixed cell: its row and column
+  // ("CH 5, Rx Frequency"), and that followed by its value.
+  QString AccessibleCellTitle(int row, int col) const;
+  QString AccessibleCellName(int row, int col) const;
 
   // The current cell's rectangle, twips.
   long GetCellLeft() const;
@@ -109,8 +121,10 @@ class CMSFlexGrid : public QTableWidget {
   void keyboardSearch(const QString& search) override;
   void scrollContentsBy(int dx, int dy) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void ApplyForeColorFixed();
   void MoveTo(int row, int col);
   void SelectCells(int top, int left, int bottom, int right, bool add);
   void OnRowHeaderPressed(QMouseEvent* event);

@@ -142,6 +142,8 @@ QComboBox* CProgramView::CreateList(int id, bool scrollBar) {
 void CProgramView::LayoutGrid() {
   m_toneList = vl614::BuildToneList(app::TheSession().DisplayLanguage());
   m_grid->SetForeColorFixed(kFixedTextColor);
+  m_grid->setAccessibleName(tr("Channel table"));
+  m_grid->setAccessibleDescription(tr("Arrow keys move between the cells; typing or F2 edits the current cell."));
 
   auto createEdit = [this](int id) {
     auto* edit = new CCellEdit(m_grid);
@@ -279,6 +281,11 @@ void CProgramView::ShowCellEditor() {
   // popup is sized for that room (CreateList), so the box itself stays the
   // cell's size.
   editor->setGeometry(x, y, width, height);
+  // A screen reader names the editor after its cell; the value is the
+  // editor's own.
+  editor->setAccessibleName(m_grid->AccessibleCellTitle(m_grid->GetRow(), col));
+  editor->setAccessibleDescription(edit ? tr("Type the frequency in MHz; Enter stores it.")
+                                        : tr("Choose a value; Enter stores it."));
 
   if (edit) {
     edit->setText(m_grid->GetText());

@@ -1,9 +1,12 @@
 #include "print/PrintCommands.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsView>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -197,6 +200,11 @@ void OnFilePrintPreview(const PrintTarget& target, Printout kind) {
   dialog.setWindowTitle(kind == Printout::Card ? Print::tr("Channel Card Preview") : Print::tr("Print Preview"));
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                    [&report](QPrinter* device) { Draw(*device, *report, true); });
+  // Qt's preview leaves its page box and its pages without a name for
+  // screen readers.
+  if (auto* pages = dialog.findChild<QGraphicsView*>()) pages->setAccessibleName(Print::tr("Pages"));
+  for (auto* box : dialog.findChildren<QLineEdit*>())
+    if (!qobject_cast<QComboBox*>(box->parentWidget())) box->setAccessibleName(Print::tr("Page number"));  // not the zoom
   if (auto* bar = dialog.findChild<QToolBar*>()) {
     bar->addSeparator();
     QAction* save = bar->addAction(dialog.style()->standardIcon(QStyle::SP_DialogSaveButton), Print::tr("Save as PDF"));

@@ -44,7 +44,8 @@ CFleetDlg::CFleetDlg(CProgramDoc* doc, QWidget* parent) : CProgramDialog(parent)
     box->setProperty("device", QString::fromStdString(p.device));
     box->setEnabled(p.usable());
     box->setToolTip(p.usable() ? QString::fromStdString(p.device)
-                    : p.answered ? QString::fromStdString(p.reason)
+                    : p.answered ? QString::fromStdString(vl614::link::DescribePortFailure(
+                                       p.failure, app::TheSession().DisplayLanguage()))
                                  : tr("%1: the device does not answer").arg(QString::fromStdString(p.device)));
     grid->addWidget(box, (p.number - 1) / 4, (p.number - 1) % 4);
     m_ports.append(box);
@@ -79,6 +80,7 @@ CFleetDlg::CFleetDlg(CProgramDoc* doc, QWidget* parent) : CProgramDialog(parent)
   m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
   m_table->verticalHeader()->hide();
   m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_table->setAccessibleName(tr("Radios"));
   m_table->setMinimumHeight(160);
   m_summary = new QLabel(this);
   m_summary->setWordWrap(true);

@@ -64,7 +64,8 @@ void CPortSettingDlg::Probe() {
     else if (!p.answered)
       b->setToolTip(tr("%1: the device does not answer").arg(device));
     else
-      b->setToolTip(QString::fromStdString(p.reason));
+      b->setToolTip(QString::fromStdString(
+          vl614::link::DescribePortFailure(p.failure, app::TheSession().DisplayLanguage())));
     any = any || p.usable();
   }
   // The current port is checked only when it can be opened.

@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "base/AccessibleNames.h"
 #include "base/AppServices.h"
 #include "base/Commands.h"
 #include "base/EditorNames.h"
@@ -41,6 +42,7 @@
 
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_productInfoDlg(new CProductInfoDlg(this)) {
   app::SetMainWindow(this);
+  app::NameControlsOfEveryWindow();
   setObjectName(QStringLiteral("MainFrame"));
   setWindowTitle(tr("Program"));
   setWindowIcon(icons::MainIcon());

@@ -28,7 +28,7 @@ class CTracker : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    QPen pen(Qt::black, 1, Qt::DotLine);
+    QPen pen(palette().color(QPalette::WindowText), 1, Qt::DotLine);
     p.setPen(pen);
     p.drawLine(0, 0, 0, height() - 1);
     p.drawLine(2, 0, 2, height() - 1);
@@ -137,6 +137,8 @@ CNavigatorBar::CNavigatorBar(QWidget* parent) : QWidget(parent) {
   };
   m_pTree = tree;
   m_pTree->setProperty("controlId", kTreeId);
+  m_pTree->setAccessibleName(tr("Navigation"));
+  m_pTree->setAccessibleDescription(tr("Enter or Space opens the chosen editor."));
   m_pTree->setFont(m_font);
   m_pTree->header()->hide();
   m_pTree->setColumnCount(1);
@@ -188,7 +190,7 @@ void CNavigatorBar::paintEvent(QPaintEvent*) {
   // Etched frame: grey outline, white inner and outer highlights.
   p.setPen(grey);
   p.drawRect(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
-  p.setPen(Qt::white);
+  p.setPen(palette().color(QPalette::Light));
   p.drawLine(l + 1, t + 1, l + 1, b - 2);
   p.drawLine(l + 1, t + 1, r - 2, t + 1);
   p.drawLine(r, t, r, b - 1);
@@ -220,7 +222,7 @@ void CNavigatorBar::paintEvent(QPaintEvent*) {
       p.drawLine(c.bottomLeft(), c.bottomRight());
       p.drawLine(c.topRight(), c.bottomRight());
     }
-    p.drawPixmap(m_rcClose.topLeft(), icons::CloseBoxIcon());
+    p.drawPixmap(m_rcClose.topLeft(), icons::CloseBoxIcon(palette().color(QPalette::WindowText)));
   }
 }
 

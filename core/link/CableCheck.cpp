@@ -60,7 +60,7 @@ std::string ShortStatus(const PortCheck& c, Language language) {
     case PortError::NotSerial: return T(MessageId::CableNotSerial);
     case PortError::Other: break;
   }
-  return c.reason;
+  return DescribePortFailure(c.failure, language);
 }
 
 // Why the user may not open the device (after "permission denied").
@@ -107,7 +107,11 @@ PortCheck CheckPort(const SystemRoots& roots, const std::string& port, const std
       case EPERM: c.error = PortError::Permission; break;
       default: c.error = PortError::Other; break;
     }
-    c.reason = c.error == PortError::Other ? device + ": " + std::strerror(err) : DescribePortError(c.error, device);
+    c.failure = PortFailureOf(c.error, device);
+    if (c.error == PortError::Other) {
+      c.failure.why = PortFailure::Why::System;
+      c.failure.system = std::strerror(err);
+    }
   } else {
     termios tio{};
     if (::tcgetattr(fd, &tio) != 0) {
@@ -123,7 +127,7 @@ PortCheck CheckPort(const SystemRoots& roots, const std::string& port, const std
     }
     ::close(fd);
     if (c.error == PortError::None && !c.holders.empty()) c.error = PortError::Busy;
-    if (c.error != PortError::None) c.reason = DescribePortError(c.error, device);
+    if (c.error != PortError::None) c.failure = PortFailureOf(c.error, device);
   }
   if (c.error == PortError::Permission) {
     AccessFacts facts;
@@ -151,9 +155,18 @@ CableReport CheckCable(const SystemRoots& roots, const CIniFile& settings, const
 
 void ProbeCurrentPort(CableReport& report, const TimeoutProfile& profile) {
   report.probed = true;
+  if (!report.current.usable) {
+    report.probeSkipped = true;
+    return;
+  }
   ProbeResult p = ProbeRadio(report.current.device, kMaxHandshakeAttempts, profile);
   report.radioAnswered = p.answered;
-  report.probeReason = p.portReason;
+  report.probeFailure = p.portFailure;
+}
+
+std::string ProbeReason(const CableReport& r, Language language) {
+  if (r.probeSkipped) return std::string(Text(MessageId::CablePortUnusable, language));
+  return DescribePortFailure(r.probeFailure, language);
 }
 
 std::string FormatCableReport(const CableReport& r, Language language) {
@@ -216,7 +229,7 @@ std::string FormatCableReport(const CableReport& r, Language language) {
         out += T(MessageId::CableCloseFirst) + "\n";
         break;
       case PortError::NotSerial: out += "  " + T(MessageId::CableNotSerial) + "\n"; break;
-      default: out += "  " + c.reason + "\n"; break;
+      default: out += "  " + DescribePortFailure(c.failure, language) + "\n"; break;
     }
   }
   if (c.lowLatency >= 0)
@@ -241,8 +254,8 @@ std::string FormatCableReport(const CableReport& r, Language language) {
   // The probe.
   if (r.probed) {
     std::string radio;
-    if (!r.probeReason.empty())
-      radio = F(MessageId::CableNotProbed, {r.probeReason});
+    if (const std::string why = ProbeReason(r, language); !why.empty())
+      radio = F(MessageId::CableNotProbed, {why});
     else
       radio = T(r.radioAnswered ? MessageId::CableAnswered : MessageId::CableNoAnswer);
     out += F(MessageId::CableRadio, {radio}) + "\n";

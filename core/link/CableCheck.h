@@ -25,7 +25,7 @@ struct PortCheck {
   bool exists = false;
   bool usable = false;  // opens, is a serial line and nobody else holds it
   PortError error = PortError::None;
-  std::string reason;  // plain words when not usable
+  PortFailure failure;  // why it is not usable
   // When the error is Permission: why, and the node's group.
   AccessVerdict access = AccessVerdict::Allowed;
   std::string group;
@@ -47,7 +47,8 @@ struct CableReport {
   std::string settingsFile;                                // where [Ports] is read from
   bool probed = false;
   bool radioAnswered = false;
-  std::string probeReason;                                 // when the probe could not run
+  bool probeSkipped = false;                               // the current port is not usable: no probe ran
+  PortFailure probeFailure;                                // the probe could not open the port
   bool CurrentUsable() const { return current.usable; }
 };
 
@@ -56,11 +57,13 @@ CableReport CheckCable(const SystemRoots& roots, const CIniFile& settings, const
                        const std::string& currentPort);
 
 // Sends only the wake-up handshake on the current port and records whether
-// the radio answered.
+// the radio answered; a current port that is not usable is not tried.
 void ProbeCurrentPort(CableReport& report, const TimeoutProfile& profile = kTransferProfile);
 
 // The report as short plain text, one topic per paragraph.
 std::string FormatCableReport(const CableReport& report, Language language);
+// Why the probe did not run or could not open the port ("" when it ran).
+std::string ProbeReason(const CableReport& report, Language language);
 
 // The shell command that gives the user the group of a device.
 std::string GroupFixCommand(const std::string& group);

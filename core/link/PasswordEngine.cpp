@@ -58,7 +58,7 @@ namespace {
 PasswordResult OpenFailed(const SerialPort& port) {
   PasswordResult r;
   r.outcome = PasswordOutcome::PortError;
-  r.portReason = port.ErrorText();
+  r.portFailure = port.Failure();
   return r;
 }
 }  // namespace

@@ -21,7 +21,7 @@ enum class PasswordOutcome {
 
 struct PasswordResult {
   PasswordOutcome outcome = PasswordOutcome::Ok;
-  std::string portReason;  // plain words, for a port error
+  PortFailure portFailure;  // why the port could not be opened
   bool ok() const { return outcome == PasswordOutcome::Ok; }
 };
 

@@ -27,11 +27,11 @@ bool IsDigits(const char* s) {
   return true;
 }
 
-// The command name of a process ("another program" when it cannot be read).
+// The command name of a process ("" when it cannot be read).
 std::string ProcessName(long pid) {
   std::string path = "/proc/" + std::to_string(pid) + "/comm";
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return "another program";
+  if (fd < 0) return "";
   char buf[64] = {};
   ssize_t n = ::read(fd, buf, sizeof buf - 1);
   ::close(fd);
@@ -39,10 +39,10 @@ std::string ProcessName(long pid) {
   while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
   for (char& c : name)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  return name.empty() ? "another program" : name;
+  return name;
 }
 
-std::string Holder(long pid) { return ProcessName(pid) + " (pid " + std::to_string(pid) + ")"; }
+Holder HolderOf(long pid) { return Holder{static_cast<pid_t>(pid), ProcessName(pid)}; }
 
 bool ProcessAlive(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
 
@@ -62,7 +62,7 @@ long PtyIndexOfMaster(const std::string& pid, const char* fd) {
 
 }  // namespace
 
-LockResult AcquireLockFile(const std::string& path, std::string& holder) {
+LockResult AcquireLockFile(const std::string& path, Holder& holder) {
   const long self = static_cast<long>(::getpid());
   for (int attempt = 0; attempt < 3; ++attempt) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -78,11 +78,11 @@ LockResult AcquireLockFile(const std::string& path, std::string& holder) {
     if (errno != EEXIST) return LockResult::NoLock;  // no lock folder, or not ours to write
     const long pid = ReadLockFilePid(path);
     if (pid == self) {
-      holder.clear();  // another port object of this program
+      holder = Holder{};  // another port object of this program
       return LockResult::Held;
     }
     if (pid > 0 && ProcessAlive(pid)) {
-      holder = Holder(pid);
+      holder = HolderOf(pid);
       return LockResult::Held;
     }
     // A lock left by a process that is gone (or one that names none): stale.
@@ -142,9 +142,9 @@ long ReadLockFilePid(const std::string& path) {
   return pid;
 }
 
-std::string OtherOpener(const std::string& device) {
+Holder OtherOpener(const std::string& device) {
   struct stat dev {};
-  if (::stat(device.c_str(), &dev) != 0 || !S_ISCHR(dev.st_mode)) return "";
+  if (::stat(device.c_str(), &dev) != 0 || !S_ISCHR(dev.st_mode)) return {};
   // Pseudo-terminal slaves have majors 136-143; the program holding the
   // master side is the other end of the line, not a competitor.
   const unsigned major = ::major(dev.st_rdev);
@@ -152,8 +152,8 @@ std::string OtherOpener(const std::string& device) {
       major >= 136 && major <= 143 ? static_cast<long>((major - 136) * 256 + ::minor(dev.st_rdev)) : -1;
   const std::string self = std::to_string(::getpid());
   DIR* proc = ::opendir("/proc");
-  if (!proc) return "";
-  std::string found;
+  if (!proc) return {};
+  Holder found;
   while (dirent* p = ::readdir(proc)) {
     if (!IsDigits(p->d_name) || self == p->d_name) continue;
     const std::string pid = p->d_name;
@@ -173,7 +173,7 @@ std::string OtherOpener(const std::string& device) {
     }
     ::closedir(fds);
     if (holds && !master) {
-      found = Holder(std::strtol(pid.c_str(), nullptr, 10));
+      found = HolderOf(std::strtol(pid.c_str(), nullptr, 10));
       break;
     }
   }

@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+#include "link/DeviceScan.h"
+
 namespace vl614::link {
 
 // The lock folder and the lock file name for a device ("LCK..ttyUSB0" for
@@ -15,17 +17,17 @@ std::string LockFileName(const std::string& device);
 // Only a regular file is read, without blocking and only its first bytes.
 long ReadLockFilePid(const std::string& path);
 
-// Another process that has `device` open, as "NAME (pid N)"; "" when none is
-// found. This process and the holder of a pseudo-terminal's master side do
-// not count.
-std::string OtherOpener(const std::string& device);
+// Another process that has `device` open (pid 0 when none is found; an
+// empty program name when its name cannot be read). This process and the
+// holder of a pseudo-terminal's master side do not count.
+Holder OtherOpener(const std::string& device);
 
 enum class LockResult { Locked, NoLock, Held };
 
 // Takes the lock file at `path` for this process. Held: a live owner has it;
-// `holder` names it ("" when it is this process). NoLock: no lock could be
+// `holder` names it (pid 0 when it is this process). NoLock: no lock could be
 // taken (no lock folder, or not ours to write); the port is used without one.
-LockResult AcquireLockFile(const std::string& path, std::string& holder);
+LockResult AcquireLockFile(const std::string& path, Holder& holder);
 
 // Removes the lock file at `path` when it names this process ("" is none).
 void ReleaseLockFile(const std::string& path);

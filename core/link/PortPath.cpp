@@ -97,12 +97,12 @@ std::vector<PortProbe> ProbePorts(const CIniFile& settings, int budgetMs) {
     std::thread([shared, i, device = shared->probes[i].device] {
       SerialPort port;
       const PortError error = port.Open(device, kTransferProfile);
-      const std::string reason = port.ErrorText();
+      const PortFailure failure = port.Failure();
       port.Close();
       std::lock_guard<std::mutex> lock(shared->mutex);
       shared->probes[i].answered = true;
       shared->probes[i].error = error;
-      shared->probes[i].reason = reason;
+      shared->probes[i].failure = failure;
       if (--shared->pending == 0) shared->done.notify_all();
     }).detach();
   }
@@ -114,7 +114,7 @@ std::vector<PortProbe> ProbePorts(const CIniFile& settings, int budgetMs) {
     const PortProbe& same = probes[first[i]];
     probes[i].answered = same.answered;
     probes[i].error = same.error;
-    probes[i].reason = same.reason;
+    probes[i].failure = same.failure;
   }
   return probes;
 }

@@ -42,7 +42,7 @@ struct PortProbe {
   std::string device;       // what the number stands for
   bool answered = false;    // the probe ended within the budget
   PortError error = PortError::Other;
-  std::string reason;       // plain words when it cannot be opened
+  PortFailure failure;      // why it cannot be opened
   bool usable() const { return answered && error == PortError::None; }
 };
 std::vector<PortProbe> ProbePorts(const CIniFile& settings, int budgetMs);

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "link/PortLock.h"
+#include "messages/Messages.h"
 
 #if defined(__linux__)
 #include <linux/serial.h>
@@ -53,18 +54,39 @@ void SleepUntil(Clock::time_point deadline) {
 
 void PreciseSleep(std::chrono::microseconds d) { SleepUntil(Clock::now() + d); }
 
-std::string DescribePortError(PortError error, const std::string& device) {
+PortFailure PortFailureOf(PortError error, const std::string& device) {
+  PortFailure f;
+  f.device = device;
   switch (error) {
-    case PortError::None: return "";
-    case PortError::Missing:
-      return device + ": no such device (is the programming cable plugged in?)";
-    case PortError::Busy: return device + ": busy (another program holds the port)";
-    case PortError::Permission:
-      return device + ": permission denied (is the user in the dialout group?)";
-    case PortError::NotSerial: return device + ": not a serial port";
-    case PortError::Other: break;
+    case PortError::None: f.why = PortFailure::Why::None; break;
+    case PortError::Missing: f.why = PortFailure::Why::Missing; break;
+    case PortError::Busy: f.why = PortFailure::Why::Busy; break;
+    case PortError::Permission: f.why = PortFailure::Why::Permission; break;
+    case PortError::NotSerial: f.why = PortFailure::Why::NotSerial; break;
+    case PortError::Other: f.why = PortFailure::Why::Other; break;
   }
-  return device + ": cannot be opened";
+  return f;
+}
+
+std::string DescribePortFailure(const PortFailure& f, Language language) {
+  auto F = [&](MessageId id) { return Format(id, language, {f.device}); };
+  switch (f.why) {
+    case PortFailure::Why::None: return "";
+    case PortFailure::Why::Missing: return F(MessageId::PortMissing);
+    case PortFailure::Why::Busy: return F(MessageId::PortBusy);
+    case PortFailure::Why::HeldBy: {
+      const std::string program =
+          f.program.empty() ? std::string(Text(MessageId::PortAnotherProgram, language)) : f.program;
+      return Format(MessageId::PortHeldBy, language, {f.device, program, std::to_string(f.pid)});
+    }
+    case PortFailure::Why::OwnUse: return F(MessageId::PortOwnUse);
+    case PortFailure::Why::WentAway: return F(MessageId::PortWentAway);
+    case PortFailure::Why::Permission: return F(MessageId::PortPermission);
+    case PortFailure::Why::NotSerial: return F(MessageId::PortNotSerial);
+    case PortFailure::Why::System: return Format(MessageId::PortSystem, language, {f.device, f.system});
+    case PortFailure::Why::Other: break;
+  }
+  return F(MessageId::PortCannotOpen);
 }
 
 SerialPort::~SerialPort() { Close(); }
@@ -203,64 +225,64 @@ bool DeviceWentAway(int err) { return err == EIO || err == ENXIO || err == ENODE
 
 PortError SerialPort::Open(const std::string& device, const TimeoutProfile& profile) {
   Close();
-  m_error.clear();
+  m_failure = PortFailure{};
   m_device = device;
   m_profile = profile;
+  auto failWith = [&](PortError e, PortFailure::Why why, const std::string& system = std::string()) {
+    m_failure = PortFailureOf(e, device);
+    if (why != PortFailure::Why::None) m_failure.why = why;
+    m_failure.system = system;
+    return e;
+  };
   int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    PortError e = ErrorFromErrno(errno);
-    m_error = e == PortError::Other ? device + ": " + std::strerror(errno) : DescribePortError(e, device);
-    return e;
+    const int err = errno;
+    const PortError e = ErrorFromErrno(err);
+    return e == PortError::Other ? failWith(e, PortFailure::Why::System, std::strerror(err))
+                                 : failWith(e, PortFailure::Why::None);
   }
-  auto fail = [&](PortError e) {
+  auto fail = [&](PortError e, PortFailure::Why why = PortFailure::Why::None, const std::string& system = std::string()) {
     ::close(fd);
-    m_error = DescribePortError(e, device);
-    return e;
+    return failWith(e, why, system);
   };
-  auto failText = [&](PortError e, const std::string& text) {
-    ::close(fd);
-    m_error = device + ": " + text;
-    return e;
-  };
-  const std::string wentAway = "went away while it was being opened (was the cable unplugged?)";
-  const std::string ownUse = "already in use by this program (the same device is named twice)";
   termios tio{};
   if (::tcgetattr(fd, &tio) != 0)
-    return DeviceWentAway(errno) ? failText(PortError::Missing, wentAway) : fail(PortError::NotSerial);
+    return DeviceWentAway(errno) ? fail(PortError::Missing, PortFailure::Why::WentAway) : fail(PortError::NotSerial);
   const termios saved = tio;
   // The same device under a second name (a link, a mapped port) is not a
   // second program.
   struct stat node {};
-  if (::fstat(fd, &node) == 0 && OpenInThisProgram(node)) return failText(PortError::Busy, ownUse);
+  if (::fstat(fd, &node) == 0 && OpenInThisProgram(node)) return fail(PortError::Busy, PortFailure::Why::OwnUse);
   // No second program may use the port. Exclusive mode and the advisory lock
   // only keep out those who come later, so a program that opened it first is
   // looked for as well, through the lock file convention and through /proc.
-  auto busy = [&](const std::string& holder) {
-    ::close(fd);
-    m_error = holder.empty() ? DescribePortError(PortError::Busy, device) : device + ": busy, held by " + holder;
+  auto busy = [&](const Holder& holder) {
+    fail(PortError::Busy, PortFailure::Why::HeldBy);
+    m_failure.program = holder.program;
+    m_failure.pid = static_cast<long>(holder.pid);
     return PortError::Busy;
   };
   const std::string lockFile = LockFolder() + "/" + LockFileName(device);
-  std::string holder;
+  Holder holder;
   const LockResult lock = AcquireLockFile(lockFile, holder);
-  if (lock == LockResult::Held) return holder.empty() ? failText(PortError::Busy, ownUse) : busy(holder);
+  if (lock == LockResult::Held) return holder.pid == 0 ? fail(PortError::Busy, PortFailure::Why::OwnUse) : busy(holder);
   const std::string ownLock = lock == LockResult::Locked ? lockFile : std::string();
-  auto failLocked = [&](PortError e, const std::string& text) {
+  auto failLocked = [&](PortError e, PortFailure::Why why = PortFailure::Why::None, const std::string& system = std::string()) {
     ReleaseLockFile(ownLock);
-    return text.empty() ? fail(e) : failText(e, text);
+    return fail(e, why, system);
   };
   holder = OtherOpener(device);
-  if (!holder.empty()) {
+  if (holder.pid != 0) {
     ReleaseLockFile(ownLock);
     return busy(holder);
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EWOULDBLOCK) return failLocked(PortError::Busy, "");
-    return failLocked(PortError::Other, std::strerror(errno));
+    if (errno == EWOULDBLOCK) return failLocked(PortError::Busy);
+    return failLocked(PortError::Other, PortFailure::Why::System, std::strerror(errno));
   }
   if (::ioctl(fd, TIOCEXCL) != 0 && errno != ENOTTY) {
-    if (DeviceWentAway(errno)) return failLocked(PortError::Missing, wentAway);
-    return failLocked(PortError::Other, std::strerror(errno));
+    if (DeviceWentAway(errno)) return failLocked(PortError::Missing, PortFailure::Why::WentAway);
+    return failLocked(PortError::Other, PortFailure::Why::System, std::strerror(errno));
   }
 
   // Raw bytes at 9600 8N1: no parity, no input or output translation, no
@@ -293,8 +315,8 @@ PortError SerialPort::Open(const std::string& device, const TimeoutProfile& prof
     const int err = errno;
     ::ioctl(fd, TIOCNXCL);
     ::flock(fd, LOCK_UN);
-    return failLocked(DeviceWentAway(err) ? PortError::Missing : PortError::Other,
-                      DeviceWentAway(err) ? wentAway : std::strerror(err));
+    return DeviceWentAway(err) ? failLocked(PortError::Missing, PortFailure::Why::WentAway)
+                               : failLocked(PortError::Other, PortFailure::Why::System, std::strerror(err));
   }
 
 #if defined(__linux__) && defined(ASYNC_LOW_LATENCY)

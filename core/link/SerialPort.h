@@ -7,6 +7,8 @@
 #include <string>
 #include <termios.h>
 
+#include "messages/Language.h"
+
 namespace vl614::link {
 
 // Timeouts in milliseconds. A read of n bytes waits at most
@@ -46,6 +48,35 @@ enum class PortError {
   Other,
 };
 
+// Why a port could not be opened, kept as facts and worded only when shown,
+// in the language of whoever shows it.
+struct PortFailure {
+  enum class Why {
+    None,
+    Missing,     // no such device (is the cable plugged in?)
+    Busy,        // another program holds it, unnamed
+    HeldBy,      // another program holds it: `program` (may be "") and `pid`
+    OwnUse,      // this program has it open already, under this or another name
+    WentAway,    // it vanished while it was being opened
+    Permission,
+    NotSerial,
+    System,      // the system's own words in `system`
+    Other,
+  };
+  Why why = Why::None;
+  std::string device;
+  std::string program;
+  long pid = 0;
+  std::string system;
+
+  bool empty() const { return why == Why::None; }
+};
+
+// The failure of an open that ended with `error` (no further detail).
+PortFailure PortFailureOf(PortError error, const std::string& device);
+// A plain-words description naming the device, in `language`.
+std::string DescribePortFailure(const PortFailure& failure, Language language);
+
 // What the radio protocol needs of a line: the serial port below, or a
 // scripted stand-in in tests and fuzzing.
 class PortIo {
@@ -72,7 +103,7 @@ class SerialPort : public PortIo {
   SerialPort& operator=(const SerialPort&) = delete;
 
   // Opens `device` for this program alone and configures it. On failure the
-  // port stays closed and ErrorText() says why in plain words.
+  // port stays closed and Failure() says why.
   //
   // A port is refused as busy when another program has it open (found
   // through /proc; the program at the other end of a pseudo-terminal does
@@ -89,7 +120,10 @@ class SerialPort : public PortIo {
   PortError Open(const std::string& device, const TimeoutProfile& profile);
   void Close();
   bool IsOpen() const { return m_fd >= 0; }
-  const std::string& ErrorText() const { return m_error; }
+  const PortFailure& Failure() const { return m_failure; }
+  std::string ErrorText(Language language = Language::English) const {
+    return DescribePortFailure(m_failure, language);
+  }
 
   // Reads up to `n` bytes within the profile's limits; returns how many
   // arrived. Running out of time is not an error. A line that is gone (the
@@ -127,11 +161,8 @@ class SerialPort : public PortIo {
   TimeoutProfile m_profile = kTransferProfile;
   std::size_t m_waitingAtWrite = 0;
   std::string m_device;
-  std::string m_error;
+  PortFailure m_failure;
 };
-
-// A plain-words description of an open failure, naming the device.
-std::string DescribePortError(PortError error, const std::string& device);
 
 // Puts back the saved line settings of every open port, clears exclusive
 // mode and removes their lock files. Only async-signal-safe calls: meant for

@@ -203,7 +203,7 @@ ProbeResult ProbeRadio(const std::string& device, int attempts, const TimeoutPro
   SerialPort port;
   result.portError = port.Open(device, profile);
   if (result.portError != PortError::None) {
-    result.portReason = port.ErrorText();
+    result.portFailure = port.Failure();
     return result;
   }
   while (result.attempts < attempts && !result.answered) {
@@ -231,8 +231,8 @@ std::string TransferMessage(const TransferResult& r, Direction direction, Langua
       return std::string(Text(MessageId::TransferWriteCancelled, language));
     case TransferOutcome::PortError: {
       const std::string text = StringText(kStrPortOpen, language);
-      if (r.portReason.empty()) return text;
-      return Format(MessageId::WithReason, language, {text, r.portReason});
+      if (r.portFailure.empty()) return text;
+      return Format(MessageId::WithReason, language, {text, DescribePortFailure(r.portFailure, language)});
     }
     case TransferOutcome::CommErrorCancelled: return StringText(kStrCommError, language);
     case TransferOutcome::ProgramInterrupt: return StringText(kStrInterrupt, language);
@@ -258,7 +258,7 @@ TransferResult RunTransfer(const std::string& device, Direction direction, Radio
   if (err != PortError::None) {
     result.outcome = TransferOutcome::PortError;
     result.portError = err;
-    result.portReason = port.ErrorText();
+    result.portFailure = port.Failure();
     return result;
   }
   result = RunTransferOn(port, direction, document, loginType, loginPassword, callbacks);

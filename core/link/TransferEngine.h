@@ -49,7 +49,7 @@ enum class TransferOutcome {
 struct TransferResult {
   TransferOutcome outcome = TransferOutcome::Success;
   PortError portError = PortError::None;
-  std::string portReason;  // plain words, naming the device
+  PortFailure portFailure;  // why the port could not be opened
   int blockAddress = -1;   // where a broken exchange broke
   int blocksDone = 0;      // blocks acknowledged (write) or received (read)
   bool ok() const { return outcome == TransferOutcome::Success; }
@@ -86,7 +86,7 @@ bool WakeRadio(PortIo& port);
 // reads or writes of the memory.
 struct ProbeResult {
   PortError portError = PortError::None;
-  std::string portReason;
+  PortFailure portFailure;
   bool answered = false;
   int attempts = 0;
 };

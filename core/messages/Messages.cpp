@@ -319,6 +319,21 @@ constexpr Entry kMessages[] = {
     {MessageId::ClipTooLarge, "The clipboard text is larger than {1} KiB: it is no channel table. Nothing was pasted.",
      "剪贴板文本大于 {1} KiB，不是信道表。未粘贴任何内容。"},
     {MessageId::ClipMoreRefused, "... and {1} more cells", "……另有 {1} 个单元格"},
+    // why a serial port could not be opened (link layer)
+    {MessageId::PortMissing, "{1}: no such device (is the programming cable plugged in?)",
+     "{1}：设备不存在（写频线插好了吗？）"},
+    {MessageId::PortBusy, "{1}: busy (another program holds the port)", "{1}：被占用（另一个程序正在使用该端口）"},
+    {MessageId::PortHeldBy, "{1}: busy, held by {2} (pid {3})", "{1}：被占用，占用者为 {2}（进程 {3}）"},
+    {MessageId::PortAnotherProgram, "another program", "另一个程序"},
+    {MessageId::PortOwnUse, "{1}: already in use by this program (the same device is named twice)",
+     "{1}：本程序已在使用（同一设备被指定了两次）"},
+    {MessageId::PortWentAway, "{1}: went away while it was being opened (was the cable unplugged?)",
+     "{1}：打开时设备消失了（写频线被拔掉了吗？）"},
+    {MessageId::PortPermission, "{1}: permission denied (is the user in the dialout group?)",
+     "{1}：没有权限（用户在 dialout 组中吗？）"},
+    {MessageId::PortNotSerial, "{1}: not a serial port", "{1}：不是串口"},
+    {MessageId::PortSystem, "{1}: {2}", "{1}：{2}"},
+    {MessageId::PortCannotOpen, "{1}: cannot be opened", "{1}：无法打开"},
 };
 
 constexpr auto kCount = static_cast<std::size_t>(MessageId::Count);

@@ -272,6 +272,17 @@ enum class MessageId {
   ClipNoText,
   ClipTooLarge,           // {1} KiB
   ClipMoreRefused,        // {1} cells not listed
+  // why a serial port could not be opened (link layer): {1} the device
+  PortMissing,
+  PortBusy,
+  PortHeldBy,             // {2} program, {3} pid
+  PortAnotherProgram,
+  PortOwnUse,
+  PortWentAway,
+  PortPermission,
+  PortNotSerial,
+  PortSystem,             // {2} the system's words
+  PortCannotOpen,
   Count  // not a message: the number of ids
 };
 

@@ -271,7 +271,7 @@ TEST(CableCheckOnPty, UsableThenBusyWhileHeldAndTheProbeWakesTheRadio) {
   SystemRoots roots;
   PortCheck c = CheckPort(roots, sim->DevicePath(), sim->DevicePath());
   EXPECT_TRUE(c.exists);
-  EXPECT_TRUE(c.usable) << c.reason;
+  EXPECT_TRUE(c.usable) << DescribePortFailure(c.failure, Language::English);
   {
     SerialPort held;
     ASSERT_EQ(held.Open(sim->DevicePath(), kTransferProfile), PortError::None) << held.ErrorText();

@@ -197,6 +197,41 @@ TEST_F(LockFolder, AnotherProgramThatHasThePortOpenIsNamed) {
   EXPECT_EQ(port.Open(pty.device, kTransferProfile), PortError::None) << port.ErrorText();
 }
 
+// The reason the port layer adds to a message is worded in the message's
+// language, the name of the program that holds the port included.
+TEST_F(LockFolder, PortReasonsAreInTheMessageLanguage) {
+  Pty pty;
+  const pid_t holder = Spawn({"sleep", "60"}, pty.device);
+  ASSERT_TRUE(WaitFor([&] { return Comm(holder) == "sleep"; }));
+  RadioImage doc;
+  const TransferResult held =
+      RunTransfer(pty.device, Direction::Read, doc, kLoginUser, EncodePassword(""), TransferCallbacks{});
+  const TransferResult missing =
+      RunTransfer("/dev/no-such-serial-port", Direction::Read, doc, kLoginUser, EncodePassword(""), TransferCallbacks{});
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  const std::string pid = std::to_string(holder);
+  struct Case {
+    const TransferResult* result;
+    Language language;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {&held, Language::English, pty.device + ": busy, held by sleep (pid " + pid + ")"},
+      {&held, Language::Chinese, pty.device + "：被占用，占用者为 sleep（进程 " + pid + "）"},
+      {&missing, Language::English, "/dev/no-such-serial-port: no such device (is the programming cable plugged in?)"},
+      {&missing, Language::Chinese, "/dev/no-such-serial-port：设备不存在（写频线插好了吗？）"},
+  };
+  for (const Case& c : cases) {
+    const std::string message = TransferMessage(*c.result, Direction::Read, c.language);
+    EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+    if (c.language == Language::Chinese) {
+      for (const char* english : {"busy", "held by", "no such device", "plugged"})
+        EXPECT_EQ(message.find(english), std::string::npos) << message;
+    }
+  }
+}
+
 // Close puts back the line settings the port had before.
 TEST_F(LockFolder, CloseRestoresTheLineSettings) {
   Pty pty;

@@ -113,7 +113,7 @@ TEST(LinkPassword, PortThatCannotBeOpened) {
   EXPECT_EQ(r.outcome, PasswordOutcome::PortError);
   EXPECT_EQ(PasswordMessage(r, false, Language::English), "Cound not open the port");
   EXPECT_EQ(PasswordMessage(r, false, Language::Chinese), "打开串口失败");
-  EXPECT_NE(r.portReason.find("/dev/ttyUSB-none-here"), std::string::npos);
+  EXPECT_NE(DescribePortFailure(r.portFailure, Language::English).find("/dev/ttyUSB-none-here"), std::string::npos);
 }
 
 TEST(LinkPassword, SaveStoresOnlyTheUserPassword) {

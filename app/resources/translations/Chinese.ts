@@ -202,6 +202,10 @@
       <source>Close</source>
       <translation>关闭</translation>
     </message>
+    <message>
+      <source>Connection check report</source>
+      <translation>连接检查报告</translation>
+    </message>
   </context>
   <context>
     <name>CDocumentManager</name>
@@ -356,6 +360,10 @@ Do you want to replace it?</source>
       <source>Document: %1</source>
       <translation>文档：%1</translation>
     </message>
+    <message>
+      <source>Radios</source>
+      <translation>电台</translation>
+    </message>
   </context>
   <context>
     <name>CHelpViewer</name>
@@ -374,6 +382,10 @@ Do you want to replace it?</source>
     <message>
       <source>Close</source>
       <translation>关闭</translation>
+    </message>
+    <message>
+      <source>Help topic</source>
+      <translation>帮助主题</translation>
     </message>
   </context>
   <context>
@@ -404,6 +416,21 @@ Do you want to replace it?</source>
     <message>
       <source>Password</source>
       <translation>密码</translation>
+    </message>
+  </context>
+  <context>
+    <name>CMSFlexGrid</name>
+    <message>
+      <source>%1 %2, %3</source>
+      <translation>%1 %2，%3</translation>
+    </message>
+    <message>
+      <source>%1, %2</source>
+      <translation>%1，%2</translation>
+    </message>
+    <message>
+      <source>empty</source>
+      <translation>空</translation>
     </message>
   </context>
   <context>
@@ -978,6 +1005,17 @@ Do you want to replace it?</source>
     </message>
   </context>
   <context>
+    <name>CNavigatorBar</name>
+    <message>
+      <source>Navigation</source>
+      <translation>导航</translation>
+    </message>
+    <message>
+      <source>Enter or Space opens the chosen editor.</source>
+      <translation>按 Enter 或空格键打开所选的编辑窗口。</translation>
+    </message>
+  </context>
+  <context>
     <name>COptionalFeaturesDlg</name>
     <message>
       <source>Time-Out Timer</source>
@@ -1214,6 +1252,25 @@ Do you want to replace it?</source>
     </message>
   </context>
   <context>
+    <name>CProgramView</name>
+    <message>
+      <source>Channel table</source>
+      <translation>信道表</translation>
+    </message>
+    <message>
+      <source>Arrow keys move between the cells; typing or F2 edits the current cell.</source>
+      <translation>方向键在单元格之间移动；直接输入或按 F2 编辑当前单元格。</translation>
+    </message>
+    <message>
+      <source>Type the frequency in MHz; Enter stores it.</source>
+      <translation>输入以 MHz 为单位的频率；按 Enter 保存。</translation>
+    </message>
+    <message>
+      <source>Choose a value; Enter stores it.</source>
+      <translation>选择一个值；按 Enter 保存。</translation>
+    </message>
+  </context>
+  <context>
     <name>CScanInfoDlg</name>
     <message>
       <source>Scan Infomation</source>
@@ -1373,6 +1430,14 @@ Do you want to replace it?</source>
     <message>
       <source>There is no printer named "%1".</source>
       <translation>找不到名为“%1”的打印机。</translation>
+    </message>
+    <message>
+      <source>Pages</source>
+      <translation>页面</translation>
+    </message>
+    <message>
+      <source>Page number</source>
+      <translation>页码</translation>
     </message>
   </context>
   <context>

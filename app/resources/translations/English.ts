@@ -202,6 +202,10 @@
       <source>Close</source>
       <translation>Close</translation>
     </message>
+    <message>
+      <source>Connection check report</source>
+      <translation>Connection check report</translation>
+    </message>
   </context>
   <context>
     <name>CDocumentManager</name>
@@ -356,6 +360,10 @@ Do you want to replace it?</translation>
       <source>Document: %1</source>
       <translation>Document: %1</translation>
     </message>
+    <message>
+      <source>Radios</source>
+      <translation>Radios</translation>
+    </message>
   </context>
   <context>
     <name>CHelpViewer</name>
@@ -374,6 +382,10 @@ Do you want to replace it?</translation>
     <message>
       <source>Close</source>
       <translation>Close</translation>
+    </message>
+    <message>
+      <source>Help topic</source>
+      <translation>Help topic</translation>
     </message>
   </context>
   <context>
@@ -404,6 +416,21 @@ Do you want to replace it?</translation>
     <message>
       <source>Password</source>
       <translation>Password</translation>
+    </message>
+  </context>
+  <context>
+    <name>CMSFlexGrid</name>
+    <message>
+      <source>%1 %2, %3</source>
+      <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+      <source>%1, %2</source>
+      <translation>%1, %2</translation>
+    </message>
+    <message>
+      <source>empty</source>
+      <translation>empty</translation>
     </message>
   </context>
   <context>
@@ -978,6 +1005,17 @@ Do you want to replace it?</translation>
     </message>
   </context>
   <context>
+    <name>CNavigatorBar</name>
+    <message>
+      <source>Navigation</source>
+      <translation>Navigation</translation>
+    </message>
+    <message>
+      <source>Enter or Space opens the chosen editor.</source>
+      <translation>Enter or Space opens the chosen editor.</translation>
+    </message>
+  </context>
+  <context>
     <name>COptionalFeaturesDlg</name>
     <message>
       <source>Time-Out Timer</source>
@@ -1214,6 +1252,25 @@ Do you want to replace it?</translation>
     </message>
   </context>
   <context>
+    <name>CProgramView</name>
+    <message>
+      <source>Channel table</source>
+      <translation>Channel table</translation>
+    </message>
+    <message>
+      <source>Arrow keys move between the cells; typing or F2 edits the current cell.</source>
+      <translation>Arrow keys move between the cells; typing or F2 edits the current cell.</translation>
+    </message>
+    <message>
+      <source>Type the frequency in MHz; Enter stores it.</source>
+      <translation>Type the frequency in MHz; Enter stores it.</translation>
+    </message>
+    <message>
+      <source>Choose a value; Enter stores it.</source>
+      <translation>Choose a value; Enter stores it.</translation>
+    </message>
+  </context>
+  <context>
     <name>CScanInfoDlg</name>
     <message>
       <source>Scan Infomation</source>
@@ -1373,6 +1430,14 @@ Do you want to replace it?</translation>
     <message>
       <source>There is no printer named "%1".</source>
       <translation>There is no printer named "%1".</translation>
+    </message>
+    <message>
+      <source>Pages</source>
+      <translation>Pages</translation>
+    </message>
+    <message>
+      <source>Page number</source>
+      <translation>Page number</translation>
     </message>
   </context>
   <context>

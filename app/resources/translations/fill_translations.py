@@ -264,6 +264,16 @@ ZH = {
     "Swap the current channel with the one below it": "把当前信道与下方的信道交换",
     "Put the value being typed into every selected cell": "把正在输入的值填入每个选中的单元格",
     "%1: clear the %2 channels %3?": "%1：清除这 %2 个信道 %3 吗？",
+    # looks and access: screen reader names of the channel grid and its editors
+    "%1 %2, %3": "%1 %2，%3", "%1, %2": "%1，%2", "empty": "空",
+    "Channel table": "信道表",
+    "Arrow keys move between the cells; typing or F2 edits the current cell.":
+        "方向键在单元格之间移动；直接输入或按 F2 编辑当前单元格。",
+    "Type the frequency in MHz; Enter stores it.": "输入以 MHz 为单位的频率；按 Enter 保存。",
+    "Choose a value; Enter stores it.": "选择一个值；按 Enter 保存。",
+    "Navigation": "导航", "Enter or Space opens the chosen editor.": "按 Enter 或空格键打开所选的编辑窗口。",
+    "Connection check report": "连接检查报告", "Radios": "电台", "Help topic": "帮助主题",
+    "Pages": "页面", "Page number": "页码",
 }
 
 
