@@ -270,6 +270,7 @@ void CProgramView::ShowCellEditor() {
     edit->setText(m_grid->GetText());
     edit->selectAll();
   }
+  m_shownValue = list ? list->currentText() : edit->text();
   editor->show();
   editor->raise();
   editor->setFocus(Qt::OtherFocusReason);
@@ -304,6 +305,13 @@ bool CProgramView::CommitCellEdit() {
     typed = list->currentText();
   else
     typed = static_cast<QLineEdit*>(editor)->text();
+  if (typed == m_shownValue) {
+    // Passing through a cell without changing it checks nothing: a value
+    // stored earlier (on another band) stays as it is.
+    if (HoldsWindowFocus(editor)) m_grid->setFocus(Qt::OtherFocusReason);
+    editor->hide();
+    return true;
+  }
 
   const int message = m_doc ? m_doc->CommitCell(row, col, typed) : 0;
   if (message != 0)

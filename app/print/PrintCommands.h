@@ -37,6 +37,7 @@ struct DocumentReport {
   std::string copyrightsOwner;
   QString title;     // document name (print job and PDF title)
   QString pdfPath;   // where a PDF of it is proposed: beside the document
+  QString documentPath;  // the document's file (empty for a new one)
   vl614::print::ReportSource Source() const { return {&image, &table, language, copyrightsOwner}; }
   // The pages for a device (its printable area and its fonts).
   vl614::print::Report LayoutFor(const QPaintDevice& device) const;

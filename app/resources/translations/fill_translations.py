@@ -120,7 +120,7 @@ ZH = {
     "%1: the device does not answer": "%1：设备没有响应",
     "User Password": "用户密码", "Change": "修改", "Query": "查询",
     # safe writes and several radios
-    "Write to Several &Radios...": "写入多台电台(&R)...", "Write to Several Radios": "写入多台电台",
+    "Write to &Several Radios...": "写入多台电台(&S)...", "Write to Several Radios": "写入多台电台",
     "Write the document into several radios at once, each on its own port": "同时把文档写入多台电台，每台各用一个串口",
     "&Back Up Radio Before Writing": "写入前备份电台(&B)", "Back Up Before Writing": "写入前备份",
     "Read and keep the radio's memory before every write": "每次写入前读取并保存电台的数据",
@@ -206,6 +206,11 @@ ZH = {
     "The multi-radio layout has no Busy Lock. These channels keep the Busy Lock of the channel table: %1":
         "多电台格式没有繁忙锁定列。以下信道保留信道表中的繁忙锁定：%1",
     "The settings could not be stored.": "无法保存设置。",
+    # desktop keys, help and focus
+    "Ctrl+Y; Ctrl+Shift+Z": "Ctrl+Y; Ctrl+Shift+Z",
+    "Read from %1: %2 channels, %3": "已从 %1 读频：%2 个信道，%3",
+    "Written to %1: %2 channels, %3": "已写入 %1：%2 个信道，%3",
+    "%1: %2": "%1：%2",
 }
 
 
