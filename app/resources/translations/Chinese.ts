@@ -682,10 +682,6 @@ Do you want to replace it?</source>
       <translation>连接检查</translation>
     </message>
     <message>
-      <source>Write to Several &amp;Radios...</source>
-      <translation>写入多台电台(&amp;R)...</translation>
-    </message>
-    <message>
       <source>Write the document into several radios at once, each on its own port</source>
       <translation>同时把文档写入多台电台，每台各用一个串口</translation>
     </message>
@@ -826,10 +822,6 @@ Do you want to replace it?</source>
       <translation>重做</translation>
     </message>
     <message>
-      <source>Ctrl+Y</source>
-      <translation>Ctrl+Y</translation>
-    </message>
-    <message>
       <source>&amp;Import Channels...</source>
       <translation>导入信道(&amp;I)...</translation>
     </message>
@@ -880,6 +872,14 @@ Do you want to replace it?</source>
     <message>
       <source>Switch back to the previous window pane</source>
       <translation>切换回上一个窗格</translation>
+    </message>
+    <message>
+      <source>Write to &amp;Several Radios...</source>
+      <translation>写入多台电台(&amp;S)...</translation>
+    </message>
+    <message>
+      <source>Ctrl+Y; Ctrl+Shift+Z</source>
+      <translation>Ctrl+Y; Ctrl+Shift+Z</translation>
     </message>
   </context>
   <context>
@@ -1140,6 +1140,10 @@ Do you want to replace it?</source>
       <source>Scan Information</source>
       <translation>扫描信息</translation>
     </message>
+    <message>
+      <source>%1: %2</source>
+      <translation>%1：%2</translation>
+    </message>
   </context>
   <context>
     <name>CTransferController</name>
@@ -1170,6 +1174,14 @@ Do you want to replace it?</source>
     <message>
       <source>Close the open dialog before the transfer starts.</source>
       <translation>请先关闭打开的对话框，再开始传输。</translation>
+    </message>
+    <message>
+      <source>Read from %1: %2 channels, %3</source>
+      <translation>已从 %1 读频：%2 个信道，%3</translation>
+    </message>
+    <message>
+      <source>Written to %1: %2 channels, %3</source>
+      <translation>已写入 %1：%2 个信道，%3</translation>
     </message>
   </context>
   <context>

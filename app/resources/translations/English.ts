@@ -682,10 +682,6 @@ Do you want to replace it?</translation>
       <translation>Connection Check</translation>
     </message>
     <message>
-      <source>Write to Several &amp;Radios...</source>
-      <translation>Write to Several &amp;Radios...</translation>
-    </message>
-    <message>
       <source>Write the document into several radios at once, each on its own port</source>
       <translation>Write the document into several radios at once, each on its own port</translation>
     </message>
@@ -826,10 +822,6 @@ Do you want to replace it?</translation>
       <translation>Redo</translation>
     </message>
     <message>
-      <source>Ctrl+Y</source>
-      <translation>Ctrl+Y</translation>
-    </message>
-    <message>
       <source>&amp;Import Channels...</source>
       <translation>&amp;Import Channels...</translation>
     </message>
@@ -880,6 +872,14 @@ Do you want to replace it?</translation>
     <message>
       <source>Switch back to the previous window pane</source>
       <translation>Switch back to the previous window pane</translation>
+    </message>
+    <message>
+      <source>Write to &amp;Several Radios...</source>
+      <translation>Write to &amp;Several Radios...</translation>
+    </message>
+    <message>
+      <source>Ctrl+Y; Ctrl+Shift+Z</source>
+      <translation>Ctrl+Y; Ctrl+Shift+Z</translation>
     </message>
   </context>
   <context>
@@ -1140,6 +1140,10 @@ Do you want to replace it?</translation>
       <source>Scan Information</source>
       <translation>Scan Information</translation>
     </message>
+    <message>
+      <source>%1: %2</source>
+      <translation>%1: %2</translation>
+    </message>
   </context>
   <context>
     <name>CTransferController</name>
@@ -1170,6 +1174,14 @@ Do you want to replace it?</translation>
     <message>
       <source>Close the open dialog before the transfer starts.</source>
       <translation>Close the open dialog before the transfer starts.</translation>
+    </message>
+    <message>
+      <source>Read from %1: %2 channels, %3</source>
+      <translation>Read from %1: %2 channels, %3</translation>
+    </message>
+    <message>
+      <source>Written to %1: %2 channels, %3</source>
+      <translation>Written to %1: %2 channels, %3</translation>
     </message>
   </context>
   <context>
