@@ -270,7 +270,9 @@ void CProgramView::ShowCellEditor() {
     edit->setText(m_grid->GetText());
     edit->selectAll();
   }
-  m_shownValue = list ? list->currentText() : edit->text();
+  // (A list shows its first entry for a cell text it does not hold: taking
+  // that is a change.)
+  m_shownValue = text;
   editor->show();
   editor->raise();
   editor->setFocus(Qt::OtherFocusReason);

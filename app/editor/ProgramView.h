@@ -105,6 +105,6 @@ class CProgramView : public QWidget {
   bool m_bLayoutPending = true;
   QStyle* m_listStyle = nullptr;  // the list editors' look, shared
   QSize m_formSize;
-  // What the open editor showed when it opened: only a change is committed.
+  // The text of the cell whose editor is open: only a change is committed.
   QString m_shownValue;
 };

@@ -8,7 +8,6 @@
 #include <QToolTip>
 #include <QTreeWidget>
 
-#include <algorithm>
 #include <functional>
 
 #include "base/Globals.h"
@@ -178,16 +177,16 @@ QRect CNavigatorBar::CaptionRect() const {
   // bar is dragged.
   const int left = m_rcFrame.left() + 5;
   const int limit = m_rcClose.isEmpty() ? m_rcFrame.right() - 1 : m_rcClose.left() - 3;
-  const int textWidth = QFontMetrics(m_font).horizontalAdvance(m_strTitle);
-  const int right = std::min(left + textWidth - 1, limit);
-  if (right < left) return {};
-  return QRect(QPoint(left, m_rcFrame.top()), QPoint(right, m_rcFrame.top() + m_nCaptionHeight - 1));
+  if (limit < left) return {};
+  return QRect(QPoint(left, m_rcFrame.top()), QPoint(limit, m_rcFrame.top() + m_nCaptionHeight - 1));
 }
 
 QString CNavigatorBar::ShownCaption() const {
   const QRect caption = CaptionRect();
   if (caption.isEmpty()) return {};
-  return QFontMetrics(m_font).elidedText(m_strTitle, Qt::ElideRight, caption.width());
+  const QFontMetrics metrics(m_font);
+  if (metrics.horizontalAdvance(m_strTitle) <= caption.width()) return m_strTitle;
+  return metrics.elidedText(m_strTitle, Qt::ElideRight, caption.width());
 }
 
 void CNavigatorBar::resizeEvent(QResizeEvent* event) {

@@ -24,8 +24,8 @@ class CNavigatorBar : public QWidget {
   // Geometry in the bar's coordinates (computed at each painting).
   QRect FrameRect() const { return m_rcFrame; }
   QRect CloseRect() const { return m_rcClose; }
-  // Where the caption is drawn, left of the close box, and its text there
-  // (elided when the bar is too narrow for the whole title).
+  // The room of the caption, left of the close box, and the text drawn
+  // there from its left (elided when the bar is too narrow for the title).
   QRect CaptionRect() const;
   QString ShownCaption() const;
   QRect ResizeStrip() const;

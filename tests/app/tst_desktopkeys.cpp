@@ -103,6 +103,12 @@ class TestDesktopKeys : public QObject {
     app::TheSession().language = chinese ? "Chinese" : "English";
   }
 
+  static void LanguageRows() {
+    QTest::addColumn<bool>("chinese");
+    QTest::newRow("English") << false;
+    QTest::newRow("Chinese") << true;
+  }
+
   static bool Activate(QDialog* dlg) {
     dlg->activateWindow();
     QApplication::setActiveWindow(dlg);  // a window hidden just before may still hold the activation
@@ -184,9 +190,7 @@ class TestDesktopKeys : public QObject {
   }
 
   void everyDialogHelpsWithItsOwnPage_data() {
-    QTest::addColumn<bool>("chinese");
-    QTest::newRow("English") << false;
-    QTest::newRow("Chinese") << true;
+    LanguageRows();
   }
   // Every command of the main window runs (the file dialogs answer a file
   // to import or compare), and every dialog that opens on the way is walked:
@@ -228,9 +232,7 @@ class TestDesktopKeys : public QObject {
   }
 
   void accessKeysDifferInEveryMenu_data() {
-    QTest::addColumn<bool>("chinese");
-    QTest::newRow("English") << false;
-    QTest::newRow("Chinese") << true;
+    LanguageRows();
   }
   // Menus as start-up builds them from the command table, with every item
   // a login can show.
@@ -349,9 +351,7 @@ class TestDesktopKeys : public QObject {
   }
 
   void redoAlsoOnCtrlShiftZ_data() {
-    QTest::addColumn<bool>("chinese");
-    QTest::newRow("English") << false;
-    QTest::newRow("Chinese") << true;
+    LanguageRows();
   }
   void redoAlsoOnCtrlShiftZ() {
     QFETCH(bool, chinese);
@@ -456,7 +456,14 @@ class TestDesktopKeys : public QObject {
       QVERIFY2(caption.right() < bar.CloseRect().left(),
                qPrintable(QStringLiteral("caption ends at %1, close box starts at %2").arg(caption.right()).arg(bar.CloseRect().left())));
     QVERIFY(caption.isEmpty() || caption.right() < bar.FrameRect().right());
-    if (width == 220) QVERIFY(!shown.isEmpty());
+    if (width == 220) {
+      QVERIFY(!shown.isEmpty());
+      // A caption that fits is shown whole.
+      app::TheSession().iniFile.SetString("English", "Company", "VL Radio");
+      CNavigatorBar whole;
+      whole.UpdateLayoutRects();
+      QCOMPARE(whole.ShownCaption(), QStringLiteral("VL Radio"));
+    }
     if (!shown.isEmpty() && shown != bar.Title()) QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
   }
 };
