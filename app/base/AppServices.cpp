@@ -2,11 +2,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QStatusBar>
 
 #include "base/Globals.h"
 #include "base/HelpViewer.h"
@@ -34,8 +38,9 @@ int Services::MessageBox(QWidget* parent, const QString& text, const QString& ca
   return box.exec();
 }
 
-QString Services::GetOpenFileName(QWidget* parent, const QString& caption, const QString& filter) {
-  return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+QString Services::GetOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                  const QString& filter) {
+  return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
 QString Services::GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
@@ -74,18 +79,20 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption,
 QString ApplicationTitle() { return g_appTitle; }
 void SetApplicationTitle(const QString& title) { g_appTitle = title; }
 
-QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& filter) {
-  return CurrentServices().GetOpenFileName(parent, caption, filter);
+QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& filter, FileKind kind,
+                        const QString& documentPath) {
+  const QString path = CurrentServices().GetOpenFileName(parent, caption, StartFolder(kind, documentPath), filter);
+  RememberFolder(kind, path);
+  return path;
 }
 
-QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
-                        const QString& filter) {
-  return CurrentServices().GetSaveFileName(parent, caption, proposed, filter, nullptr);
-}
-
-QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
-                        const QString& filter, QString* selectedFilter) {
-  return CurrentServices().GetSaveFileName(parent, caption, proposed, filter, selectedFilter);
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter,
+                        FileKind kind, const QString& documentPath, QString* selectedFilter) {
+  const QString name = QFileInfo(proposed).fileName();
+  const QString start = QDir(StartFolder(kind, documentPath)).filePath(name);
+  const QString path = CurrentServices().GetSaveFileName(parent, caption, start, filter, selectedFilter);
+  RememberFolder(kind, path);
+  return path;
 }
 
 void ShowHelp(int contextId, const QString& topic) { CurrentServices().ShowHelp(contextId, topic); }
@@ -101,6 +108,12 @@ QWidget* MainWindow() { return g_mainWindow.data(); }
 
 void SetMainWindowTitle(const QString& title) {
   if (QWidget* window = MainWindow()) window->setWindowTitle(title);
+}
+
+void ShowStatusMessage(const QString& text) {
+  auto* window = qobject_cast<QMainWindow*>(MainWindow());
+  if (QStatusBar* bar = window ? window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
+    bar->showMessage(text, kStatusMessageMs);
 }
 
 }  // namespace app

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "base/FileFolders.h"
+
 class QDialog;
 class QPrinter;
 class QWidget;
@@ -35,15 +37,18 @@ void ShowHelp(int contextId, const QString& topic = QString());
 // Opens the help viewer at its contents.
 void ShowHelpContents();
 
-// File dialogs of Open and Save As.
-// Return the chosen path, or an empty text when cancelled.
-QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& filter);
-QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
-                        const QString& filter);
-// The same with a choice of filters: `selectedFilter` gives the one offered
-// first and receives the one chosen.
-QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
-                        const QString& filter, QString* selectedFilter);
+// File dialogs of Open and Save As for a kind of file, started in its
+// folder (StartFolder: the last used for the kind, else the folder of
+// `documentPath`, the file of the document concerned, else the user's
+// documents); the folder of a chosen file is remembered for the kind.
+// Save As proposes the file name of `proposed` there. Return the chosen
+// path, or an empty text when cancelled.
+QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& filter, FileKind kind,
+                        const QString& documentPath);
+// `selectedFilter`, when given, names the filter offered first and receives
+// the one chosen.
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter,
+                        FileKind kind, const QString& documentPath, QString* selectedFilter = nullptr);
 
 // The program's main window (registered by the shell when it makes it; null
 // before and after): the owner of help and the holder of the title.
@@ -52,6 +57,12 @@ QWidget* MainWindow();
 
 // Sets the main window's text.
 void SetMainWindowTitle(const QString& title);
+
+// How long a passing word stays in the main window's status bar.
+inline constexpr int kStatusMessageMs = 10000;
+// Shows `text` in the main window's status bar for kStatusMessageMs (nothing
+// without a main window or its status bar).
+void ShowStatusMessage(const QString& text);
 
 // What the program asks of the desktop: the real boxes, file dialogs, help
 // viewer, modal dialogs, processes and printers by default. A test replaces the whole set at once with a
@@ -62,7 +73,9 @@ class Services {
   virtual int MessageBox(QWidget* parent, const QString& text, const QString& caption,
                          QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
                          QMessageBox::StandardButton defaultButton, const QMap<int, QString>& texts);
-  virtual QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& filter);
+  // `folder`: where the dialog starts.
+  virtual QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                  const QString& filter);
   // `selectedFilter` may be null.
   virtual QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                                   const QString& filter, QString* selectedFilter);

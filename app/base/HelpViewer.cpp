@@ -38,16 +38,22 @@ CHelpViewer* CHelpViewer::Current() { return g_viewer.data(); }
 bool CHelpViewer::ShowTopic(int contextId, const QString& ownTopic) {
   const QString folder = app::TheSession().appDir + app::TheSession().HelpFolder() + QLatin1Char('/');
   const QHash<int, QString> map = ReadMap(folder);
-  QString topic = !ownTopic.isEmpty() && QFileInfo::exists(folder + ownTopic) ? ownTopic : map.value(contextId);
+  // A dialog's own page, at the anchor of the control ("c1007") when the
+  // page has one; else the page of the id (commands, the main window's
+  // controls), else the contents.
+  const bool own = !ownTopic.isEmpty() && QFileInfo::exists(folder + ownTopic);
+  QString topic = own ? ownTopic : map.value(contextId);
   if (topic.isEmpty()) topic = map.value(0);  // contents
   if (topic.isEmpty() || !QFileInfo::exists(folder + topic)) return false;
+  QUrl source = QUrl::fromLocalFile(folder + topic);
+  if (own && contextId != 0) source.setFragment(QStringLiteral("c%1").arg(contextId));
 
   // The viewer belongs to the window asking: a modal dialog keeps it usable.
   QWidget* owner = QApplication::activeModalWidget();
   if (!owner) owner = app::MainWindow();
   if (g_viewer && g_viewer->parentWidget() != owner) delete g_viewer.data();
   if (!g_viewer) g_viewer = new CHelpViewer(folder, owner);
-  g_viewer->m_browser->setSource(QUrl::fromLocalFile(folder + topic));
+  g_viewer->m_browser->setSource(source);
   g_viewer->show();
   g_viewer->raise();
   g_viewer->activateWindow();

@@ -11,9 +11,10 @@ class QTextBrowser;
 class CHelpViewer : public QDialog {
   Q_OBJECT
  public:
-  // Opens the topic of `contextId` (the contents topic for an id without a
-  // topic of its own), or the topic file `topic` when it is given and
-  // present. Returns false, silently, when there is no content.
+  // Opens the topic file `topic` when it is given and present (a dialog's
+  // page, at the anchor "c<contextId>" when the page has one), else the
+  // topic of `contextId` (the contents topic for an id without a topic of
+  // its own). Returns false, silently, when there is no content.
   static bool ShowTopic(int contextId, const QString& topic = QString());
   // Opens the contents topic.
   static bool ShowContents() { return ShowTopic(kContentsId); }

@@ -10,9 +10,9 @@
 #include "base/Globals.h"
 #include "base/Icons.h"
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+CAboutDlg::CAboutDlg(QWidget* parent) : CProgramDialog(parent) {
   setWindowTitle(IniString(app::TheSession().language, "About Title"));
-  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  SetHelpTopic(QStringLiteral("about.html"));
 
   auto* icon = new QLabel(this);
   icon->setProperty("controlId", 1004);

@@ -1,11 +1,11 @@
 // About: the program's icon and the version and copyright lines of the
 // language section of the settings.
 #pragma once
-#include <QDialog>
+#include "dialogs/ProgramDialog.h"
 
 class QLabel;
 
-class CAboutDlg : public QDialog {
+class CAboutDlg : public CProgramDialog {
   Q_OBJECT
  public:
   explicit CAboutDlg(QWidget* parent = nullptr);

@@ -12,9 +12,9 @@
 #include "messages/Messages.h"
 
 CConnectionCheckDlg::CConnectionCheckDlg(QWidget* parent, const QString& port)
-    : QDialog(parent), m_port(port.isEmpty() ? app::TheSession().portPath : port.toStdString()) {
+    : CProgramDialog(parent), m_port(port.isEmpty() ? app::TheSession().portPath : port.toStdString()) {
   setWindowTitle(tr("Connection Check"));
-  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  SetHelpTopic(QStringLiteral("connection.html"));
 
   m_text = new QPlainTextEdit(this);
   m_text->setReadOnly(true);

@@ -1,14 +1,14 @@
 // Help > Connection Check: the cable report of `vl614 doctor` in a window,
 // with a new check, a wake-up of the radio and a copy of the text.
 #pragma once
-#include <QDialog>
+#include "dialogs/ProgramDialog.h"
 
 #include "link/CableCheck.h"
 
 class QPlainTextEdit;
 class QPushButton;
 
-class CConnectionCheckDlg : public QDialog {
+class CConnectionCheckDlg : public CProgramDialog {
   Q_OBJECT
  public:
   // `port` is a port name ("COM3") or device; empty: the current port.

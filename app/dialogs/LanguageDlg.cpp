@@ -9,9 +9,11 @@
 
 #include "base/Commands.h"
 #include "base/Globals.h"
+#include "dialogs/RadioGroup.h"
 
 CLanguageDlg::CLanguageDlg(QWidget* parent) : CProgramDialog(parent, cmd::kLanguage) {
   setWindowTitle(tr("Language"));
+  SetHelpTopic(QStringLiteral("language.html"));
 
   auto* box = new QGroupBox(this);
   m_english = new QRadioButton(tr("English"), box);
@@ -38,6 +40,7 @@ CLanguageDlg::CLanguageDlg(QWidget* parent) : CProgramDialog(parent, cmd::kLangu
 
   m_nLanguage = app::TheSession().IsChinese() ? 1 : 0;
   (m_nLanguage ? m_chinese : m_english)->setChecked(true);
+  UseRadioGroupKeys(group);
 }
 
 void CLanguageDlg::accept() {

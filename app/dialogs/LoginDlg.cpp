@@ -13,6 +13,7 @@
 
 CLoginDlg::CLoginDlg(QWidget* parent) : CProgramDialog(parent, kDialogId) {
   setWindowTitle(tr("Login"));
+  SetHelpTopic(QStringLiteral("login.html"));
   setWindowIcon(icons::MainIcon());
 
   m_type = new QComboBox(this);

@@ -82,8 +82,7 @@ COptionalFeaturesDlg::COptionalFeaturesDlg(QWidget* parent) : CProgramDialog(par
   setWindowTitle(tr("Optional Features"));
   setObjectName(QStringLiteral("optionalFeatures"));
   setProperty("controlId", cmd::kOptionalFeatures);  // F1 on OK or Cancel
-  // Ids of this dialog may mean other controls elsewhere (1005).
-  setProperty("helpTopic", QStringLiteral("features.html"));
+  SetHelpTopic(QStringLiteral("features.html"));
 
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(8);

@@ -23,15 +23,6 @@ int CProgramDialog::HelpContext() const {
   return property("controlId").toInt();
 }
 
-QString CProgramDialog::HelpTopic() const {
-  for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-    const QString topic = w->property("helpTopic").toString();
-    if (!topic.isEmpty()) return topic;
-    if (w == this) break;
-  }
-  return property("helpTopic").toString();
-}
-
 QDialogButtonBox* CProgramDialog::MakeOkCancel(Qt::Orientation orientation) {
   auto* buttons = new QDialogButtonBox(orientation, this);
   QPushButton* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);

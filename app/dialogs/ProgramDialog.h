@@ -1,6 +1,10 @@
-// What every dialog of the program shares: F1 asks for help (on the focused
-// control's topic, or on one topic of the dialog's own), and the OK/Cancel
-// button box with translated texts.
+// What every dialog of the program shares: F1 asks for help, and the
+// OK/Cancel button box with translated texts.
+//
+// Help is found per dialog, then per control: every dialog names its own
+// topic page (SetHelpTopic), and F1 opens that page at the anchor of the
+// focused control ("c" and its control id) when the page has one. Control
+// ids are only unique within a dialog, so they never pick the page.
 #pragma once
 #include <QDialog>
 
@@ -17,15 +21,16 @@ class CProgramDialog : public QDialog {
 
   // The id F1 asks help for now.
   int HelpContext() const;
-  // The topic file F1 opens when the focused control (or a parent up to the
-  // dialog) names one in its "helpTopic" property; else empty and the id
-  // decides.
-  QString HelpTopic() const;
+  // The dialog's topic page (its "helpTopic" property).
+  QString HelpTopic() const { return property("helpTopic").toString(); }
 
  protected:
   // OK (the default button) and Cancel, wired to accept() and reject(), with
   // the control ids 1 and 2 (IDOK, IDCANCEL).
   QDialogButtonBox* MakeOkCancel(Qt::Orientation orientation);
+
+  // The help page of this dialog, a file of the help folders ("port.html").
+  void SetHelpTopic(const QString& topic) { setProperty("helpTopic", topic); }
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;

@@ -43,8 +43,7 @@ CScanInfoDlg::CScanInfoDlg(QWidget* parent) : CProgramDialog(parent) {
   setWindowTitle(tr("Scan Infomation"));
   setObjectName(QStringLiteral("scanInfo"));
   setProperty("controlId", cmd::kScanInfo);  // F1 on OK or Cancel
-  // Ids of this dialog mean other controls in other dialogs (1004, 1005).
-  setProperty("helpTopic", QStringLiteral("scan.html"));
+  SetHelpTopic(QStringLiteral("scan.html"));
 
   m_priority = new QComboBox(this);
   m_channel = new QLineEdit(this);
@@ -217,6 +216,12 @@ void CScanInfoDlg::ShowBox(QLineEdit* box) {
   if (box == m_dwell) box->setText(QString::number(m_values.txDwell));
 }
 
+QString CScanInfoDlg::BoxName(const QLineEdit* box) const {
+  for (const QLabel* label : findChildren<QLabel*>())
+    if (label->buddy() == box) return label->text().remove(QLatin1Char('&'));
+  return box->objectName();
+}
+
 void CScanInfoDlg::Step(QLineEdit* box, int step) {
   if (!box->isEnabled()) return;
   // A box whose text is not a number steps from its last value.
@@ -266,17 +271,23 @@ void CScanInfoDlg::accept() {
   // through the box rule, as a click on OK that leaves the box does.
   if (auto* focused = qobject_cast<QLineEdit*>(focusWidget()))
     if (focused != m_channel && focused->isModified()) Leave(focused);
-  // Every number box must hold a number; the first that does not is named
-  // and nothing is stored.
+  // Every number box the priority mode enables must hold a number; the
+  // first that does not is named, gets the focus, and nothing is stored. A
+  // disabled box is not checked and keeps the value the image holds.
+  const vl614::ScanValues stored = vl614::ReadScanInfo(m_image ? *m_image : vl614::RadioImage{});
   for (QLineEdit* box : {m_lookBackA, m_lookBackB, m_dropout, m_dwell}) {
+    if (!box->isEnabled()) {
+      if (box == m_lookBackA) m_values.lookBackA = stored.lookBackA;
+      if (box == m_lookBackB) m_values.lookBackB = stored.lookBackB;
+      continue;
+    }
     if (ReadBox(box)) continue;
     const bool whole = !IsLookBack(box);
-    app::MessageBox(this, QString::fromStdString(vl614::NumberFormatMessage(whole, app::TheSession().DisplayLanguage())), app::ApplicationTitle(),
-                    QMessageBox::Ok, QMessageBox::Warning);
-    if (box->isEnabled()) {
-      box->setFocus(Qt::OtherFocusReason);
-      box->selectAll();
-    }
+    const QString why = QString::fromStdString(vl614::NumberFormatMessage(whole, app::TheSession().DisplayLanguage()));
+    app::MessageBox(this, tr("%1: %2").arg(BoxName(box), why), app::ApplicationTitle(), QMessageBox::Ok,
+                    QMessageBox::Warning);
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
     return;
   }
   m_values.priority = m_priority->currentIndex();

@@ -88,6 +88,8 @@ class CScanInfoDlg : public CProgramDialog {
   // then stays as it was).
   bool ReadBox(QLineEdit* box);
   void ShowBox(QLineEdit* box);
+  // The label of a box, as messages name it.
+  QString BoxName(const QLineEdit* box) const;
   bool IsLookBack(const QLineEdit* box) const { return box == m_lookBackA || box == m_lookBackB; }
 
   vl614::RadioImage* m_image = nullptr;

@@ -19,6 +19,7 @@ CChannelListDlg::CChannelListDlg(const vl614::ChannelListImport& result, const v
     : CProgramDialog(parent, cmd::kImportChannels), m_anyRefused(!result.refused.empty()) {
   setObjectName(QStringLiteral("ChannelListDlg"));
   setWindowTitle(tr("Import Channels"));
+  SetHelpTopic(QStringLiteral("channellists.html"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
   auto* layout = new QVBoxLayout(this);
@@ -33,6 +34,8 @@ CChannelListDlg::CChannelListDlg(const vl614::ChannelListImport& result, const v
   m_preview = new QTableWidget(vl614::kTableRows, vl614::kTableCols + 1, this);
   m_preview->setObjectName(QStringLiteral("preview"));
   m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // One tab stop: the arrows move inside, Tab goes on to the next control.
+  m_preview->setTabKeyNavigation(false);
   m_preview->verticalHeader()->hide();
   QStringList header;
   for (const char* t : titles) header << QString::fromUtf8(t);

@@ -14,6 +14,7 @@ CCompareDlg::CCompareDlg(const std::vector<vl614::FieldDifference>& differences,
     : CProgramDialog(parent, cmd::kCompareWithFile) {
   setObjectName(QStringLiteral("CompareDlg"));
   setWindowTitle(tr("Compare With File"));
+  SetHelpTopic(QStringLiteral("compare.html"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
   auto* layout = new QVBoxLayout(this);

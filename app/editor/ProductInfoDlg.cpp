@@ -71,6 +71,7 @@ QString IniValue(const std::string& section, const std::string& key) {
 
 CProductInfoDlg::CProductInfoDlg(QWidget* parent) : CProgramDialog(parent) {
   setWindowTitle(tr("Product Information"));
+  SetHelpTopic(QStringLiteral("product.html"));
   setProperty("controlId", cmd::kProductInfo);  // F1 on OK or Cancel
   setFont(QFont(QStringLiteral("Times New Roman"), 9));
 

@@ -291,6 +291,9 @@ void CProgramView::ShowCellEditor() {
     edit->setText(m_grid->GetText());
     edit->selectAll();
   }
+  // (A list shows its first entry for a cell text it does not hold: taking
+  // that is a change.)
+  m_shownValue = text;
   editor->show();
   editor->raise();
   editor->setFocus(Qt::OtherFocusReason);
@@ -321,6 +324,13 @@ bool CProgramView::CommitCellEdit() {
   }
 
   const QString typed = EditorText(editor);
+  if (typed == m_shownValue) {
+    // Passing through a cell without changing it checks nothing: a value
+    // stored earlier (on another band) stays as it is.
+    if (HoldsWindowFocus(editor)) m_grid->setFocus(Qt::OtherFocusReason);
+    editor->hide();
+    return true;
+  }
 
   const int message = m_doc ? m_doc->CommitCell(row, col, typed) : 0;
   if (message != 0)

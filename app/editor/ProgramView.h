@@ -137,4 +137,6 @@ class CProgramView : public QWidget {
   bool m_bLayoutPending = true;
   QStyle* m_listStyle = nullptr;  // the list editors' look, shared
   QSize m_formSize;
+  // The text of the cell whose editor is open: only a change is committed.
+  QString m_shownValue;
 };

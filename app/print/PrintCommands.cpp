@@ -57,7 +57,8 @@ bool Draw(QPrinter& printer, const DocumentReport& report, bool honourRange) {
 // Preview's "Save as PDF": the pages in the printer's paper and margins.
 void SaveAsPdf(QWidget* parent, const DocumentReport& report, const QPageLayout& layout) {
   QString path =
-      app::GetSaveFileName(parent, Print::tr("Save as PDF"), report.pdfPath, Print::tr("PDF files (*.pdf)"));
+      app::GetSaveFileName(parent, Print::tr("Save as PDF"), report.pdfPath, Print::tr("PDF files (*.pdf)"),
+                           app::FileKind::Pdf, report.documentPath);
   if (path.isEmpty()) return;
   if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
   QString error;
@@ -147,6 +148,7 @@ std::optional<DocumentReport> ActiveDocumentReport(const PrintTarget& target, Pr
   report.title = file.fileName();
   report.pdfPath = file.dir().filePath(file.completeBaseName() +
                                        (kind == Printout::Card ? QStringLiteral("-card.pdf") : QStringLiteral(".pdf")));
+  report.documentPath = doc->FilePath();
   return report;
 }
 

@@ -46,6 +46,7 @@ struct DocumentReport {
   std::string date;  // the card's
   QString title;     // document name (print job and PDF title)
   QString pdfPath;   // where a PDF of it is proposed: beside the document
+  QString documentPath;  // the document's file (empty for a new one)
   vl614::print::ReportSource Source() const { return {&image, &table, language, copyrightsOwner}; }
   vl614::print::CardSource Card() const;
   // The pages for a printable area and line heights.

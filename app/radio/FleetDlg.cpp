@@ -1,9 +1,9 @@
 #include "radio/FleetDlg.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -20,6 +20,7 @@
 #include "base/AppServices.h"
 #include "base/Commands.h"
 #include "base/Globals.h"
+#include "dialogs/RadioGroup.h"
 #include "document/ProgramDoc.h"
 #include "link/PortPath.h"
 #include "model/Texts.h"
@@ -28,6 +29,7 @@
 
 CFleetDlg::CFleetDlg(CProgramDoc* doc, QWidget* parent) : CProgramDialog(parent), m_doc(doc) {
   setWindowTitle(tr("Write to Several Radios"));
+  SetHelpTopic(QStringLiteral("radio.html"));
   setObjectName(QStringLiteral("FleetDlg"));
   setProperty("controlId", cmd::kWriteFleet);
 
@@ -56,12 +58,16 @@ CFleetDlg::CFleetDlg(CProgramDoc* doc, QWidget* parent) : CProgramDialog(parent)
   m_consecutive = new QRadioButton(tr("Consecutive codes, the first radio:"), codes);
   m_fromFile = new QRadioButton(tr("One code per line from a file:"), codes);
   m_keep->setChecked(true);
+  auto* codeChoice = new QButtonGroup(codes);
+  for (QRadioButton* b : {m_keep, m_consecutive, m_fromFile}) codeChoice->addButton(b);
+  UseRadioGroupKeys(codeChoice);
   m_first = new QLineEdit(QStringLiteral("1001"), codes);
   m_first->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,6}")), m_first));
   m_file = new QLineEdit(codes);
   auto* browse = new QPushButton(tr("Browse..."), codes);
   connect(browse, &QPushButton::clicked, this, [this] {
-    const QString f = QFileDialog::getOpenFileName(this, tr("ID Codes"));
+    const QString f = app::GetOpenFileName(this, tr("ID Codes"), QString(), app::FileKind::IdCodes,
+                                           m_doc ? m_doc->FilePath() : QString());
     if (!f.isEmpty()) {
       m_file->setText(f);
       m_fromFile->setChecked(true);

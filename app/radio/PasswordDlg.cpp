@@ -20,6 +20,7 @@
 
 CPasswordDlg::CPasswordDlg(CProgramDoc* doc, QWidget* parent) : CProgramDialog(parent), m_doc(doc) {
   setWindowTitle(tr("Password"));
+  SetHelpTopic(QStringLiteral("password.html"));
   setObjectName(QStringLiteral("PasswordDlg"));
   setProperty("controlId", cmd::kPassword);
 

@@ -12,12 +12,14 @@
 #include "base/Commands.h"
 #include "base/Globals.h"
 #include "dialogs/ConnectionCheckDlg.h"
+#include "dialogs/RadioGroup.h"
 #include "link/PortPath.h"
 #include "model/Document.h"
 #include "radio/RadioWorker.h"
 
 CPortSettingDlg::CPortSettingDlg(QWidget* parent) : CProgramDialog(parent) {
   setWindowTitle(tr("Port Setting"));
+  SetHelpTopic(QStringLiteral("port.html"));
   setObjectName(QStringLiteral("PortSettingDlg"));
   setProperty("controlId", cmd::kComSetup);
 
@@ -50,6 +52,7 @@ CPortSettingDlg::CPortSettingDlg(QWidget* parent) : CProgramDialog(parent) {
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   Probe();
+  UseRadioGroupKeys(buttons);
 }
 
 void CPortSettingDlg::Probe() {

@@ -20,6 +20,7 @@ CProcessDlg::CProcessDlg(vl614::link::Direction direction, QWidget* parent)
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setObjectName(QStringLiteral("ProcessDlg"));
   setWindowTitle(direction == vl614::link::Direction::Read ? tr("Read Data") : tr("Write Data"));
+  SetHelpTopic(QStringLiteral("radio.html"));
   setModal(false);
 
   m_progress = new QProgressBar(this);

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QTime>
 #include <memory>
+#include <optional>
 
 #include "link/PortPath.h"
+#include "model/ChannelCodec.h"
 #include "model/Texts.h"
 #include "radio/ProcessDlg.h"
 #include "radio/RadioWorker.h"
@@ -147,6 +150,17 @@ void CTransferController::OnEnded(vl614::link::JobOptions options, vl614::link::
 
   const QString backup = QString::fromStdString(result.backupFile.string());
   if (result.ok()) {
+    // Success is said in passing; only failures stop the user with a box.
+    const bool read = options.direction == vl614::link::Direction::Read;
+    const int channels = vl614::ChannelsInUse(read || !m_doc ? result.received : m_doc->Image());
+    const std::string& path = app::TheSession().portPath;
+    const std::optional<int> number = vl614::link::PortNumberFromPath(path);
+    const QString port = number ? QStringLiteral("COM%1").arg(*number) : QString::fromStdString(path);
+    const QString time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    app::ShowStatusMessage((read ? tr("Read from %1: %2 channels, %3") : tr("Written to %1: %2 channels, %3"))
+                               .arg(port)
+                               .arg(channels)
+                               .arg(time));
     if (backup.isEmpty()) return;
     // The completion names the backup and offers its folder.
     QString text = tr("The radio now holds the document. What it held before is kept in\n%1").arg(backup);

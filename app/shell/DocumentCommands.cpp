@@ -41,7 +41,8 @@ void RedoDocument(CProgramDoc* doc) {
 
 void ImportChannels(QWidget* parent, CProgramDoc* doc, CProgramView* view) {
   if (!doc) return;
-  const QString path = GetOpenFileName(parent, QCoreApplication::translate("DocumentCommands", "Import Channels"), CsvFilter());
+  const QString path = GetOpenFileName(parent, QCoreApplication::translate("DocumentCommands", "Import Channels"), CsvFilter(),
+                                       FileKind::ChannelList, doc->FilePath());
   if (!path.isEmpty()) ImportChannelsFrom(parent, doc, view, path);
 }
 
@@ -78,7 +79,8 @@ void ExportChannels(QWidget* parent, CProgramDoc* doc, CProgramView* view) {
   QString proposed = QFileInfo(doc->FilePath().isEmpty() ? doc->ProposedName() : doc->FilePath()).completeBaseName();
   if (proposed.isEmpty()) proposed = QStringLiteral("channels");
   QString path = GetSaveFileName(parent, QCoreApplication::translate("DocumentCommands", "Export Channels"), proposed + QStringLiteral(".csv"),
-                                 OwnFilter() + QStringLiteral(";;") + ChirpFilter(), &filter);
+                                 OwnFilter() + QStringLiteral(";;") + ChirpFilter(), FileKind::ChannelList, doc->FilePath(),
+                                 &filter);
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
   ExportChannelsTo(parent, doc, view, path,
@@ -109,7 +111,8 @@ bool ExportChannelsTo(QWidget* parent, CProgramDoc* doc, CProgramView* view, con
 
 void CompareWithFile(QWidget* parent, CProgramDoc* doc, CProgramView* view) {
   if (!doc) return;
-  const QString path = GetOpenFileName(parent, QCoreApplication::translate("DocumentCommands", "Compare With File"), QStringLiteral("*.dat (*.dat)"));
+  const QString path = GetOpenFileName(parent, QCoreApplication::translate("DocumentCommands", "Compare With File"),
+                                       QStringLiteral("*.dat (*.dat)"), FileKind::Document, doc->FilePath());
   if (!path.isEmpty()) CompareWithFileAt(parent, doc, view, path);
 }
 

@@ -92,7 +92,9 @@ bool CDocumentManager::OpenDocument(const QString& path, bool copy) {
 }
 
 void CDocumentManager::Open() {
-  const QString path = app::GetOpenFileName(&m_frame, tr("Open"), DatFilter());
+  const CProgramDoc* active = m_frame.ActiveDocument();
+  const QString path = app::GetOpenFileName(&m_frame, tr("Open"), DatFilter(), app::FileKind::Document,
+                                            active ? active->FilePath() : QString());
   if (!path.isEmpty()) OpenFile(path);
 }
 
@@ -117,7 +119,8 @@ bool CDocumentManager::Save(CChildFrame* child, bool askName) {
   if (askName || path.isEmpty()) {
     QString proposed = path.isEmpty() ? doc->ProposedName() : path;
     if (!proposed.isEmpty() && QFileInfo(proposed).suffix().isEmpty()) proposed += QStringLiteral(".dat");
-    path = app::GetSaveFileName(&m_frame, tr("Save As"), proposed, DatFilter());
+    path = app::GetSaveFileName(&m_frame, tr("Save As"), proposed, DatFilter(), app::FileKind::Document,
+                                doc->FilePath());
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".dat");
   }

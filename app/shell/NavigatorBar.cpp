@@ -174,6 +174,23 @@ void CNavigatorBar::UpdateLayoutRects() {
   if (m_rcClose.isEmpty()) m_rcClose = QRect();
 }
 
+QRect CNavigatorBar::CaptionRect() const {
+  // The caption ends before the close box (or the frame) however narrow the
+  // bar is dragged.
+  const int left = m_rcFrame.left() + 5;
+  const int limit = m_rcClose.isEmpty() ? m_rcFrame.right() - 1 : m_rcClose.left() - 3;
+  if (limit < left) return {};
+  return QRect(QPoint(left, m_rcFrame.top()), QPoint(limit, m_rcFrame.top() + m_nCaptionHeight - 1));
+}
+
+QString CNavigatorBar::ShownCaption() const {
+  const QRect caption = CaptionRect();
+  if (caption.isEmpty()) return {};
+  const QFontMetrics metrics(m_font);
+  if (metrics.horizontalAdvance(m_strTitle) <= caption.width()) return m_strTitle;
+  return metrics.elidedText(m_strTitle, Qt::ElideRight, caption.width());
+}
+
 void CNavigatorBar::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // The tree fills (5, 31) to (bar width - 8, H - 51).
@@ -196,14 +213,10 @@ void CNavigatorBar::paintEvent(QPaintEvent*) {
   p.drawLine(r, t, r, b - 1);
   p.drawLine(l, b, r, b);
 
-  // Caption, centred in (9, 7, 9 + text width, 29), and the line under it.
+  // Caption in (9, 7, 9 + text width, 29), and the line under it.
   p.setFont(m_font);
   p.setPen(palette().color(QPalette::WindowText));
-  const int textWidth = QFontMetrics(m_font).horizontalAdvance(m_strTitle);
-  const QRect caption(QPoint(m_rcFrame.left() + 5, m_rcFrame.top()),
-                      QPoint(m_rcFrame.left() + 5 + textWidth - 1, m_rcFrame.top() + m_nCaptionHeight - 1));
-  p.drawText(caption, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-             m_strTitle);
+  p.drawText(CaptionRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, ShownCaption());
   p.setPen(grey);
   p.drawLine(m_rcFrame.left() + 1, 29, m_rcFrame.right(), 29);
 

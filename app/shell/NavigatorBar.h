@@ -24,6 +24,10 @@ class CNavigatorBar : public QWidget {
   // Geometry in the bar's coordinates (computed at each painting).
   QRect FrameRect() const { return m_rcFrame; }
   QRect CloseRect() const { return m_rcClose; }
+  // The room of the caption, left of the close box, and the text drawn
+  // there from its left (elided when the bar is too narrow for the title).
+  QRect CaptionRect() const;
+  QString ShownCaption() const;
   QRect ResizeStrip() const;
   bool IsResizing() const { return m_bResizing; }
   // Where the resize tracker is drawn (bar coordinates); (0, 0) when none.

@@ -115,11 +115,14 @@ bool ChannelHasRx(const RadioImage& image, int n) {
   return !NoFrequency(image[map::ChannelOffset(n) + map::rec::kRx + 3]);
 }
 
-bool AnyChannelInUse(const RadioImage& image) {
+int ChannelsInUse(const RadioImage& image) {
+  int count = 0;
   for (int n = 1; n <= map::kChannelCount; ++n)
-    if (ChannelHasRx(image, n)) return true;
-  return false;
+    if (ChannelHasRx(image, n)) ++count;
+  return count;
 }
+
+bool AnyChannelInUse(const RadioImage& image) { return ChannelsInUse(image) > 0; }
 
 std::array<const char*, 9> ColumnTitles(Language language) {
   static constexpr std::array<MessageId, 9> kIds = {

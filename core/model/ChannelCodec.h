@@ -65,6 +65,8 @@ std::uint8_t EncodeDcsLowByte(int code);
 // Channel n (1-16) is in use: its Rx frequency is there (the high digit
 // pair of its Rx is neither 0x00 nor 0xFF).
 bool ChannelHasRx(const RadioImage& image, int n);
+// How many of the 16 channels are in use.
+int ChannelsInUse(const RadioImage& image);
 // Some channel of the 16 is in use: an image without one clears every
 // channel of the radio it is written into.
 bool AnyChannelInUse(const RadioImage& image);

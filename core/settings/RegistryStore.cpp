@@ -6,7 +6,8 @@
 //
 // A header "[...]" names a key path; each following line "name=dword:XXXXXXXX"
 // holds one value as eight hexadecimal digits (one to eight are accepted when
-// reading, in either letter case). In key paths and value names a byte is
+// reading, in either letter case), or "name=sz:text" a text value (a folder)
+// with the escapes of names below. In key paths and value names a byte is
 // written as "%" and two hexadecimal digits when it is "%", "[", "]", "=",
 // ";", "#", a control character, or a space at the start or end, so any key
 // path or name fits on one line. Lines are written with LF endings; CR LF and
@@ -37,9 +38,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+struct Value {
+  std::string name;
+  bool isText = false;
+  std::uint32_t dword = 0;
+  std::string text;
+};
+
 struct Key {
   std::string path;
-  std::vector<std::pair<std::string, std::uint32_t>> values;
+  std::vector<Value> values;
 };
 
 bool SameName(const std::string& a, const std::string& b) {
@@ -113,14 +121,23 @@ Key* FindKey(std::vector<Key>& keys, const std::string& path) {
   return nullptr;
 }
 
-void Store(Key& key, const std::string& name, std::uint32_t value) {
+void Store(Key& key, Value value) {
   for (auto& entry : key.values) {
-    if (SameName(entry.first, name)) {
-      entry.second = value;
+    if (SameName(entry.name, value.name)) {
+      value.name = entry.name;  // the spelling stored stays
+      entry = std::move(value);
       return;
     }
   }
-  key.values.emplace_back(name, value);
+  key.values.push_back(std::move(value));
+}
+
+// "sz:" and the escaped text.
+bool ParseText(const std::string& text, std::string& value) {
+  static const char kPrefix[] = "sz:";
+  const std::size_t prefixLen = sizeof kPrefix - 1;
+  if (text.size() < prefixLen || !SameName(text.substr(0, prefixLen), kPrefix)) return false;
+  return Decode(text.substr(prefixLen), value);
 }
 
 std::vector<Key> Parse(const std::string& text) {
@@ -149,11 +166,16 @@ std::vector<Key> Parse(const std::string& text) {
     if (!current) continue;
     std::size_t eq = line.find('=');
     if (eq == std::string::npos) continue;
-    std::string name;
-    std::uint32_t value = 0;
-    if (!Decode(Trim(line.substr(0, eq), kLineBlanks), name)) continue;
-    if (!ParseDword(Trim(line.substr(eq + 1), kLineBlanks), value)) continue;
-    Store(*current, name, value);
+    Value value;
+    if (!Decode(Trim(line.substr(0, eq), kLineBlanks), value.name)) continue;
+    const std::string data = Trim(line.substr(eq + 1), kLineBlanks);
+    if (ParseDword(data, value.dword))
+      value.isText = false;
+    else if (ParseText(data, value.text))
+      value.isText = true;
+    else
+      continue;
+    Store(*current, std::move(value));
   }
   return keys;
 }
@@ -162,10 +184,14 @@ std::string Serialize(const std::vector<Key>& keys) {
   std::string out = "; Per-user values of the VL_614 programming software.\n";
   for (const auto& key : keys) {
     out += "[" + Encode(key.path) + "]\n";
-    for (const auto& [name, value] : key.values) {
+    for (const Value& value : key.values) {
+      if (value.isText) {
+        out += Encode(value.name) + "=sz:" + Encode(value.text) + "\n";
+        continue;
+      }
       char hex[16];
-      std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(value));
-      out += Encode(name) + "=dword:" + hex + "\n";
+      std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(value.dword));
+      out += Encode(value.name) + "=dword:" + hex + "\n";
     }
   }
   return out;
@@ -238,34 +264,19 @@ std::filesystem::path RegistryStore::DefaultPath() {
   return dir.empty() ? fs::path() : dir / "registry.ini";
 }
 
-std::optional<std::uint32_t> RegistryStore::GetDword(const std::string& keyPath,
-                                                     const std::string& name) const {
-  try {
-    std::vector<Key> keys;
-    std::string error;
-    if (!Load(m_file, keys, error)) return std::nullopt;
-    Key* key = FindKey(keys, keyPath);
-    if (!key) return std::nullopt;
-    for (const auto& [stored, value] : key->values)
-      if (SameName(stored, name)) return value;
-    return std::nullopt;
-  } catch (...) {
-    return std::nullopt;
-  }
-}
-
-bool RegistryStore::SetDword(const std::string& keyPath, const std::string& name,
-                             std::uint32_t value) {
-  m_lastError.clear();
+namespace {
+// Stores one value under the store's lock; false with `lastError` saying why.
+bool StoreValue(const fs::path& file, const std::string& keyPath, Value value, std::string& lastError) {
+  lastError.clear();
   auto fail = [&](const std::string& why) {
-    m_lastError = why;
+    lastError = why;
     return false;
   };
   try {
-    if (m_file.empty()) return fail("there is no home folder to keep the settings in");
+    if (file.empty()) return fail("there is no home folder to keep the settings in");
     fs::path target;
     int err = 0;
-    if (!ResolveLinks(m_file, target, err)) return fail("cannot follow " + m_file.string() + ": " + ErrnoText(err, Language::English));
+    if (!ResolveLinks(file, target, err)) return fail("cannot follow " + file.string() + ": " + ErrnoText(err, Language::English));
     std::error_code ec;
     if (target.has_parent_path()) {
       fs::create_directories(target.parent_path(), ec);
@@ -288,15 +299,61 @@ bool RegistryStore::SetDword(const std::string& keyPath, const std::string& name
       keys.push_back(Key{keyPath, {}});
       key = &keys.back();
     }
-    Store(*key, name, value);
+    Store(*key, std::move(value));
     std::string text = Serialize(keys);
     if (!AtomicWriteFile(target, text.data(), text.size(), error)) return fail(error);
     return true;
   } catch (const std::exception& e) {
-    return fail(m_file.string() + ": " + e.what());
+    return fail(file.string() + ": " + e.what());
   } catch (...) {
-    return fail("cannot store " + m_file.string());
+    return fail("cannot store " + file.string());
   }
+}
+
+// The value `name` of `keyPath`, or none.
+std::optional<Value> Find(const fs::path& file, const std::string& keyPath, const std::string& name) {
+  try {
+    std::vector<Key> keys;
+    std::string error;
+    if (!Load(file, keys, error)) return std::nullopt;
+    Key* key = FindKey(keys, keyPath);
+    if (!key) return std::nullopt;
+    for (const Value& value : key->values)
+      if (SameName(value.name, name)) return value;
+    return std::nullopt;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+}  // namespace
+
+std::optional<std::uint32_t> RegistryStore::GetDword(const std::string& keyPath,
+                                                     const std::string& name) const {
+  const std::optional<Value> value = Find(m_file, keyPath, name);
+  if (!value || value->isText) return std::nullopt;
+  return value->dword;
+}
+
+std::optional<std::string> RegistryStore::GetString(const std::string& keyPath, const std::string& name) const {
+  const std::optional<Value> value = Find(m_file, keyPath, name);
+  if (!value || !value->isText) return std::nullopt;
+  return value->text;
+}
+
+bool RegistryStore::SetDword(const std::string& keyPath, const std::string& name,
+                             std::uint32_t value) {
+  Value v;
+  v.name = name;
+  v.dword = value;
+  return StoreValue(m_file, keyPath, std::move(v), m_lastError);
+}
+
+bool RegistryStore::SetString(const std::string& keyPath, const std::string& name, const std::string& text) {
+  Value v;
+  v.name = name;
+  v.isText = true;
+  v.text = text;
+  return StoreValue(m_file, keyPath, std::move(v), m_lastError);
 }
 
 std::string AppKeyPath(const std::string& appName) { return "Software\\" + appName; }

@@ -1,6 +1,6 @@
-// Per-user store of small integer values, standing in for the registry values
-// the program keeps under HKEY_CURRENT_USER (REG_DWORD values by key path and
-// value name). Kept in one file, by default $XDG_CONFIG_HOME/vl614/registry.ini
+// Per-user store of small values, standing in for the registry values the
+// program keeps under HKEY_CURRENT_USER (REG_DWORD and text values by key path
+// and value name). Kept in one file, by default $XDG_CONFIG_HOME/vl614/registry.ini
 // (~/.config when XDG_CONFIG_HOME is unset), rewritten atomically. Value
 // names compare without regard to case. A missing or unreadable store reads
 // as missing values and never stops the program.
@@ -31,7 +31,10 @@ class RegistryStore {
   // Returns false (and changes nothing on disk) when the store cannot be
   // written; LastError() then says why, naming the file.
   bool SetDword(const std::string& keyPath, const std::string& name, std::uint32_t value);
-  // Why the last SetDword failed; empty after one that succeeded.
+  // Text values (folders), the same way.
+  std::optional<std::string> GetString(const std::string& keyPath, const std::string& name) const;
+  bool SetString(const std::string& keyPath, const std::string& name, const std::string& text);
+  // Why the last SetDword or SetString failed; empty after one that succeeded.
   const std::string& LastError() const { return m_lastError; }
 
   const std::filesystem::path& File() const { return m_file; }

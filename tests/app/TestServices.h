@@ -1,7 +1,8 @@
 // The desktop's services answered by a widget test, in use while the object
 // lives (the ones before come back when it ends): message boxes go to
 // `answerBox`, the Open and Save As dialogs to `answerFile` (`save` tells
-// Save As from Open, `proposed` is the name offered), `onHelp` sees every
+// Save As from Open, `proposed` is the path offered, or the folder Open
+// starts in), `onHelp` sees every
 // help request before the viewer opens, the Login dialog goes to
 // `answerLogin` and the other modal dialogs (print, preview, comparison) to
 // `answerDialog`, which return the result code; `startProgram` stands in for
@@ -42,9 +43,10 @@ class TestServices : public app::Services {
     if (answerBox) return answerBox(text, caption, buttons);
     return Services::MessageBox(parent, text, caption, buttons, icon, defaultButton, texts);
   }
-  QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& filter) override {
-    if (answerFile) return answerFile(false, QString());
-    return Services::GetOpenFileName(parent, caption, filter);
+  QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                          const QString& filter) override {
+    if (answerFile) return answerFile(false, folder);
+    return Services::GetOpenFileName(parent, caption, folder, filter);
   }
   QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter,
                           QString* selectedFilter) override {

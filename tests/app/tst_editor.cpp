@@ -372,12 +372,13 @@ void TestEditor::listOpensOnMatchingEntry() {
 }
 
 void TestEditor::leavingOutOfBandChannelKeepsIt() {
-  // After a band change a channel outside the band is reported, not deleted.
+  // After a band change a channel outside the band is kept, and passing
+  // through its cells without typing raises no message.
   const QStringList outside = With(With(kChannel, 1, "420.00000"), 2, "420.00000");
   SetRow(2, outside);
   Click(2, 1);
   Click(2, 2);
-  QCOMPARE(m_messages, QStringList{kOutOfRange});
+  QCOMPARE(m_messages, QStringList());
   QCOMPARE(RowCells(2), outside);
   QCOMPARE(Grid()->GetCol(), 2);
   QVERIFY(m_view->EditorForColumn(2)->isVisible());
@@ -391,8 +392,8 @@ void TestEditor::enterTraversal_data() {
   QTest::addColumn<QStringList>("messages");
   QTest::newRow("next column") << 5 << 3 << kChannel << QStringList{"5,4"} << QStringList();
   QTest::newRow("end of row") << 5 << 8 << kChannel << QStringList{"5,1", "6,1"} << QStringList();
-  QTest::newRow("end of row revalidates rx")
-      << 5 << 8 << With(kChannel, 1, "300.00000") << QStringList{"5,1", "6,1"} << QStringList{kOutOfRange};
+  QTest::newRow("end of row passes an old rx unchecked")
+      << 5 << 8 << With(kChannel, 1, "300.00000") << QStringList{"5,1", "6,1"} << QStringList();
   QTest::newRow("wrap from last cell") << 16 << 8 << kEmptyRow << QStringList{"1,8", "1,1"} << QStringList();
 }
 

@@ -98,6 +98,8 @@ class TestEditorKeyboard : public QObject {
   void focusAfterRejectedValue_data();
   void focusAfterRejectedValue();
   void inputMethodTextOnTheGrid();
+  void passingThroughCellsChecksNothing_data();
+  void passingThroughCellsChecksNothing();
 
  private:
   void OpenView(const QString& path);
@@ -564,3 +566,59 @@ void TestEditorKeyboard::inputMethodTextOnTheGrid() {
 
 QTEST_MAIN(TestEditorKeyboard)
 #include "tst_editor_keyboard.moc"
+
+void TestEditorKeyboard::passingThroughCellsChecksNothing_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::newRow("tab") << int(Qt::Key_Tab) << int(Qt::NoModifier);
+  QTest::newRow("shift+tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+  QTest::newRow("right") << int(Qt::Key_Right) << int(Qt::NoModifier);
+  QTest::newRow("left") << int(Qt::Key_Left) << int(Qt::NoModifier);
+  QTest::newRow("down") << int(Qt::Key_Down) << int(Qt::NoModifier);
+  QTest::newRow("up") << int(Qt::Key_Up) << int(Qt::NoModifier);
+}
+
+// A channel stored on the band before (145 MHz on 400-470 MHz now) is left
+// alone by the keys that only move: no message, no change. Only typing
+// checks a value.
+void TestEditorKeyboard::passingThroughCellsChecksNothing() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  SetTableRow(*m_doc, 1, {"145.00000", "145.00000", "67.0", "None", "High", "Yes", "Off", "Wide"});
+  SetTableRow(*m_doc, 16, {"146.00000", "147.00000", "None", "D023N", "Low", "No", "Carrier", "Narrow"});
+  {
+    CProductInfoDlg dlg(m_view.get());
+    dlg.SetDocument(m_doc.get());
+    dlg.show();
+    dlg.BandList()->setCurrentIndex(dlg.BandList()->findText(QStringLiteral("400-470MHz")));
+    QVERIFY(dlg.BandList()->currentIndex() >= 0);
+    dlg.accept();
+    QCOMPARE(m_doc->Band().lowMHz, 400);
+  }
+  m_view->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+  const vl614::ChannelTable before = m_doc->Table();
+  // Every cell of the table once and more, from the cursor's corner on.
+  const bool back = key == Qt::Key_Backtab || key == Qt::Key_Left || key == Qt::Key_Up;
+  const bool vertical = key == Qt::Key_Up || key == Qt::Key_Down;
+  for (int col = 1; col <= (vertical ? 8 : 1); ++col) {
+    OpenCell(back ? 16 : 1, vertical ? col : (back ? 8 : 1));
+    for (int step = 0; step < (vertical ? 16 : 16 * 8 + 3); ++step) {
+      QWidget* focus = QApplication::focusWidget();
+      QVERIFY(focus);
+      QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+      QVERIFY2(m_messages.isEmpty(), qPrintable(QStringLiteral("row %1, column %2: %3")
+                                                    .arg(Grid()->GetRow())
+                                                    .arg(Grid()->GetCol())
+                                                    .arg(m_messages.join(QLatin1Char('|')))));
+    }
+  }
+  m_view->CommitCellEdit();  // what a save does first
+  QVERIFY(m_messages.isEmpty());
+  QVERIFY(m_doc->Table() == before);
+  QCOMPARE(RowCells(1).first(), QStringLiteral("145.00000"));
+  // A typed change is checked as ever.
+  OpenCell(1, 1);
+  Keys("145.5 #enter");
+  QCOMPARE(m_messages, QStringList{kOutOfRange});
+}

@@ -272,9 +272,9 @@ class TestImageDialogs : public QObject {
     QTest::newRow("Up raises, Down lowers") << QString() << "#tab #tab #up #up #tab #down #enter" << "0.9|1.5|50|47"
                                             << "165=32 167=2f" << "";
     QTest::newRow("not a number") << QString() << "#down #tab 5 #tab abc #enter" << "abc|1.5|48|48" << QString()
-                                  << "Please enter a number.";
+                                  << "Look Back Time A: Please enter a number.";
     QTest::newRow("empty dropout") << QString() << "#tab #tab #bs #enter" << "0.9|1.5| |48" << QString()
-                                   << "Please enter an integer.";
+                                   << "Dropout Delay Time: Please enter an integer.";
     QTest::newRow("selected, revert 1") << QString() << "#down #down #tab #down #enter" << "0.9|1.5|48|48" << "160=2 164=3" << "";
     QTest::newRow("cancel") << QString() << "#down #tab 5 #esc" << "0.9|1.5|48|48" << "" << "";
   }
@@ -338,6 +338,57 @@ class TestImageDialogs : public QObject {
     QVERIFY(dlg.ChannelBox()->text().isEmpty());
     QVERIFY(!dlg.Spin(CScanInfoDlg::kIdSpinA)->isEnabled());
     QCOMPARE(dlg.RevertList()->currentIndex(), 0);
+  }
+
+  // Priority Fixed, "abc" in a look-back box, Priority back to None: the
+  // greyed box is not checked at OK and keeps its stored value. A box that
+  // is enabled and holds no number is named and gets the focus.
+  void scanOkChecksOnlyEnabledBoxes_data() {
+    QTest::addColumn<int>("box");          // 0, 1: look-back A, B; 2: dropout delay
+    QTest::addColumn<int>("finalPriority");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");  // empty: OK closes the dialog
+    QTest::newRow("A greyed out") << 0 << 0 << "abc" << "";
+    QTest::newRow("B greyed out") << 1 << 0 << "abc" << "";
+    QTest::newRow("A enabled") << 0 << 1 << "abc" << "Look Back Time A: ";
+    QTest::newRow("B enabled") << 1 << 1 << "abc" << "Look Back Time B: ";
+    QTest::newRow("dropout delay emptied") << 2 << 0 << "" << "Dropout Delay Time: ";
+  }
+  void scanOkChecksOnlyEnabledBoxes() {
+    QFETCH(int, box);
+    QFETCH(int, finalPriority);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    RadioImage img = NewImage();
+    const vl614::ScanValues before = vl614::ReadScanInfo(img);
+    CScanInfoDlg dlg;
+    dlg.SetImage(&img);
+    dlg.show();
+    dlg.activateWindow();
+    QTRY_VERIFY(dlg.isActiveWindow());
+    dlg.PriorityList()->setCurrentIndex(1);
+    dlg.ChannelBox()->setText(QStringLiteral("5"));
+    QLineEdit* edit = box == 2 ? dlg.DropoutBox() : dlg.LookBackBox(box);
+    edit->setFocus();
+    Type(dlg, "#bs #bs #bs #bs #bs " + typed);
+    QCOMPARE(edit->text(), typed);
+    dlg.PriorityList()->setFocus();
+    dlg.PriorityList()->setCurrentIndex(finalPriority);
+    QCOMPARE(edit->isEnabled(), box == 2 || finalPriority != 0);
+    dlg.OkButton()->click();
+    if (message.isEmpty()) {
+      QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('|')));
+      QVERIFY(!dlg.isVisible());
+      const vl614::ScanValues after = vl614::ReadScanInfo(img);
+      QCOMPARE(after.lookBackA, before.lookBackA);
+      QCOMPARE(after.lookBackB, before.lookBackB);
+      return;
+    }
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().startsWith(message), qPrintable(m_messages.first()));
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+    QCOMPARE(edit->selectedText(), typed);
   }
 
   void scanHelpAndChineseMessage() {

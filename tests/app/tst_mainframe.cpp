@@ -620,8 +620,12 @@ class TestMainFrame : public QObject {
     CProgramDoc* doc = m_frame->ActiveDocument();
     doc->SetModified(true);
     m_saveName = Dir() + "out";
+    // The name in the folder of the rule for documents.
+    const QString folder = app::StartFolder(app::FileKind::Document, QString());
     m_frame->Action(cmd::kSave)->trigger();
-    QCOMPARE(m_proposed, QStringList{"Radio.dat"});
+    QCOMPARE(m_proposed.size(), 1);
+    QCOMPARE(QFileInfo(m_proposed[0]).fileName(), QStringLiteral("Radio.dat"));
+    QCOMPARE(QFileInfo(m_proposed[0]).absolutePath(), QFileInfo(folder).absoluteFilePath());
     QCOMPARE(QFileInfo(Dir() + "out.dat").size(), 1024);
     QVERIFY(!doc->IsModified());
     // Saved once: Save writes to the same file without asking.

@@ -245,12 +245,15 @@ class TestPrint : public QObject {
       preview->reject();
       return int(QDialog::Rejected);
     };
+    // Save as PDF starts where the rule for PDF files says.
+    const QString pdfFolder = app::StartFolder(app::FileKind::Pdf, QString());
     m_frame->Action(cmd::kPrintPreview)->trigger();
     QCOMPARE(pages, 3);
     QVERIFY(hasZoom);
     QVERIFY(zoomedIn);
     // A new document's PDF is proposed under its proposed file name.
-    QCOMPARE(QFileInfo(m_proposed).absoluteFilePath(), QFileInfo(Dir() + "Radio.pdf").absoluteFilePath());
+    QCOMPARE(QFileInfo(m_proposed).fileName(), QStringLiteral("Radio.pdf"));
+    QCOMPARE(QFileInfo(m_proposed).absolutePath(), QFileInfo(pdfFolder).absoluteFilePath());
     const QString pdf = Dir() + "preview.pdf";
     QCOMPARE(PdfPages(pdf), 3);
     QCOMPARE(qRound(PdfPageWidth(pdf)), 612);

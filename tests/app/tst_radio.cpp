@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -329,6 +330,32 @@ class TestRadio : public QObject {
     QCOMPARE(m_boxes.size(), 1);
     if (command == cmd::kRead) QVERIFY(Doc()->Image() == before);
     QVERIFY(!Doc()->IsModified());
+  }
+
+  // A Read or Write that succeeded says so in the status bar, without a box.
+  void successSaysSoInTheStatusBar_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("words");
+    QTest::addRow("read") << int(cmd::kRead) << "Read from COM1: %1 channels, ";
+    QTest::addRow("write") << int(cmd::kWrite) << "Written to COM1: %1 channels, ";
+  }
+  void successSaysSoInTheStatusBar() {
+    QFETCH(int, command);
+    QFETCH(QString, words);
+    if (command == cmd::kWrite) {
+      SetTableRow(*Doc(), 1, {"146.52500", "146.52500", "None", "None", "High", "No", "Off", "Wide"});
+      SetTableRow(*Doc(), 5, {"147.00000", "147.00000", "None", "None", "High", "No", "Off", "Wide"});
+    }
+    StartTransfer(command);
+    WaitForEnd();
+    QVERIFY(m_boxes.isEmpty());
+    int used = 0;
+    for (int row = 1; row <= vl614::kTableRows; ++row) used += Doc()->Table().at(row, 1).empty() ? 0 : 1;
+    QVERIFY(used > 0);
+    const QString message = m_frame->statusBar()->currentMessage();
+    QVERIFY2(message.startsWith(words.arg(used)), qPrintable(message));
+    QVERIFY2(QTime::fromString(message.section(QStringLiteral(", "), -1), QStringLiteral("HH:mm:ss")).isValid(),
+             qPrintable(message));
   }
 
   // While a read holds the document, nothing that edits it can open: an

@@ -108,6 +108,14 @@ TEST(DocumentOnDisk, AnyChannelInUse) {
   EXPECT_TRUE(AnyChannelInUse(image));
 }
 
+TEST(DocumentOnDisk, ChannelsInUseCountsChannelsWithRx) {
+  RadioImage image = NewRadioImage({0xFF, 0xFF, 0xFF});
+  EXPECT_EQ(ChannelsInUse(image), 0);
+  const std::uint8_t rx[4] = {0x00, 0x25, 0x65, 0x14};
+  for (int channel : {1, 7, 16}) std::copy(std::begin(rx), std::end(rx), image.begin() + channel * 16);
+  EXPECT_EQ(ChannelsInUse(image), 3);
+}
+
 TEST(PartialWrite, ACancelPartWaySaysWhatTheRadioHolds) {
   using link::Direction;
   using link::JobStep;

@@ -101,6 +101,32 @@ TEST_F(RegistryStoreTest, AnyCharactersInKeyPathsAndNames) {
   EXPECT_EQ(store.GetDword("Software\\[odd]=key;#A", "name=with]brackets["), std::nullopt);
 }
 
+TEST_F(RegistryStoreTest, TextValuesKeepAnyTextBesideNumbers) {
+  const std::vector<std::string> texts = {"/home/user/Radios", " /spaces at both ends ", "a=b;#[c]%41",
+                                          "line\nbreak\ttab", "\xE4\xB8\xAD\xE6\x96\x87", ""};
+  {
+    RegistryStore store(file_);
+    ASSERT_TRUE(store.SetDword(kApp, "Power", 5));
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      ASSERT_TRUE(store.SetString(kApp, "Folder" + std::to_string(i), texts[i])) << store.LastError();
+    ASSERT_TRUE(store.SetString(kApp, "FOLDER0", "/tmp/again"));  // the same value, replaced
+  }
+  RegistryStore store(file_);
+  EXPECT_EQ(store.GetString(kApp, "folder0"), std::optional<std::string>("/tmp/again"));
+  for (std::size_t i = 1; i < texts.size(); ++i) EXPECT_EQ(store.GetString(kApp, "Folder" + std::to_string(i)), texts[i]);
+  // A number is no text and a text no number.
+  EXPECT_EQ(store.GetDword(kApp, "Power"), 5u);
+  EXPECT_EQ(store.GetString(kApp, "Power"), std::nullopt);
+  EXPECT_EQ(store.GetDword(kApp, "Folder1"), std::nullopt);
+  EXPECT_EQ(store.GetString(kApp, "Missing"), std::nullopt);
+  // A text value hand-written with the escapes reads back; a malformed one
+  // reads as missing.
+  WriteStore("[Software\\MyApp]\nA=sz:%20x%3D\nB=sz:%4\nC=text\n");
+  EXPECT_EQ(store.GetString(kApp, "A"), std::optional<std::string>(" x="));
+  EXPECT_EQ(store.GetString(kApp, "B"), std::nullopt);
+  EXPECT_EQ(store.GetString(kApp, "C"), std::nullopt);
+}
+
 TEST_F(RegistryStoreTest, DamagedStoreReadsAsMissingValues) {
   struct Case {
     const char* what;

@@ -120,7 +120,7 @@ ZH = {
     "%1: the device does not answer": "%1：设备没有响应",
     "User Password": "用户密码", "Change": "修改", "Query": "查询",
     # safe writes and several radios
-    "Write to Several &Radios...": "写入多台电台(&R)...", "Write to Several Radios": "写入多台电台",
+    "Write to &Several Radios...": "写入多台电台(&S)...", "Write to Several Radios": "写入多台电台",
     "Write the document into several radios at once, each on its own port": "同时把文档写入多台电台，每台各用一个串口",
     "&Back Up Radio Before Writing": "写入前备份电台(&B)", "Back Up Before Writing": "写入前备份",
     "Read and keep the radio's memory before every write": "每次写入前读取并保存电台的数据",
@@ -274,6 +274,11 @@ ZH = {
     "Navigation": "导航", "Enter or Space opens the chosen editor.": "按 Enter 或空格键打开所选的编辑窗口。",
     "Connection check report": "连接检查报告", "Radios": "电台", "Help topic": "帮助主题",
     "Pages": "页面", "Page number": "页码",
+    # desktop keys, help and focus
+    "Ctrl+Y; Ctrl+Shift+Z": "Ctrl+Y; Ctrl+Shift+Z",
+    "Read from %1: %2 channels, %3": "已从 %1 读频：%2 个信道，%3",
+    "Written to %1: %2 channels, %3": "已写入 %1：%2 个信道，%3",
+    "%1: %2": "%1：%2",
 }
 
 
