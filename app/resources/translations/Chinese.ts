@@ -91,6 +91,37 @@
     </message>
   </context>
   <context>
+    <name>CChannelLabelsDlg</name>
+    <message>
+      <source>Channel Labels</source>
+      <translation>信道标签</translation>
+    </message>
+    <message>
+      <source>CH %1 label</source>
+      <translation>信道 %1 标签</translation>
+    </message>
+    <message>
+      <source>CH %1</source>
+      <translation>信道 %1</translation>
+    </message>
+    <message>
+      <source>OK</source>
+      <translation>确定</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>取消</translation>
+    </message>
+    <message>
+      <source>A name for each knob position, up to 32 characters. The radio does not store them; they are kept in a file beside the document.</source>
+      <translation>为每个旋钮位置起一个名称，最多 32 个字符。电台不存储这些名称，它们保存在文档旁边的文件中。</translation>
+    </message>
+    <message>
+      <source>CH %1: %2</source>
+      <translation>信道 %1：%2</translation>
+    </message>
+  </context>
+  <context>
     <name>CChannelListDlg</name>
     <message>
       <source>Import Channels</source>
@@ -135,6 +166,65 @@
     <message>
       <source>&amp;Import</source>
       <translation>导入(&amp;I)</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>取消</translation>
+    </message>
+  </context>
+  <context>
+    <name>CChannelSetDlg</name>
+    <message>
+      <source>New from Channel Set</source>
+      <translation>从信道组新建</translation>
+    </message>
+    <message>
+      <source>&amp;Channel sets (a new document is made from the one selected):</source>
+      <translation>信道组(&amp;C)（以所选信道组新建文档）：</translation>
+    </message>
+    <message>
+      <source>Channel sets</source>
+      <translation>信道组</translation>
+    </message>
+    <message>
+      <source>Name</source>
+      <translation>名称</translation>
+    </message>
+    <message>
+      <source>Band</source>
+      <translation>频段</translation>
+    </message>
+    <message>
+      <source>From</source>
+      <translation>来源</translation>
+    </message>
+    <message>
+      <source>Description</source>
+      <translation>说明</translation>
+    </message>
+    <message>
+      <source>Cannot be used: %1</source>
+      <translation>无法使用：%1</translation>
+    </message>
+    <message>
+      <source>your folder</source>
+      <translation>自己的文件夹</translation>
+    </message>
+    <message>
+      <source>built-in</source>
+      <translation>内置</translation>
+    </message>
+    <message>
+      <source>Your own sets (a CSV channel table of this program with a "# Band: LOW-HIGH" line on top) go in %1</source>
+      <translation>自己的信道组（本程序的 CSV 信道表，开头一行为 "# Band: 起始-结束"）放在 %1</translation>
+    </message>
+    <message>
+      <source>&amp;New</source>
+      <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+      <source>New document from the selected set</source>
+      <translation>以所选信道组新建文档</translation>
     </message>
     <message>
       <source>Cancel</source>
@@ -252,6 +342,10 @@ Do you want to replace it?</source>
     <message>
       <source>&amp;Replace</source>
       <translation>替换(&amp;R)</translation>
+    </message>
+    <message>
+      <source>New from Channel Set</source>
+      <translation>从信道组新建</translation>
     </message>
   </context>
   <context>
@@ -792,10 +886,6 @@ Do you want to replace it?</source>
       <translation>连接检查</translation>
     </message>
     <message>
-      <source>Write to Several &amp;Radios...</source>
-      <translation>写入多台电台(&amp;R)...</translation>
-    </message>
-    <message>
       <source>Write the document into several radios at once, each on its own port</source>
       <translation>同时把文档写入多台电台，每台各用一个串口</translation>
     </message>
@@ -936,10 +1026,6 @@ Do you want to replace it?</source>
       <translation>重做</translation>
     </message>
     <message>
-      <source>Ctrl+Y</source>
-      <translation>Ctrl+Y</translation>
-    </message>
-    <message>
       <source>&amp;Import Channels...</source>
       <translation>导入信道(&amp;I)...</translation>
     </message>
@@ -1002,6 +1088,174 @@ Do you want to replace it?</source>
     <message>
       <source>Backups</source>
       <translation>备份列表</translation>
+    </message>
+    <message>
+      <source>Channel &amp;Labels...</source>
+      <translation>信道标签(&amp;L)...</translation>
+    </message>
+    <message>
+      <source>Name the 16 channels of the active document</source>
+      <translation>为当前文档的 16 个信道命名</translation>
+    </message>
+    <message>
+      <source>Channel Labels</source>
+      <translation>信道标签</translation>
+    </message>
+    <message>
+      <source>Write to &amp;Several Radios...</source>
+      <translation>写入多台电台(&amp;S)...</translation>
+    </message>
+    <message>
+      <source>Ctrl+Y; Ctrl+Shift+Z</source>
+      <translation>Ctrl+Y; Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+      <source>New from Channel Se&amp;t...</source>
+      <translation>从信道组新建(&amp;T)...</translation>
+    </message>
+    <message>
+      <source>Create a new document from a ready-made channel set</source>
+      <translation>以现成的信道组新建文档</translation>
+    </message>
+    <message>
+      <source>New from Channel Set</source>
+      <translation>从信道组新建</translation>
+    </message>
+    <message>
+      <source>Print C&amp;hannel Card...</source>
+      <translation>打印信道卡(&amp;H)...</translation>
+    </message>
+    <message>
+      <source>Print one page that says what each knob position is</source>
+      <translation>打印一页卡片，说明每个旋钮位置的信道</translation>
+    </message>
+    <message>
+      <source>Print Channel Card</source>
+      <translation>打印信道卡</translation>
+    </message>
+    <message>
+      <source>Channel Car&amp;d Preview</source>
+      <translation>信道卡预览(&amp;D)</translation>
+    </message>
+    <message>
+      <source>Display the channel card as it will be printed</source>
+      <translation>按打印效果显示信道卡</translation>
+    </message>
+    <message>
+      <source>Channel Card Preview</source>
+      <translation>信道卡预览</translation>
+    </message>
+    <message>
+      <source>Cu&amp;t</source>
+      <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+      <source>Copy the selected cells and clear their channels</source>
+      <translation>复制选中的单元格并清除其所在信道</translation>
+    </message>
+    <message>
+      <source>Cut</source>
+      <translation>剪切</translation>
+    </message>
+    <message>
+      <source>Ctrl+X</source>
+      <translation>Ctrl+X</translation>
+    </message>
+    <message>
+      <source>Cop&amp;y</source>
+      <translation>复制(&amp;Y)</translation>
+    </message>
+    <message>
+      <source>Copy the selected cells as text for a spreadsheet</source>
+      <translation>把选中的单元格复制为可粘贴到电子表格的文本</translation>
+    </message>
+    <message>
+      <source>Copy</source>
+      <translation>复制</translation>
+    </message>
+    <message>
+      <source>Ctrl+C</source>
+      <translation>Ctrl+C</translation>
+    </message>
+    <message>
+      <source>P&amp;aste</source>
+      <translation>粘贴(&amp;A)</translation>
+    </message>
+    <message>
+      <source>Paste text from a spreadsheet or this program into the selected cells</source>
+      <translation>把电子表格或本程序中的文本粘贴到选中的单元格</translation>
+    </message>
+    <message>
+      <source>Paste</source>
+      <translation>粘贴</translation>
+    </message>
+    <message>
+      <source>Ctrl+V</source>
+      <translation>Ctrl+V</translation>
+    </message>
+    <message>
+      <source>&amp;Delete Channels</source>
+      <translation>删除信道(&amp;D)</translation>
+    </message>
+    <message>
+      <source>Clear the selected channels</source>
+      <translation>清除选中的信道</translation>
+    </message>
+    <message>
+      <source>Delete Channels</source>
+      <translation>删除信道</translation>
+    </message>
+    <message>
+      <source>Del</source>
+      <translation>Del</translation>
+    </message>
+    <message>
+      <source>&amp;Move Channel Up</source>
+      <translation>信道上移(&amp;M)</translation>
+    </message>
+    <message>
+      <source>Swap the current channel with the one above it</source>
+      <translation>把当前信道与上方的信道交换</translation>
+    </message>
+    <message>
+      <source>Move Channel Up</source>
+      <translation>信道上移</translation>
+    </message>
+    <message>
+      <source>Alt+Up</source>
+      <translation>Alt+Up</translation>
+    </message>
+    <message>
+      <source>Move Channel Do&amp;wn</source>
+      <translation>信道下移(&amp;W)</translation>
+    </message>
+    <message>
+      <source>Swap the current channel with the one below it</source>
+      <translation>把当前信道与下方的信道交换</translation>
+    </message>
+    <message>
+      <source>Move Channel Down</source>
+      <translation>信道下移</translation>
+    </message>
+    <message>
+      <source>Alt+Down</source>
+      <translation>Alt+Down</translation>
+    </message>
+    <message>
+      <source>&amp;Fill</source>
+      <translation>填充(&amp;F)</translation>
+    </message>
+    <message>
+      <source>Put the value being typed into every selected cell</source>
+      <translation>把正在输入的值填入每个选中的单元格</translation>
+    </message>
+    <message>
+      <source>Fill</source>
+      <translation>填充</translation>
+    </message>
+    <message>
+      <source>Ctrl+Return; Ctrl+Enter</source>
+      <translation>Ctrl+Return; Ctrl+Enter</translation>
     </message>
   </context>
   <context>
@@ -1269,6 +1523,34 @@ Do you want to replace it?</source>
       <source>Choose a value; Enter stores it.</source>
       <translation>选择一个值；按 Enter 保存。</translation>
     </message>
+    <message>
+      <source>%1: clear the %2 channels %3?</source>
+      <translation>%1：清除这 %2 个信道 %3 吗？</translation>
+    </message>
+    <message>
+      <source>Cut</source>
+      <translation>剪切</translation>
+    </message>
+    <message>
+      <source>Delete Channels</source>
+      <translation>删除信道</translation>
+    </message>
+    <message>
+      <source>Paste</source>
+      <translation>粘贴</translation>
+    </message>
+    <message>
+      <source>Move Channel Up</source>
+      <translation>信道上移</translation>
+    </message>
+    <message>
+      <source>Move Channel Down</source>
+      <translation>信道下移</translation>
+    </message>
+    <message>
+      <source>Fill</source>
+      <translation>填充</translation>
+    </message>
   </context>
   <context>
     <name>CScanInfoDlg</name>
@@ -1308,6 +1590,10 @@ Do you want to replace it?</source>
       <source>Scan Information</source>
       <translation>扫描信息</translation>
     </message>
+    <message>
+      <source>%1: %2</source>
+      <translation>%1：%2</translation>
+    </message>
   </context>
   <context>
     <name>CTransferController</name>
@@ -1338,6 +1624,14 @@ Do you want to replace it?</source>
     <message>
       <source>Close the open dialog before the transfer starts.</source>
       <translation>请先关闭打开的对话框，再开始传输。</translation>
+    </message>
+    <message>
+      <source>Read from %1: %2 channels, %3</source>
+      <translation>已从 %1 读频：%2 个信道，%3</translation>
+    </message>
+    <message>
+      <source>Written to %1: %2 channels, %3</source>
+      <translation>已写入 %1：%2 个信道，%3</translation>
     </message>
   </context>
   <context>
@@ -1438,6 +1732,14 @@ Do you want to replace it?</source>
     <message>
       <source>Page number</source>
       <translation>页码</translation>
+    </message>
+    <message>
+      <source>Print Channel Card</source>
+      <translation>打印信道卡</translation>
+    </message>
+    <message>
+      <source>Channel Card Preview</source>
+      <translation>信道卡预览</translation>
     </message>
   </context>
   <context>

@@ -91,6 +91,37 @@
     </message>
   </context>
   <context>
+    <name>CChannelLabelsDlg</name>
+    <message>
+      <source>Channel Labels</source>
+      <translation>Channel Labels</translation>
+    </message>
+    <message>
+      <source>CH %1 label</source>
+      <translation>CH %1 label</translation>
+    </message>
+    <message>
+      <source>CH %1</source>
+      <translation>CH %1</translation>
+    </message>
+    <message>
+      <source>OK</source>
+      <translation>OK</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Cancel</translation>
+    </message>
+    <message>
+      <source>A name for each knob position, up to 32 characters. The radio does not store them; they are kept in a file beside the document.</source>
+      <translation>A name for each knob position, up to 32 characters. The radio does not store them; they are kept in a file beside the document.</translation>
+    </message>
+    <message>
+      <source>CH %1: %2</source>
+      <translation>CH %1: %2</translation>
+    </message>
+  </context>
+  <context>
     <name>CChannelListDlg</name>
     <message>
       <source>Import Channels</source>
@@ -135,6 +166,65 @@
     <message>
       <source>&amp;Import</source>
       <translation>&amp;Import</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Cancel</translation>
+    </message>
+  </context>
+  <context>
+    <name>CChannelSetDlg</name>
+    <message>
+      <source>New from Channel Set</source>
+      <translation>New from Channel Set</translation>
+    </message>
+    <message>
+      <source>&amp;Channel sets (a new document is made from the one selected):</source>
+      <translation>&amp;Channel sets (a new document is made from the one selected):</translation>
+    </message>
+    <message>
+      <source>Channel sets</source>
+      <translation>Channel sets</translation>
+    </message>
+    <message>
+      <source>Name</source>
+      <translation>Name</translation>
+    </message>
+    <message>
+      <source>Band</source>
+      <translation>Band</translation>
+    </message>
+    <message>
+      <source>From</source>
+      <translation>From</translation>
+    </message>
+    <message>
+      <source>Description</source>
+      <translation>Description</translation>
+    </message>
+    <message>
+      <source>Cannot be used: %1</source>
+      <translation>Cannot be used: %1</translation>
+    </message>
+    <message>
+      <source>your folder</source>
+      <translation>your folder</translation>
+    </message>
+    <message>
+      <source>built-in</source>
+      <translation>built-in</translation>
+    </message>
+    <message>
+      <source>Your own sets (a CSV channel table of this program with a "# Band: LOW-HIGH" line on top) go in %1</source>
+      <translation>Your own sets (a CSV channel table of this program with a "# Band: LOW-HIGH" line on top) go in %1</translation>
+    </message>
+    <message>
+      <source>&amp;New</source>
+      <translation>&amp;New</translation>
+    </message>
+    <message>
+      <source>New document from the selected set</source>
+      <translation>New document from the selected set</translation>
     </message>
     <message>
       <source>Cancel</source>
@@ -252,6 +342,10 @@ Do you want to replace it?</translation>
     <message>
       <source>&amp;Replace</source>
       <translation>&amp;Replace</translation>
+    </message>
+    <message>
+      <source>New from Channel Set</source>
+      <translation>New from Channel Set</translation>
     </message>
   </context>
   <context>
@@ -792,10 +886,6 @@ Do you want to replace it?</translation>
       <translation>Connection Check</translation>
     </message>
     <message>
-      <source>Write to Several &amp;Radios...</source>
-      <translation>Write to Several &amp;Radios...</translation>
-    </message>
-    <message>
       <source>Write the document into several radios at once, each on its own port</source>
       <translation>Write the document into several radios at once, each on its own port</translation>
     </message>
@@ -936,10 +1026,6 @@ Do you want to replace it?</translation>
       <translation>Redo</translation>
     </message>
     <message>
-      <source>Ctrl+Y</source>
-      <translation>Ctrl+Y</translation>
-    </message>
-    <message>
       <source>&amp;Import Channels...</source>
       <translation>&amp;Import Channels...</translation>
     </message>
@@ -1002,6 +1088,174 @@ Do you want to replace it?</translation>
     <message>
       <source>Backups</source>
       <translation>Backups</translation>
+    </message>
+    <message>
+      <source>Channel &amp;Labels...</source>
+      <translation>Channel &amp;Labels...</translation>
+    </message>
+    <message>
+      <source>Name the 16 channels of the active document</source>
+      <translation>Name the 16 channels of the active document</translation>
+    </message>
+    <message>
+      <source>Channel Labels</source>
+      <translation>Channel Labels</translation>
+    </message>
+    <message>
+      <source>Write to &amp;Several Radios...</source>
+      <translation>Write to &amp;Several Radios...</translation>
+    </message>
+    <message>
+      <source>Ctrl+Y; Ctrl+Shift+Z</source>
+      <translation>Ctrl+Y; Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+      <source>New from Channel Se&amp;t...</source>
+      <translation>New from Channel Se&amp;t...</translation>
+    </message>
+    <message>
+      <source>Create a new document from a ready-made channel set</source>
+      <translation>Create a new document from a ready-made channel set</translation>
+    </message>
+    <message>
+      <source>New from Channel Set</source>
+      <translation>New from Channel Set</translation>
+    </message>
+    <message>
+      <source>Print C&amp;hannel Card...</source>
+      <translation>Print C&amp;hannel Card...</translation>
+    </message>
+    <message>
+      <source>Print one page that says what each knob position is</source>
+      <translation>Print one page that says what each knob position is</translation>
+    </message>
+    <message>
+      <source>Print Channel Card</source>
+      <translation>Print Channel Card</translation>
+    </message>
+    <message>
+      <source>Channel Car&amp;d Preview</source>
+      <translation>Channel Car&amp;d Preview</translation>
+    </message>
+    <message>
+      <source>Display the channel card as it will be printed</source>
+      <translation>Display the channel card as it will be printed</translation>
+    </message>
+    <message>
+      <source>Channel Card Preview</source>
+      <translation>Channel Card Preview</translation>
+    </message>
+    <message>
+      <source>Cu&amp;t</source>
+      <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+      <source>Copy the selected cells and clear their channels</source>
+      <translation>Copy the selected cells and clear their channels</translation>
+    </message>
+    <message>
+      <source>Cut</source>
+      <translation>Cut</translation>
+    </message>
+    <message>
+      <source>Ctrl+X</source>
+      <translation>Ctrl+X</translation>
+    </message>
+    <message>
+      <source>Cop&amp;y</source>
+      <translation>Cop&amp;y</translation>
+    </message>
+    <message>
+      <source>Copy the selected cells as text for a spreadsheet</source>
+      <translation>Copy the selected cells as text for a spreadsheet</translation>
+    </message>
+    <message>
+      <source>Copy</source>
+      <translation>Copy</translation>
+    </message>
+    <message>
+      <source>Ctrl+C</source>
+      <translation>Ctrl+C</translation>
+    </message>
+    <message>
+      <source>P&amp;aste</source>
+      <translation>P&amp;aste</translation>
+    </message>
+    <message>
+      <source>Paste text from a spreadsheet or this program into the selected cells</source>
+      <translation>Paste text from a spreadsheet or this program into the selected cells</translation>
+    </message>
+    <message>
+      <source>Paste</source>
+      <translation>Paste</translation>
+    </message>
+    <message>
+      <source>Ctrl+V</source>
+      <translation>Ctrl+V</translation>
+    </message>
+    <message>
+      <source>&amp;Delete Channels</source>
+      <translation>&amp;Delete Channels</translation>
+    </message>
+    <message>
+      <source>Clear the selected channels</source>
+      <translation>Clear the selected channels</translation>
+    </message>
+    <message>
+      <source>Delete Channels</source>
+      <translation>Delete Channels</translation>
+    </message>
+    <message>
+      <source>Del</source>
+      <translation>Del</translation>
+    </message>
+    <message>
+      <source>&amp;Move Channel Up</source>
+      <translation>&amp;Move Channel Up</translation>
+    </message>
+    <message>
+      <source>Swap the current channel with the one above it</source>
+      <translation>Swap the current channel with the one above it</translation>
+    </message>
+    <message>
+      <source>Move Channel Up</source>
+      <translation>Move Channel Up</translation>
+    </message>
+    <message>
+      <source>Alt+Up</source>
+      <translation>Alt+Up</translation>
+    </message>
+    <message>
+      <source>Move Channel Do&amp;wn</source>
+      <translation>Move Channel Do&amp;wn</translation>
+    </message>
+    <message>
+      <source>Swap the current channel with the one below it</source>
+      <translation>Swap the current channel with the one below it</translation>
+    </message>
+    <message>
+      <source>Move Channel Down</source>
+      <translation>Move Channel Down</translation>
+    </message>
+    <message>
+      <source>Alt+Down</source>
+      <translation>Alt+Down</translation>
+    </message>
+    <message>
+      <source>&amp;Fill</source>
+      <translation>&amp;Fill</translation>
+    </message>
+    <message>
+      <source>Put the value being typed into every selected cell</source>
+      <translation>Put the value being typed into every selected cell</translation>
+    </message>
+    <message>
+      <source>Fill</source>
+      <translation>Fill</translation>
+    </message>
+    <message>
+      <source>Ctrl+Return; Ctrl+Enter</source>
+      <translation>Ctrl+Return; Ctrl+Enter</translation>
     </message>
   </context>
   <context>
@@ -1269,6 +1523,34 @@ Do you want to replace it?</translation>
       <source>Choose a value; Enter stores it.</source>
       <translation>Choose a value; Enter stores it.</translation>
     </message>
+    <message>
+      <source>%1: clear the %2 channels %3?</source>
+      <translation>%1: clear the %2 channels %3?</translation>
+    </message>
+    <message>
+      <source>Cut</source>
+      <translation>Cut</translation>
+    </message>
+    <message>
+      <source>Delete Channels</source>
+      <translation>Delete Channels</translation>
+    </message>
+    <message>
+      <source>Paste</source>
+      <translation>Paste</translation>
+    </message>
+    <message>
+      <source>Move Channel Up</source>
+      <translation>Move Channel Up</translation>
+    </message>
+    <message>
+      <source>Move Channel Down</source>
+      <translation>Move Channel Down</translation>
+    </message>
+    <message>
+      <source>Fill</source>
+      <translation>Fill</translation>
+    </message>
   </context>
   <context>
     <name>CScanInfoDlg</name>
@@ -1308,6 +1590,10 @@ Do you want to replace it?</translation>
       <source>Scan Information</source>
       <translation>Scan Information</translation>
     </message>
+    <message>
+      <source>%1: %2</source>
+      <translation>%1: %2</translation>
+    </message>
   </context>
   <context>
     <name>CTransferController</name>
@@ -1338,6 +1624,14 @@ Do you want to replace it?</translation>
     <message>
       <source>Close the open dialog before the transfer starts.</source>
       <translation>Close the open dialog before the transfer starts.</translation>
+    </message>
+    <message>
+      <source>Read from %1: %2 channels, %3</source>
+      <translation>Read from %1: %2 channels, %3</translation>
+    </message>
+    <message>
+      <source>Written to %1: %2 channels, %3</source>
+      <translation>Written to %1: %2 channels, %3</translation>
     </message>
   </context>
   <context>
@@ -1438,6 +1732,14 @@ Do you want to replace it?</translation>
     <message>
       <source>Page number</source>
       <translation>Page number</translation>
+    </message>
+    <message>
+      <source>Print Channel Card</source>
+      <translation>Print Channel Card</translation>
+    </message>
+    <message>
+      <source>Channel Card Preview</source>
+      <translation>Channel Card Preview</translation>
     </message>
   </context>
   <context>
