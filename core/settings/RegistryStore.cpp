@@ -6,10 +6,11 @@
 //
 // A header "[...]" names a key path; each following line "name=dword:XXXXXXXX"
 // holds one value as eight hexadecimal digits (one to eight are accepted when
-// reading, in either letter case). In key paths and value names a byte is
+// reading, in either letter case), and "name=sz:text" holds a string. In key
+// paths, value names and strings a byte is
 // written as "%" and two hexadecimal digits when it is "%", "[", "]", "=",
 // ";", "#", a control character, or a space at the start or end, so any key
-// path or name fits on one line. Lines are written with LF endings; CR LF and
+// path, name or string fits on one line. Lines are written with LF endings; CR LF and
 // blank space around lines are accepted. Lines that do not parse, and values
 // before the first header or below a header that does not parse, are ignored
 // and dropped at the next write. Key paths and value names compare with ASCII
@@ -24,6 +25,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/AtomicFile.h"
@@ -37,9 +39,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using Value = std::variant<std::uint32_t, std::string>;
+
 struct Key {
   std::string path;
-  std::vector<std::pair<std::string, std::uint32_t>> values;
+  std::vector<std::pair<std::string, Value>> values;
 };
 
 bool SameName(const std::string& a, const std::string& b) {
@@ -113,7 +117,22 @@ Key* FindKey(std::vector<Key>& keys, const std::string& path) {
   return nullptr;
 }
 
-void Store(Key& key, const std::string& name, std::uint32_t value) {
+bool ParseValue(const std::string& text, Value& value) {
+  static const char kPrefix[] = "sz:";
+  const std::size_t prefixLen = sizeof kPrefix - 1;
+  if (text.size() >= prefixLen && SameName(text.substr(0, prefixLen), kPrefix)) {
+    std::string decoded;
+    if (!Decode(text.substr(prefixLen), decoded)) return false;
+    value = std::move(decoded);
+    return true;
+  }
+  std::uint32_t dword = 0;
+  if (!ParseDword(text, dword)) return false;
+  value = dword;
+  return true;
+}
+
+void Store(Key& key, const std::string& name, const Value& value) {
   for (auto& entry : key.values) {
     if (SameName(entry.first, name)) {
       entry.second = value;
@@ -121,6 +140,10 @@ void Store(Key& key, const std::string& name, std::uint32_t value) {
     }
   }
   key.values.emplace_back(name, value);
+}
+
+void Erase(Key& key, const std::string& name) {
+  std::erase_if(key.values, [&](const auto& entry) { return SameName(entry.first, name); });
 }
 
 std::vector<Key> Parse(const std::string& text) {
@@ -150,9 +173,9 @@ std::vector<Key> Parse(const std::string& text) {
     std::size_t eq = line.find('=');
     if (eq == std::string::npos) continue;
     std::string name;
-    std::uint32_t value = 0;
+    Value value;
     if (!Decode(Trim(line.substr(0, eq), kLineBlanks), name)) continue;
-    if (!ParseDword(Trim(line.substr(eq + 1), kLineBlanks), value)) continue;
+    if (!ParseValue(Trim(line.substr(eq + 1), kLineBlanks), value)) continue;
     Store(*current, name, value);
   }
   return keys;
@@ -163,8 +186,12 @@ std::string Serialize(const std::vector<Key>& keys) {
   for (const auto& key : keys) {
     out += "[" + Encode(key.path) + "]\n";
     for (const auto& [name, value] : key.values) {
+      if (const auto* text = std::get_if<std::string>(&value)) {
+        out += Encode(name) + "=sz:" + Encode(*text) + "\n";
+        continue;
+      }
       char hex[16];
-      std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(value));
+      std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(std::get<std::uint32_t>(value)));
       out += Encode(name) + "=dword:" + hex + "\n";
     }
   }
@@ -238,24 +265,48 @@ std::filesystem::path RegistryStore::DefaultPath() {
   return dir.empty() ? fs::path() : dir / "registry.ini";
 }
 
-std::optional<std::uint32_t> RegistryStore::GetDword(const std::string& keyPath,
-                                                     const std::string& name) const {
+namespace {
+
+// The value `name` under `keyPath` when it is there and of type T.
+template <typename T>
+std::optional<T> Lookup(const fs::path& file, const std::string& keyPath, const std::string& name) {
   try {
     std::vector<Key> keys;
     std::string error;
-    if (!Load(m_file, keys, error)) return std::nullopt;
+    if (!Load(file, keys, error)) return std::nullopt;
     Key* key = FindKey(keys, keyPath);
     if (!key) return std::nullopt;
     for (const auto& [stored, value] : key->values)
-      if (SameName(stored, name)) return value;
+      if (SameName(stored, name)) {
+        if (const T* v = std::get_if<T>(&value)) return *v;
+        return std::nullopt;
+      }
     return std::nullopt;
   } catch (...) {
     return std::nullopt;
   }
 }
 
-bool RegistryStore::SetDword(const std::string& keyPath, const std::string& name,
-                             std::uint32_t value) {
+}  // namespace
+
+std::optional<std::uint32_t> RegistryStore::GetDword(const std::string& keyPath,
+                                                     const std::string& name) const {
+  return Lookup<std::uint32_t>(m_file, keyPath, name);
+}
+
+std::optional<std::string> RegistryStore::GetString(const std::string& keyPath, const std::string& name) const {
+  return Lookup<std::string>(m_file, keyPath, name);
+}
+
+bool RegistryStore::SetDword(const std::string& keyPath, const std::string& name, std::uint32_t value) {
+  return Apply(keyPath, {{name, value}});
+}
+
+bool RegistryStore::SetString(const std::string& keyPath, const std::string& name, const std::string& value) {
+  return Apply(keyPath, {{name, value}});
+}
+
+bool RegistryStore::Apply(const std::string& keyPath, const std::vector<RegistryEdit>& edits) {
   m_lastError.clear();
   auto fail = [&](const std::string& why) {
     m_lastError = why;
@@ -288,7 +339,14 @@ bool RegistryStore::SetDword(const std::string& keyPath, const std::string& name
       keys.push_back(Key{keyPath, {}});
       key = &keys.back();
     }
-    Store(*key, name, value);
+    for (const RegistryEdit& edit : edits) {
+      if (const auto* dword = std::get_if<std::uint32_t>(&edit.value))
+        Store(*key, edit.name, *dword);
+      else if (const auto* text = std::get_if<std::string>(&edit.value))
+        Store(*key, edit.name, *text);
+      else
+        Erase(*key, edit.name);
+    }
     std::string text = Serialize(keys);
     if (!AtomicWriteFile(target, text.data(), text.size(), error)) return fail(error);
     return true;
