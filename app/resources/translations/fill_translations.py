@@ -206,6 +206,11 @@ ZH = {
     "The multi-radio layout has no Busy Lock. These channels keep the Busy Lock of the channel table: %1":
         "多电台格式没有繁忙锁定列。以下信道保留信道表中的繁忙锁定：%1",
     "The settings could not be stored.": "无法保存设置。",
+    # any serial device: Port Setting's other device, Write to Several Radios' devices
+    "&Other device:": "其他设备(&O):", "Other device": "其他设备", "Serial devices present": "现有的串口设备",
+    "(no serial device found)": "（没有找到串口设备）", "&Path:": "路径(&P):", "Device path": "设备路径",
+    "Serial devices by name": "按名称列出的串口设备", "the port of Port Setting": "串口设置中选定的端口",
+    "%1 and %2 are the same device: choose it once.": "%1 和 %2 是同一个设备：只能选一次。",
 }
 
 
