@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <thread>
-#include <unistd.h>
 
 #include "messages/Messages.h"
 
@@ -119,15 +116,16 @@ bool CheckPortDevice(const std::string& given, std::string& device, std::string&
     reason = Format(MessageId::PortDeviceNotSerial, language, {full});
     return false;
   }
-  // /dev/zero and its kind are character devices too. Opening without
-  // waiting and asking whether it is a terminal neither reads nor writes;
-  // a device that cannot be opened now (busy, no permission) is taken as it
-  // is, and using it will say why it cannot be used.
-  const int fd = ::open(full.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd >= 0) {
-    const bool terminal = ::isatty(fd) != 0;
-    ::close(fd);
-    if (!terminal) {
+  // /dev/zero and its kind are character devices too: the system's device
+  // folder says which kind each is. It is not opened here, as opening a
+  // device that hangs in open() would stop the caller. Pseudo-terminals
+  // (majors 136-143) have no entry; without that folder the use will tell.
+  if (kind < 136 || kind > 143) {
+    const fs::path entry = fs::path("/sys/dev/char") / (std::to_string(kind) + ":" + std::to_string(minor(st.st_rdev)));
+    const fs::path subsystem = fs::read_symlink(entry / "subsystem", ec);
+    std::error_code ec2;
+    const bool known = !ec || fs::exists("/sys/dev/char", ec2);
+    if (known && (ec || subsystem.filename() != "tty")) {
       reason = Format(MessageId::PortDeviceNotSerial, language, {full});
       return false;
     }

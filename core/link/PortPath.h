@@ -71,7 +71,7 @@ bool StorePortNumber(RegistryStore& store, const std::string& appName, int n);
 // terminal, the console and the virtual consoles. A relative path is taken from the
 // current folder; links are kept, not followed, so that a stable name stays
 // stable. True with the full path in `device`; false with `reason` in
-// `language`, naming the path. Nothing is read from or written to it.
+// `language`, naming the path. The device is not opened.
 bool CheckPortDevice(const std::string& path, std::string& device, std::string& reason, Language language);
 
 // Stores a device path as the port after CheckPortDevice; the number stays
