@@ -126,8 +126,11 @@ void CPortSettingDlg::Probe() {
   // A device path shows as it is stored, whether or not it is there now.
   const std::string& port = app::TheSession().portPath;
   if (vl614::link::IsDevicePath(port)) {
-    m_path->setText(QFile::decodeName(QByteArray::fromStdString(port)));
+    const QString path = QFile::decodeName(QByteArray::fromStdString(port));
+    m_path->setText(path);
     m_other->setChecked(true);
+    for (int i = 0; i < m_devices->count(); ++i)
+      if (m_devices->item(i)->data(Qt::UserRole).toString() == path) m_devices->setCurrentRow(i);
     m_check->setVisible(!any);
     return;
   }

@@ -588,6 +588,7 @@ class TestRadio : public QObject {
       CPortSettingDlg dlg(m_frame.get(), roots);
       QVERIFY(dlg.OtherButton()->isChecked());
       QCOMPARE(dlg.PathBox()->text().toStdString(), byId);
+      QCOMPARE(dlg.DeviceList()->currentRow(), 0);  // the stored device
       dlg.PathBox()->setFocus();
       dlg.PathBox()->selectAll();
       QTest::keyClick(dlg.PathBox(), Qt::Key_Delete);
