@@ -38,14 +38,16 @@ std::vector<RadioTarget> Targets(const GlobalOptions& opts, const Args& args) {
     targets.push_back({stored, link::ResolvePortDevice(stored, Settings(opts))});
     return targets;
   }
+  std::vector<std::string> devices;
   for (const auto& p : ports) {
-    RadioTarget t{p, link::ResolvePortDevice(p, Settings(opts))};
-    for (const auto& other : targets) {
-      if (other.device == t.device) throw CliError{"the port " + p + " is named twice (" + t.device + ")", 2};
-      if (link::SameDevice(other.device, t.device))
-        throw CliError{"the ports " + other.port + " and " + p + " are the same device (" + t.device + ")", 2};
-    }
-    targets.push_back(t);
+    targets.push_back({p, link::ResolvePortDevice(p, Settings(opts))});
+    devices.push_back(targets.back().device);
+  }
+  if (const auto same = link::FindSameDevice(devices)) {
+    const RadioTarget& a = targets[same->first];
+    const RadioTarget& b = targets[same->second];
+    if (a.device == b.device) throw CliError{"the port " + b.port + " is named twice (" + b.device + ")", 2};
+    throw CliError{"the ports " + a.port + " and " + b.port + " are the same device (" + b.device + ")", 2};
   }
   return targets;
 }

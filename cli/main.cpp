@@ -41,7 +41,10 @@ const Command kCommands[] = {
      RunNew},
     {"password", "password query|change|save [--port P] [--password ADMIN] [--new DIGITS] [DOC.dat]",
      "query or change the radio's user password, or save it into a document", RunPassword},
-    {"port", "port [--set N] [--device]", "show (or store) the default serial port and its device", RunPort},
+    {"port", "port [--set N|PATH] [--device]",
+     "show (or store) the default serial port and its device: a number for COM1-COM16, or a device path "
+     "such as /dev/serial/by-id/... (it wins over the number until a number is stored)",
+     RunPort},
     {"print", "print FILE.dat [--card] --pdf OUT.pdf [--paper a4|letter]",
      "write the printed report (features and channels), or the one-page channel card, as a PDF; --lang picks "
      "its language",

@@ -9,12 +9,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "base/AppServices.h"
@@ -27,7 +29,8 @@
 #include "radio/RadioWorker.h"
 #include "radio/WriteOptions.h"
 
-CFleetDlg::CFleetDlg(CProgramDoc* doc, QWidget* parent) : CProgramDialog(parent), m_doc(doc) {
+CFleetDlg::CFleetDlg(CProgramDoc* doc, QWidget* parent, const vl614::link::SystemRoots& roots)
+    : CProgramDialog(parent), m_doc(doc) {
   setWindowTitle(tr("Write to Several Radios"));
   SetHelpTopic(QStringLiteral("radio.html"));
   setObjectName(QStringLiteral("FleetDlg"));
@@ -51,6 +54,34 @@ CFleetDlg::CFleetDlg(CProgramDoc* doc, QWidget* parent) : CProgramDialog(parent)
                                  : tr("%1: the device does not answer").arg(QString::fromStdString(p.device)));
     grid->addWidget(box, (p.number - 1) / 4, (p.number - 1) % 4);
     m_ports.append(box);
+  }
+  // The devices by stable name, and the stored device path when it is none
+  // of them.
+  m_devices = new QListWidget(ports);
+  m_devices->setObjectName(QStringLiteral("devices"));
+  m_devices->setAccessibleName(tr("Serial devices by name"));
+  m_devices->setProperty("helpTopic", QStringLiteral("radio.html"));
+  auto addDevice = [this](const std::string& path, const std::string& description) {
+    const QString name = QFile::decodeName(QByteArray::fromStdString(path));
+    auto* item = new QListWidgetItem(name, m_devices);
+    item->setData(Qt::UserRole, name);
+    item->setToolTip(description.empty() ? name : QString::fromStdString(description));
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  };
+  std::vector<std::string> listed;
+  for (const auto& d : vl614::link::ListPortDevices(roots)) {
+    addDevice(d.path, d.description);
+    listed.push_back(d.path);
+  }
+  const std::string stored = app::TheSession().portPath;
+  if (vl614::link::IsDevicePath(stored) && std::find(listed.begin(), listed.end(), stored) == listed.end())
+    addDevice(stored, tr("the port of Port Setting").toStdString());
+  if (m_devices->count() == 0) {
+    m_devices->hide();
+  } else {
+    m_devices->setMaximumHeight(m_devices->sizeHintForRow(0) * qMin(m_devices->count(), 4) + 2 * m_devices->frameWidth() + 4);
+    grid->addWidget(m_devices, 4, 0, 1, 4);
   }
 
   auto* codes = new QGroupBox(tr("ID Code"), this);
@@ -140,12 +171,25 @@ bool CFleetDlg::CollectCodes(std::size_t count, std::vector<std::string>& codes)
 
 void CFleetDlg::Start() {
   if (m_job || !m_doc) return;
-  QList<QCheckBox*> chosen;
+  // Each chosen port or device: its name and what is opened.
+  QList<QPair<QString, QString>> chosen;
   for (QCheckBox* box : m_ports)
-    if (box->isEnabled() && box->isChecked()) chosen.append(box);
+    if (box->isEnabled() && box->isChecked()) chosen.append({box->text(), box->property("device").toString()});
+  for (int i = 0; i < m_devices->count(); ++i)
+    if (QListWidgetItem* item = m_devices->item(i); item->checkState() == Qt::Checked)
+      chosen.append({item->data(Qt::UserRole).toString(), item->data(Qt::UserRole).toString()});
   if (chosen.isEmpty()) {
     app::MessageBox(this, tr("Choose the ports of the radios first."), windowTitle(), QMessageBox::Ok,
                     QMessageBox::Warning);
+    return;
+  }
+  std::vector<std::string> devices;
+  for (const auto& c : chosen) devices.push_back(QFile::encodeName(c.second).toStdString());
+  if (const auto same = vl614::link::FindSameDevice(devices)) {
+    app::MessageBox(this,
+                    tr("%1 and %2 are the same device: choose it once.")
+                        .arg(chosen[int(same->first)].first, chosen[int(same->second)].first),
+                    windowTitle(), QMessageBox::Ok, QMessageBox::Warning);
     return;
   }
   std::vector<std::string> codes;
@@ -156,11 +200,10 @@ void CFleetDlg::Start() {
   m_bars.clear();
   m_table->setRowCount(int(chosen.size()));
   for (int i = 0; i < chosen.size(); ++i) {
-    vl614::link::FleetRadio radio{chosen[i]->text().toStdString(), chosen[i]->property("device").toString().toStdString(),
-                                  m_doc->Image()};
+    vl614::link::FleetRadio radio{QFile::encodeName(chosen[i].first).toStdString(), devices[std::size_t(i)], m_doc->Image()};
     if (!codes.empty()) vl614::link::SetIdCode(radio.image, codes[std::size_t(i)]);
     m_radios.push_back(radio);
-    const QString name = chosen[i]->text() + (codes.empty() ? QString() : QStringLiteral(" (%1)").arg(QString::fromStdString(codes[std::size_t(i)])));
+    const QString name = chosen[i].first + (codes.empty() ? QString() : QStringLiteral(" (%1)").arg(QString::fromStdString(codes[std::size_t(i)])));
     m_table->setItem(i, 0, new QTableWidgetItem(name));
     auto* bar = new QProgressBar(m_table);
     bar->setRange(0, int(vl614::kRadioRows));
@@ -180,6 +223,7 @@ void CFleetDlg::Start() {
 
   m_start->setEnabled(false);
   for (QCheckBox* box : m_ports) box->setEnabled(false);
+  m_devices->setEnabled(false);
   m_summary->setText(tr("Writing %1 radios...").arg(m_radios.size()));
 
   m_job = new CRadioJob(this);

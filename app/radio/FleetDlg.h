@@ -1,13 +1,17 @@
 // Program > Write to Several Radios: the document into every chosen port at
 // once, each radio with its own handshake, progress and result, optionally
 // with its own ID Code (consecutive numbers or a list from a file; the
-// document itself keeps its code). Cancel stops them all.
+// document itself keeps its code). Cancel stops them all. Besides COM1 to
+// COM16 the serial devices present are offered by stable name
+// (/dev/serial/by-id/... where there is one), so that each code goes to the
+// cable it was meant for after a replug, and so is a stored device path.
 #pragma once
 #include <QList>
 #include <QPointer>
 #include <vector>
 
 #include "dialogs/ProgramDialog.h"
+#include "link/DeviceScan.h"
 #include "link/Fleet.h"
 
 class CProgramDoc;
@@ -15,6 +19,7 @@ class CRadioJob;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -23,10 +28,13 @@ class QTableWidget;
 class CFleetDlg : public CProgramDialog {
   Q_OBJECT
  public:
-  CFleetDlg(CProgramDoc* doc, QWidget* parent = nullptr);
+  // `roots`: where the serial devices are looked up (tests use fake folders).
+  CFleetDlg(CProgramDoc* doc, QWidget* parent = nullptr, const vl614::link::SystemRoots& roots = {});
   ~CFleetDlg() override;
 
   QCheckBox* PortBox(int n) const { return m_ports.value(n - 1); }
+  // The devices by path: checkable items, the path in Qt::UserRole.
+  QListWidget* DeviceList() const { return m_devices; }
   QRadioButton* KeepCodes() const { return m_keep; }
   QRadioButton* ConsecutiveCodes() const { return m_consecutive; }
   QLineEdit* FirstCode() const { return m_first; }
@@ -55,6 +63,7 @@ class CFleetDlg : public CProgramDialog {
 
   QPointer<CProgramDoc> m_doc;
   QList<QCheckBox*> m_ports;
+  QListWidget* m_devices = nullptr;
   QRadioButton* m_keep = nullptr;
   QRadioButton* m_consecutive = nullptr;
   QRadioButton* m_fromFile = nullptr;

@@ -4,10 +4,14 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
+
+#include "messages/Messages.h"
 
 namespace vl614::link {
 
@@ -26,8 +30,10 @@ std::optional<int> PortNumberFromPath(const std::string& path) {
   return std::nullopt;
 }
 
+bool IsDevicePath(const std::string& port) { return !port.empty() && port[0] == '/'; }
+
 std::string ResolvePortDevice(const std::string& pathOrName, const CIniFile& settings) {
-  if (!pathOrName.empty() && pathOrName[0] == '/') return pathOrName;
+  if (IsDevicePath(pathOrName)) return pathOrName;
   const std::string name = pathOrName.rfind("\\\\.\\", 0) == 0 ? pathOrName.substr(4) : pathOrName;
   int n = 0;
   char tail = 0;
@@ -53,14 +59,106 @@ bool SameDevice(const std::string& a, const std::string& b) {
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+std::optional<std::pair<std::size_t, std::size_t>> FindSameDevice(const std::vector<std::string>& devices) {
+  for (std::size_t j = 1; j < devices.size(); ++j)
+    for (std::size_t i = 0; i < j; ++i)
+      if (SameDevice(devices[i], devices[j])) return std::make_pair(i, j);
+  return std::nullopt;
+}
+
 std::string LoadPortPath(const RegistryStore& store, const std::string& appName) {
+  if (auto device = store.GetString(AppKeyPath(appName), kPortDeviceValue); device && !device->empty())
+    return *device;
   int n = 1;
   if (auto v = store.GetDword(AppKeyPath(appName), "COM")) n = static_cast<int>(*v & 0xFF);
   return FormatPortPath(n);
 }
 
 bool StorePortNumber(RegistryStore& store, const std::string& appName, int n) {
-  return store.SetDword(AppKeyPath(appName), "com", static_cast<std::uint32_t>(n));
+  return store.Apply(AppKeyPath(appName), {{"com", static_cast<std::uint32_t>(n)}, {kPortDeviceValue, {}}});
+}
+
+bool CheckPortDevice(const std::string& given, std::string& device, std::string& reason, Language language) {
+  namespace fs = std::filesystem;
+  const std::string path = given;  // `device` may be the same string
+  device.clear();
+  reason.clear();
+  // A name with a NUL byte would be cut short by every system call.
+  if (path.empty() || path.find('\0') != std::string::npos) {
+    reason = Format(MessageId::PortDeviceEmpty, language);
+    return false;
+  }
+  std::error_code ec;
+  const std::string full = fs::path(path).is_absolute() ? path : fs::absolute(path, ec).string();
+  if (ec) {
+    reason = Format(MessageId::PortDeviceMissing, language, {path});
+    return false;
+  }
+  struct stat st {};
+  if (::stat(full.c_str(), &st) != 0) {
+    reason = Format(MessageId::PortDeviceMissing, language, {full});
+    return false;
+  }
+  const MessageId refused = S_ISDIR(st.st_mode)    ? MessageId::PortDeviceFolder
+                            : S_ISFIFO(st.st_mode) ? MessageId::PortDeviceFifo
+                            : S_ISREG(st.st_mode)  ? MessageId::PortDeviceFile
+                            : !S_ISCHR(st.st_mode) ? MessageId::PortDeviceNotCharacter
+                                                   : MessageId::Count;
+  if (refused != MessageId::Count) {
+    reason = Format(refused, language, {full});
+    return false;
+  }
+  // The controlling terminal, the console, the pseudo-terminal multiplexer
+  // and the virtual consoles are terminals but never a cable; they are not
+  // even opened.
+  const unsigned kind = major(st.st_rdev);
+  if (kind == 5 || (kind == 4 && minor(st.st_rdev) < 64)) {
+    reason = Format(MessageId::PortDeviceNotSerial, language, {full});
+    return false;
+  }
+  // /dev/zero and its kind are character devices too: the system's device
+  // folder says which kind each is. It is not opened here, as opening a
+  // device that hangs in open() would stop the caller. Pseudo-terminals
+  // (majors 136-143) have no entry; without that folder the use will tell.
+  if (kind < 136 || kind > 143) {
+    const fs::path entry = fs::path("/sys/dev/char") / (std::to_string(kind) + ":" + std::to_string(minor(st.st_rdev)));
+    const fs::path subsystem = fs::read_symlink(entry / "subsystem", ec);
+    std::error_code ec2;
+    const bool known = !ec || fs::exists("/sys/dev/char", ec2);
+    if (known && (ec || subsystem.filename() != "tty")) {
+      reason = Format(MessageId::PortDeviceNotSerial, language, {full});
+      return false;
+    }
+  }
+  device = full;
+  return true;
+}
+
+bool StorePortDevice(RegistryStore& store, const std::string& appName, const std::string& path,
+                     std::string& device, std::string& error, Language language) {
+  if (!CheckPortDevice(path, device, error, language)) return false;
+  if (store.SetString(AppKeyPath(appName), kPortDeviceValue, device)) return true;
+  error = store.LastError();
+  return false;
+}
+
+std::string StableDeviceName(const SerialDevice& device) {
+  return device.byId.empty() ? device.path : device.byId.front();
+}
+
+std::string DeviceDescription(const SerialDevice& device) {
+  std::string what = device.manufacturer;
+  if (!device.product.empty()) what += (what.empty() ? "" : " ") + device.product;
+  if (what.empty() && !device.vendorId.empty()) what = device.vendorId + ":" + device.productId;
+  if (!device.driver.empty()) what += (what.empty() ? "" : ", ") + device.driver;
+  if (device.path != StableDeviceName(device)) what += (what.empty() ? "" : ", ") + device.path;
+  return what;
+}
+
+std::vector<PortDeviceChoice> ListPortDevices(const SystemRoots& roots) {
+  std::vector<PortDeviceChoice> out;
+  for (const SerialDevice& d : ScanSerialDevices(roots)) out.push_back({StableDeviceName(d), DeviceDescription(d)});
+  return out;
 }
 
 std::vector<PortProbe> ProbePorts(const CIniFile& settings, int budgetMs) {

@@ -3,9 +3,12 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "link/DeviceScan.h"
 #include "link/SerialPort.h"
+#include "messages/Language.h"
 
 #include "settings/IniFile.h"
 #include "settings/RegistryStore.h"
@@ -22,6 +25,10 @@ std::string FormatPortPath(int n);
 // read a decimal number"; works on both forms. Empty when no number is read.
 std::optional<int> PortNumberFromPath(const std::string& path);
 
+// Whether a port is named by a device path (it starts with '/') rather than
+// by a port name.
+bool IsDevicePath(const std::string& port);
+
 // The device to open for a port path or name: a path starting with '/' is
 // used as it is; "COMn" or "\\.\COMn" is key "COM<n>" of section "Ports" of
 // the settings when that is present, else /dev/ttyUSB<n-1>. Anything else
@@ -32,6 +39,9 @@ std::string ResolvePortDevice(const std::string& pathOrName, const CIniFile& set
 // two mapped names of one node). Paths that cannot be looked at are equal
 // only when they are spelled alike.
 bool SameDevice(const std::string& a, const std::string& b);
+// The first two of `devices` (i < j) that are one device by SameDevice;
+// empty when every one is a device of its own.
+std::optional<std::pair<std::size_t, std::size_t>> FindSameDevice(const std::vector<std::string>& devices);
 
 // Whether each of ports 1-16 can be opened now: every port's device is
 // opened exclusively and closed again at once, all at the same time, so a
@@ -47,9 +57,38 @@ struct PortProbe {
 };
 std::vector<PortProbe> ProbePorts(const CIniFile& settings, int budgetMs);
 
-// The path stored for this user: the low byte of the value "COM" under the
-// application's key; 1 when it is missing.
+// The per-user port, under the application's key: a device path in the
+// string value kPortDeviceValue wins; else the low byte of the value "COM"
+// as a port name; COM1 when neither is there. A stored path is returned as
+// it is, whether or not the device is there now: opening it says so.
+inline constexpr const char* kPortDeviceValue = "PortDevice";
 std::string LoadPortPath(const RegistryStore& store, const std::string& appName);
+// Stores port number `n` and drops a stored device path.
 bool StorePortNumber(RegistryStore& store, const std::string& appName, int n);
+
+// Whether `path` can be the port: it must exist and be a character device
+// (or a link to one) that is a terminal, other than this program's own
+// terminal, the console and the virtual consoles. A relative path is taken from the
+// current folder; links are kept, not followed, so that a stable name stays
+// stable. True with the full path in `device`; false with `reason` in
+// `language`, naming the path. The device is not opened.
+bool CheckPortDevice(const std::string& path, std::string& device, std::string& reason, Language language);
+
+// Stores a device path as the port after CheckPortDevice; the number stays
+// for programs that know only numbers. False with `error` when the path is
+// refused or the store cannot be written; `device` is what was stored.
+bool StorePortDevice(RegistryStore& store, const std::string& appName, const std::string& path,
+                     std::string& device, std::string& error, Language language);
+
+// A serial device to offer as the port: its stable name (the first
+// /dev/serial/by-id name when there is one, else its /dev path), and what
+// it is ("CP2102 USB to UART, cp210x").
+struct PortDeviceChoice {
+  std::string path;
+  std::string description;
+};
+std::string StableDeviceName(const SerialDevice& device);
+std::string DeviceDescription(const SerialDevice& device);
+std::vector<PortDeviceChoice> ListPortDevices(const SystemRoots& roots);
 
 }  // namespace vl614::link

@@ -334,6 +334,17 @@ constexpr Entry kMessages[] = {
     {MessageId::PortNotSerial, "{1}: not a serial port", "{1}：不是串口"},
     {MessageId::PortSystem, "{1}: {2}", "{1}：{2}"},
     {MessageId::PortCannotOpen, "{1}: cannot be opened", "{1}：无法打开"},
+    // the port as a device path
+    {MessageId::PortDeviceEmpty, "no device is named", "没有指定设备"},
+    {MessageId::PortDeviceMissing, "{1} does not exist (is the programming cable plugged in?)",
+     "{1} 不存在（写频线插好了吗？）"},
+    {MessageId::PortDeviceFolder, "{1} is a folder, not a serial device", "{1} 是文件夹，不是串口设备"},
+    {MessageId::PortDeviceFifo, "{1} is a named pipe (FIFO), not a serial device",
+     "{1} 是命名管道（FIFO），不是串口设备"},
+    {MessageId::PortDeviceFile, "{1} is an ordinary file, not a serial device", "{1} 是普通文件，不是串口设备"},
+    {MessageId::PortDeviceNotCharacter, "{1} is not a character device, so not a serial device",
+     "{1} 不是字符设备，因此不是串口设备"},
+    {MessageId::PortDeviceNotSerial, "{1} is a device but not a serial port", "{1} 是设备，但不是串口"},
 };
 
 constexpr auto kCount = static_cast<std::size_t>(MessageId::Count);

@@ -283,6 +283,14 @@ enum class MessageId {
   PortNotSerial,
   PortSystem,             // {2} the system's words
   PortCannotOpen,
+  // the port as a device path
+  PortDeviceEmpty,
+  PortDeviceMissing,      // {1} path
+  PortDeviceFolder,       // {1} path
+  PortDeviceFifo,         // {1} path
+  PortDeviceFile,         // {1} path
+  PortDeviceNotCharacter, // {1} path
+  PortDeviceNotSerial,    // {1} path
   Count  // not a message: the number of ids
 };
 

@@ -6,11 +6,11 @@
 //
 // A header "[...]" names a key path; each following line "name=dword:XXXXXXXX"
 // holds one value as eight hexadecimal digits (one to eight are accepted when
-// reading, in either letter case), or "name=sz:text" a text value (a folder)
-// with the escapes of names below. In key paths and value names a byte is
+// reading, in either letter case), and "name=sz:text" holds a string. In key
+// paths, value names and strings a byte is
 // written as "%" and two hexadecimal digits when it is "%", "[", "]", "=",
 // ";", "#", a control character, or a space at the start or end, so any key
-// path or name fits on one line. Lines are written with LF endings; CR LF and
+// path, name or string fits on one line. Lines are written with LF endings; CR LF and
 // blank space around lines are accepted. Lines that do not parse, and values
 // before the first header or below a header that does not parse, are ignored
 // and dropped at the next write. Key paths and value names compare with ASCII
@@ -25,6 +25,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/AtomicFile.h"
@@ -38,16 +39,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Value {
-  std::string name;
-  bool isText = false;
-  std::uint32_t dword = 0;
-  std::string text;
-};
+using Value = std::variant<std::uint32_t, std::string>;
 
 struct Key {
   std::string path;
-  std::vector<Value> values;
+  std::vector<std::pair<std::string, Value>> values;
 };
 
 bool SameName(const std::string& a, const std::string& b) {
@@ -121,23 +117,33 @@ Key* FindKey(std::vector<Key>& keys, const std::string& path) {
   return nullptr;
 }
 
-void Store(Key& key, Value value) {
+bool ParseValue(const std::string& text, Value& value) {
+  static const char kPrefix[] = "sz:";
+  const std::size_t prefixLen = sizeof kPrefix - 1;
+  if (text.size() >= prefixLen && SameName(text.substr(0, prefixLen), kPrefix)) {
+    std::string decoded;
+    if (!Decode(text.substr(prefixLen), decoded)) return false;
+    value = std::move(decoded);
+    return true;
+  }
+  std::uint32_t dword = 0;
+  if (!ParseDword(text, dword)) return false;
+  value = dword;
+  return true;
+}
+
+void Store(Key& key, const std::string& name, const Value& value) {
   for (auto& entry : key.values) {
-    if (SameName(entry.name, value.name)) {
-      value.name = entry.name;  // the spelling stored stays
-      entry = std::move(value);
+    if (SameName(entry.first, name)) {
+      entry.second = value;
       return;
     }
   }
-  key.values.push_back(std::move(value));
+  key.values.emplace_back(name, value);
 }
 
-// "sz:" and the escaped text.
-bool ParseText(const std::string& text, std::string& value) {
-  static const char kPrefix[] = "sz:";
-  const std::size_t prefixLen = sizeof kPrefix - 1;
-  if (text.size() < prefixLen || !SameName(text.substr(0, prefixLen), kPrefix)) return false;
-  return Decode(text.substr(prefixLen), value);
+void Erase(Key& key, const std::string& name) {
+  std::erase_if(key.values, [&](const auto& entry) { return SameName(entry.first, name); });
 }
 
 std::vector<Key> Parse(const std::string& text) {
@@ -166,16 +172,11 @@ std::vector<Key> Parse(const std::string& text) {
     if (!current) continue;
     std::size_t eq = line.find('=');
     if (eq == std::string::npos) continue;
+    std::string name;
     Value value;
-    if (!Decode(Trim(line.substr(0, eq), kLineBlanks), value.name)) continue;
-    const std::string data = Trim(line.substr(eq + 1), kLineBlanks);
-    if (ParseDword(data, value.dword))
-      value.isText = false;
-    else if (ParseText(data, value.text))
-      value.isText = true;
-    else
-      continue;
-    Store(*current, std::move(value));
+    if (!Decode(Trim(line.substr(0, eq), kLineBlanks), name)) continue;
+    if (!ParseValue(Trim(line.substr(eq + 1), kLineBlanks), value)) continue;
+    Store(*current, name, value);
   }
   return keys;
 }
@@ -184,14 +185,14 @@ std::string Serialize(const std::vector<Key>& keys) {
   std::string out = "; Per-user values of the VL_614 programming software.\n";
   for (const auto& key : keys) {
     out += "[" + Encode(key.path) + "]\n";
-    for (const Value& value : key.values) {
-      if (value.isText) {
-        out += Encode(value.name) + "=sz:" + Encode(value.text) + "\n";
+    for (const auto& [name, value] : key.values) {
+      if (const auto* text = std::get_if<std::string>(&value)) {
+        out += Encode(name) + "=sz:" + Encode(*text) + "\n";
         continue;
       }
       char hex[16];
-      std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(value.dword));
-      out += Encode(value.name) + "=dword:" + hex + "\n";
+      std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(std::get<std::uint32_t>(value)));
+      out += Encode(name) + "=dword:" + hex + "\n";
     }
   }
   return out;
@@ -265,18 +266,57 @@ std::filesystem::path RegistryStore::DefaultPath() {
 }
 
 namespace {
-// Stores one value under the store's lock; false with `lastError` saying why.
-bool StoreValue(const fs::path& file, const std::string& keyPath, Value value, std::string& lastError) {
-  lastError.clear();
+
+// The value `name` under `keyPath` when it is there and of type T.
+template <typename T>
+std::optional<T> Lookup(const fs::path& file, const std::string& keyPath, const std::string& name) {
+  try {
+    std::vector<Key> keys;
+    std::string error;
+    if (!Load(file, keys, error)) return std::nullopt;
+    Key* key = FindKey(keys, keyPath);
+    if (!key) return std::nullopt;
+    for (const auto& [stored, value] : key->values)
+      if (SameName(stored, name)) {
+        if (const T* v = std::get_if<T>(&value)) return *v;
+        return std::nullopt;
+      }
+    return std::nullopt;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> RegistryStore::GetDword(const std::string& keyPath,
+                                                     const std::string& name) const {
+  return Lookup<std::uint32_t>(m_file, keyPath, name);
+}
+
+std::optional<std::string> RegistryStore::GetString(const std::string& keyPath, const std::string& name) const {
+  return Lookup<std::string>(m_file, keyPath, name);
+}
+
+bool RegistryStore::SetDword(const std::string& keyPath, const std::string& name, std::uint32_t value) {
+  return Apply(keyPath, {{name, value}});
+}
+
+bool RegistryStore::SetString(const std::string& keyPath, const std::string& name, const std::string& value) {
+  return Apply(keyPath, {{name, value}});
+}
+
+bool RegistryStore::Apply(const std::string& keyPath, const std::vector<RegistryEdit>& edits) {
+  m_lastError.clear();
   auto fail = [&](const std::string& why) {
-    lastError = why;
+    m_lastError = why;
     return false;
   };
   try {
-    if (file.empty()) return fail("there is no home folder to keep the settings in");
+    if (m_file.empty()) return fail("there is no home folder to keep the settings in");
     fs::path target;
     int err = 0;
-    if (!ResolveLinks(file, target, err)) return fail("cannot follow " + file.string() + ": " + ErrnoText(err, Language::English));
+    if (!ResolveLinks(m_file, target, err)) return fail("cannot follow " + m_file.string() + ": " + ErrnoText(err, Language::English));
     std::error_code ec;
     if (target.has_parent_path()) {
       fs::create_directories(target.parent_path(), ec);
@@ -299,61 +339,22 @@ bool StoreValue(const fs::path& file, const std::string& keyPath, Value value, s
       keys.push_back(Key{keyPath, {}});
       key = &keys.back();
     }
-    Store(*key, std::move(value));
+    for (const RegistryEdit& edit : edits) {
+      if (const auto* dword = std::get_if<std::uint32_t>(&edit.value))
+        Store(*key, edit.name, *dword);
+      else if (const auto* text = std::get_if<std::string>(&edit.value))
+        Store(*key, edit.name, *text);
+      else
+        Erase(*key, edit.name);
+    }
     std::string text = Serialize(keys);
     if (!AtomicWriteFile(target, text.data(), text.size(), error)) return fail(error);
     return true;
   } catch (const std::exception& e) {
-    return fail(file.string() + ": " + e.what());
+    return fail(m_file.string() + ": " + e.what());
   } catch (...) {
-    return fail("cannot store " + file.string());
+    return fail("cannot store " + m_file.string());
   }
-}
-
-// The value `name` of `keyPath`, or none.
-std::optional<Value> Find(const fs::path& file, const std::string& keyPath, const std::string& name) {
-  try {
-    std::vector<Key> keys;
-    std::string error;
-    if (!Load(file, keys, error)) return std::nullopt;
-    Key* key = FindKey(keys, keyPath);
-    if (!key) return std::nullopt;
-    for (const Value& value : key->values)
-      if (SameName(value.name, name)) return value;
-    return std::nullopt;
-  } catch (...) {
-    return std::nullopt;
-  }
-}
-}  // namespace
-
-std::optional<std::uint32_t> RegistryStore::GetDword(const std::string& keyPath,
-                                                     const std::string& name) const {
-  const std::optional<Value> value = Find(m_file, keyPath, name);
-  if (!value || value->isText) return std::nullopt;
-  return value->dword;
-}
-
-std::optional<std::string> RegistryStore::GetString(const std::string& keyPath, const std::string& name) const {
-  const std::optional<Value> value = Find(m_file, keyPath, name);
-  if (!value || !value->isText) return std::nullopt;
-  return value->text;
-}
-
-bool RegistryStore::SetDword(const std::string& keyPath, const std::string& name,
-                             std::uint32_t value) {
-  Value v;
-  v.name = name;
-  v.dword = value;
-  return StoreValue(m_file, keyPath, std::move(v), m_lastError);
-}
-
-bool RegistryStore::SetString(const std::string& keyPath, const std::string& name, const std::string& text) {
-  Value v;
-  v.name = name;
-  v.isText = true;
-  v.text = text;
-  return StoreValue(m_file, keyPath, std::move(v), m_lastError);
 }
 
 std::string AppKeyPath(const std::string& appName) { return "Software\\" + appName; }

@@ -1,6 +1,6 @@
 // Per-user store of small values, standing in for the registry values the
-// program keeps under HKEY_CURRENT_USER (REG_DWORD and text values by key path
-// and value name). Kept in one file, by default $XDG_CONFIG_HOME/vl614/registry.ini
+// program keeps under HKEY_CURRENT_USER (REG_DWORD and REG_SZ values by key
+// path and value name). Kept in one file, by default $XDG_CONFIG_HOME/vl614/registry.ini
 // (~/.config when XDG_CONFIG_HOME is unset), rewritten atomically. Value
 // names compare without regard to case. A missing or unreadable store reads
 // as missing values and never stops the program.
@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace vl614 {
 
@@ -19,6 +21,13 @@ inline constexpr std::size_t kMaxRegistryStoreBytes = 1u << 20;
 // gives up with a message.
 inline constexpr int kRegistryLockWaitMs = 3000;
 
+// One change of RegistryStore::Apply: a number, a string, or (monostate)
+// the value removed.
+struct RegistryEdit {
+  std::string name;
+  std::variant<std::monostate, std::uint32_t, std::string> value;
+};
+
 class RegistryStore {
  public:
   // Uses DefaultPath().
@@ -27,14 +36,16 @@ class RegistryStore {
 
   static std::filesystem::path DefaultPath();
 
+  // A value of the other type reads as missing.
   std::optional<std::uint32_t> GetDword(const std::string& keyPath, const std::string& name) const;
+  std::optional<std::string> GetString(const std::string& keyPath, const std::string& name) const;
   // Returns false (and changes nothing on disk) when the store cannot be
   // written; LastError() then says why, naming the file.
   bool SetDword(const std::string& keyPath, const std::string& name, std::uint32_t value);
-  // Text values (folders), the same way.
-  std::optional<std::string> GetString(const std::string& keyPath, const std::string& name) const;
-  bool SetString(const std::string& keyPath, const std::string& name, const std::string& text);
-  // Why the last SetDword or SetString failed; empty after one that succeeded.
+  bool SetString(const std::string& keyPath, const std::string& name, const std::string& value);
+  // Several values of one key changed in one write: all or none.
+  bool Apply(const std::string& keyPath, const std::vector<RegistryEdit>& edits);
+  // Why the last write failed; empty after one that succeeded.
   const std::string& LastError() const { return m_lastError; }
 
   const std::filesystem::path& File() const { return m_file; }

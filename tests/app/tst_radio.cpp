@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,7 +16,9 @@
 #include <QTimer>
 #include <QtTest>
 #include <sys/stat.h>
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "SimRadioTestHelpers.h"
 #include "TestServices.h"
@@ -92,6 +95,26 @@ class TestRadio : public QObject {
 
   std::unique_ptr<SimRadio> StartSim(SimOptions options) { return StartSimRadio(std::move(options)); }
   void UsePort(const std::string& device) { UseSimPort(device); }
+  // A fake system (sysfs and /dev under `dir`) with serial devices ttyUSB<n>
+  // standing for `devices[n]`, each with a by-id name where `byId[n]`.
+  static vl614::link::SystemRoots FakeDevices(const QTemporaryDir& dir, const std::vector<std::string>& devices,
+                                              const std::vector<bool>& byId) {
+    namespace fs = std::filesystem;
+    const fs::path base = QFile::encodeName(dir.path()).toStdString();
+    vl614::link::SystemRoots roots;
+    roots.sys = (base / "sys").string();
+    roots.dev = (base / "dev").string();
+    roots.proc = (base / "proc").string();
+    fs::create_directories(base / "dev" / "serial" / "by-id");
+    fs::create_directories(base / "proc");
+    for (std::size_t i = 0; i < devices.size(); ++i) {
+      const std::string tty = "ttyUSB" + std::to_string(i);
+      fs::create_directories(base / "sys" / "class" / "tty" / tty / "device");
+      fs::create_symlink(devices[i], base / "dev" / tty);
+      if (byId[i]) fs::create_symlink("../../" + tty, base / "dev" / "serial" / "by-id" / ("usb-Maker_Cable" + std::to_string(i) + "-if00-port0"));
+    }
+    return roots;
+  }
   CProgramDoc* Doc() const { return m_frame->ActiveDocument(); }
   CProgramView* View() const { return m_frame->ActiveView(); }
   CProcessDlg* Process() const { return View()->ProcessDialog(); }
@@ -536,6 +559,140 @@ class TestRadio : public QObject {
     QVERIFY(!none.CheckButton()->isHidden());
     for (int n = 1; n <= 16; ++n) QVERIFY(!none.PortButton(n)->isChecked());
     vl614::link::StorePortNumber(RegistryStoreInstance(), vl614::RegistryAppName(app::TheSession().iniFile), 1);
+  }
+
+  // Other device: a device present is chosen by its stable name from the
+  // keyboard and stored for the user as a path, which the dialog shows next
+  // time and a Read uses; a path that is no serial device is refused with
+  // its reason; a COM port chosen again drops the path.
+  void portSettingOtherDeviceStoresAPath() {
+    QTemporaryDir dir;
+    const auto roots = FakeDevices(dir, {m_sim->DevicePath()}, {true});
+    const std::string byId = roots.dev + "/serial/by-id/usb-Maker_Cable0-if00-port0";
+    const std::string appName = vl614::RegistryAppName(app::TheSession().iniFile);
+    {
+      CPortSettingDlg dlg(m_frame.get(), roots);
+      dlg.show();
+      QVERIFY(QTest::qWaitForWindowActive(&dlg));
+      QVERIFY(dlg.PortButton(1)->isChecked());
+      QVERIFY(!dlg.OtherButton()->isChecked());
+      QCOMPARE(dlg.DeviceList()->count(), 1);
+      QVERIFY(dlg.DeviceList()->item(0)->text().startsWith(QString::fromStdString(byId)));
+      QVERIFY(dlg.DeviceList()->item(0)->text().contains("ttyUSB0"));
+      // Alt+O, Tab into the list (nothing chosen yet), Space chooses the device.
+      QTest::keyClick(&dlg, Qt::Key_O, Qt::AltModifier);
+      QTRY_VERIFY(dlg.OtherButton()->isChecked());
+      QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.OtherButton()));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.DeviceList()));
+      QVERIFY(dlg.PathBox()->text().isEmpty());
+      QTest::keyClick(dlg.DeviceList(), Qt::Key_Space);
+      QCOMPARE(dlg.PathBox()->text().toStdString(), byId);
+      QTest::keyClick(dlg.DeviceList(), Qt::Key_Return);
+      QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    }
+    QVERIFY(m_boxes.isEmpty());
+    QCOMPARE(app::TheSession().portPath, byId);
+    QCOMPARE(vl614::link::LoadPortPath(RegistryStoreInstance(), appName), byId);
+
+    // Shown again; a FIFO, a folder and a missing path are refused.
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    struct Refused {
+      QString path, reason;
+    };
+    const QList<Refused> refused = {{fifo, "named pipe"},
+                                    {dir.path(), "is a folder"},
+                                    {dir.filePath(QStringLiteral("gone")), "does not exist"},
+                                    {QString(), "no device is named"}};
+    for (const Refused& r : refused) {
+      m_boxes.clear();
+      CPortSettingDlg dlg(m_frame.get(), roots);
+      QVERIFY(dlg.OtherButton()->isChecked());
+      QCOMPARE(dlg.PathBox()->text().toStdString(), byId);
+      QCOMPARE(dlg.DeviceList()->currentRow(), 0);  // the stored device
+      dlg.PathBox()->setFocus();
+      dlg.PathBox()->selectAll();
+      QTest::keyClick(dlg.PathBox(), Qt::Key_Delete);
+      QTest::keyClicks(dlg.PathBox(), r.path);
+      dlg.accept();
+      QVERIFY2(dlg.result() != int(QDialog::Accepted), qPrintable(r.path));
+      QCOMPARE(m_boxes.size(), 1);
+      QVERIFY2(m_boxes[0].text.contains(r.reason), qPrintable(m_boxes[0].text));
+      QCOMPARE(vl614::link::LoadPortPath(RegistryStoreInstance(), appName), byId);
+    }
+    m_boxes.clear();
+
+    // Read goes through the stored path (COM1 stands for no device now).
+    app::TheSession().iniFile.SetString("Ports", "COM1", "/dev/ttyUSB-vl614-none");
+    StartTransfer(cmd::kRead);
+    {
+      // The Process dialog names the device path as the port.
+      bool named = false;
+      for (QLabel* label : Process()->findChildren<QLabel*>())
+        named = named || label->text().contains(QStringLiteral("Port: ") + QString::fromStdString(byId));
+      QVERIFY(named);
+    }
+    WaitForEnd();
+    QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.isEmpty() ? QString() : m_boxes[0].text));
+    QCOMPARE(View()->Grid()->GetTextMatrix(1, 1), QStringLiteral("146.52500"));
+
+    // A COM port again: the path is gone.
+    UsePort(m_sim->DevicePath());
+    app::TheSession().portPath = byId;
+    {
+      CPortSettingDlg dlg(m_frame.get(), roots);
+      dlg.PortButton(1)->click();
+      dlg.accept();
+    }
+    QCOMPARE(app::TheSession().portPath, std::string("COM1"));
+    QCOMPARE(vl614::link::LoadPortPath(RegistryStoreInstance(), appName), std::string("COM1"));
+  }
+
+  // Write to Several Radios lists the devices by stable name (the /dev name
+  // where there is no by-id name); each ID code goes to the device in its
+  // row; a port and a device that are one cable are refused before anything
+  // is written.
+  void writeToSeveralRadiosListsStableNames() {
+    std::vector<std::unique_ptr<SimRadio>> sims;
+    for (int i = 0; i < 2; ++i) {
+      SimOptions o;
+      o.identity = SimIdentity::Value;
+      sims.push_back(StartSim(o));
+    }
+    QTemporaryDir dir;
+    const auto roots = FakeDevices(dir, {sims[0]->DevicePath(), sims[1]->DevicePath()}, {true, false});
+    const QString byId = QString::fromStdString(roots.dev + "/serial/by-id/usb-Maker_Cable0-if00-port0");
+    const QString plain = QString::fromStdString(roots.dev + "/ttyUSB1");
+    app::TheSession().iniFile.SetString("Ports", "COM1", sims[0]->DevicePath());
+    SetTableRow(*Doc(), 1, {"146.52500", "146.52500", "None", "None", "High", "No", "Off", "Wide"});
+    Doc()->EncodeImage();
+    m_answers = {QMessageBox::Ok, QMessageBox::Ok};
+    CFleetDlg dlg(Doc(), m_frame.get(), roots);
+    dlg.show();
+    QListWidget* devices = dlg.DeviceList();
+    QCOMPARE(devices->count(), 2);
+    QCOMPARE(devices->item(0)->text(), byId);
+    QCOMPARE(devices->item(1)->text(), plain);
+    for (int i = 0; i < 2; ++i) devices->item(i)->setCheckState(Qt::Checked);
+    dlg.PortBox(1)->setChecked(true);
+    QTest::mouseClick(dlg.StartButton(), Qt::LeftButton);
+    QVERIFY(!dlg.Running());
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY2(m_boxes[0].text.contains("same device") && m_boxes[0].text.contains(byId), qPrintable(m_boxes[0].text));
+    m_boxes.clear();
+
+    dlg.PortBox(1)->setChecked(false);
+    dlg.ConsecutiveCodes()->setChecked(true);
+    dlg.FirstCode()->setText("2001");
+    QSignalSpy ended(&dlg, &CFleetDlg::fleetEnded);
+    QTest::mouseClick(dlg.StartButton(), Qt::LeftButton);
+    QVERIFY(dlg.Running());
+    QTRY_VERIFY_WITH_TIMEOUT(ended.size() == 1, 60000);
+    QCOMPARE(dlg.Outcomes(), QStringList({QStringLiteral("Done"), QStringLiteral("Done")}));
+    QCOMPARE(dlg.Results()->item(0, 0)->text(), byId + QStringLiteral(" (2001)"));
+    QCOMPARE(vl614::ReadField(sims[0]->Image(), vl614::FieldId::IdCode).text, std::string("2001"));
+    QCOMPARE(vl614::ReadField(sims[1]->Image(), vl614::FieldId::IdCode).text, std::string("2002"));
   }
 
   // With the per-user options on, a write keeps a backup first (the message

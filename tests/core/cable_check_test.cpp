@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "link/CableCheck.h"
+#include "link/PortPath.h"
 #include "link/TransferEngine.h"
 #include "link_test_support.h"
 #include "settings/IniFile.h"
@@ -54,7 +55,7 @@ class FakeSystem : public ::testing::Test {
   // A USB serial adapter: the USB device folder with its ids, the port
   // device with its driver, the tty class link, the /dev node and a by-id link.
   void AddUsbSerial(const std::string& tty, const std::string& vid, const std::string& pid,
-                    const std::string& driver, const std::string& product, int latency = -1) {
+                    const std::string& driver, const std::string& product, int latency = -1, bool byId = true) {
     const fs::path usb = base / "sys" / "devices" / "pci0000:00" / "usb1" / ("1-" + tty);
     Write(usb / "idVendor", vid);
     Write(usb / "idProduct", pid);
@@ -68,7 +69,7 @@ class FakeSystem : public ::testing::Test {
     Link(port, port / "tty" / tty / "device");
     Link(port / "tty" / tty, base / "sys" / "class" / "tty" / tty);
     Write(base / "dev" / tty, "");
-    Link("../../" + tty, base / "dev" / "serial" / "by-id" / ("usb-Maker_" + product + "-if00-port0"));
+    if (byId) Link("../../" + tty, base / "dev" / "serial" / "by-id" / ("usb-Maker_" + product + "-if00-port0"));
   }
   void AddBuiltinPort(const std::string& tty, int type) {
     const fs::path dev = base / "sys" / "devices" / "platform" / "serial8250" / "tty" / tty;
@@ -115,6 +116,34 @@ TEST_F(FakeSystem, ScanListsUsbAdaptersWithIdsDriverAndByIdNamesAndOnlyRealBuilt
   EXPECT_EQ(devices[3].latencyTimerMs, 16);
   EXPECT_EQ(devices[3].driver, "ftdi_sio");
   EXPECT_TRUE(devices[0].vendorId.empty());
+}
+
+// The devices offered as a port, by stable name: the by-id name where one
+// names the device, else its /dev path; in device order; with what it is.
+TEST_F(FakeSystem, PortDevicesAreOfferedByStableName) {
+  AddUsbSerial("ttyUSB1", "10c4", "ea60", "cp210x", "CP2102");
+  AddUsbSerial("ttyUSB0", "1a86", "7523", "ch341-uart", "USB_Serial", -1, false);
+  AddUsbSerial("ttyACM0", "2341", "0043", "cdc_acm", "Uno", -1, false);
+  AddUsbSerial("ttyACM1", "0483", "5740", "cdc_acm", "VCP");
+  AddBuiltinPort("ttyS0", 4);
+  AddBuiltinPort("ttyS1", 0);
+  const std::string dev = (base / "dev").string();
+  struct Case {
+    std::string path, description;
+  };
+  const std::vector<Case> expected = {
+      {dev + "/ttyACM0", "Maker Uno, cdc_acm"},
+      {dev + "/serial/by-id/usb-Maker_VCP-if00-port0", "Maker VCP, cdc_acm, " + dev + "/ttyACM1"},
+      {dev + "/ttyS0", ""},
+      {dev + "/ttyUSB0", "Maker USB_Serial, ch341-uart"},
+      {dev + "/serial/by-id/usb-Maker_CP2102-if00-port0", "Maker CP2102, cp210x, " + dev + "/ttyUSB1"},
+  };
+  const auto choices = ListPortDevices(roots);
+  ASSERT_EQ(choices.size(), expected.size());
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    EXPECT_EQ(choices[i].path, expected[i].path) << i;
+    EXPECT_EQ(choices[i].description, expected[i].description) << i;
+  }
 }
 
 TEST_F(FakeSystem, AnEmptySystemHasNoDevicesAndTheReportAsksForTheCable) {

@@ -95,6 +95,62 @@ TEST_F(LinkCli, ReadTakesRows62And63FromTheExistingFileElseFromANewDocument) {
   EXPECT_TRUE(SameRows(got, existing, kRadioBytes, kImageSize));
 }
 
+// `port --set PATH` stores a device path after checking it; radio commands
+// without --port then use it, and a number stored later takes over again.
+TEST_F(LinkCli, PortSetStoresADevicePathThatCommandsUse) {
+  SimOptions o;
+  o.identity = SimIdentity::Value;
+  o.image = PatternImage(21);
+  auto sim = StartSim(o);
+  const std::string radio = (dir / "radio").string();
+  fs::create_symlink(sim->DevicePath(), radio);
+  fs::create_directories(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+
+  ASSERT_EQ(Run("port --set 4").code, 0);
+  struct Case {
+    std::string value;
+    int code;
+    std::string message;  // on stderr
+  };
+  const std::vector<Case> refused = {
+      {(dir / "fifo").string(), 2, "is a named pipe (FIFO), not a serial device"},
+      {(dir / "missing").string(), 2, "does not exist"},
+      {(dir / "folder").string(), 2, "is a folder"},
+      {"17", 2, "--set takes a port number from 1 to 16 or a device path"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.value);
+    auto r = Run("port --set '" + c.value + "'");
+    EXPECT_EQ(r.code, c.code) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(Run("port").out, "COM4 -> /dev/ttyUSB3\n");  // unchanged
+  }
+
+  auto r = Run("port --set '" + radio + "'");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, radio + " -> " + sim->DevicePath() + "\n");
+  EXPECT_EQ(Run("port --device").out, radio + "\n");
+  EXPECT_EQ(Run("--json port").out, "{\"port\":\"" + radio + "\",\"device\":\"" + radio + "\"}\n");
+
+  r = Run("read --timeout-scale 10 '" + (dir / "got.dat").string() + "'");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(SameRows(Load(dir / "got.dat"), sim->Image(), 0, kRadioBytes));
+
+  // The cable is gone: the stored path is named, never another port.
+  fs::remove(radio);
+  r = Run("port");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.err.find(radio + " does not exist"), std::string::npos) << r.err;
+  r = Run("read --timeout-scale 10 '" + (dir / "gone.dat").string() + "'");
+  EXPECT_EQ(r.code, 3) << r.err;
+  EXPECT_NE(r.err.find(radio + ": no such device"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(dir / "gone.dat"));
+
+  ASSERT_EQ(Run("port --set 2").code, 0);
+  EXPECT_EQ(Run("port").out, "COM2 -> /dev/ttyUSB1\n");
+}
+
 TEST_F(LinkCli, FailedReadLeavesTheFileAsItWas) {
   SimOptions o;
   o.identity = SimIdentity::Value;

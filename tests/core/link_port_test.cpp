@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <poll.h>
 #include <pty.h>
 #include <termios.h>
@@ -253,6 +254,118 @@ TEST(LinkSerialPort, ReadEndsOnAGapLongerThanTheIntervalAfterTheFirstByte) {
     EXPECT_EQ(got, c.received);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(buf), got), std::string("abcd").substr(0, c.received));
   }
+}
+
+// A device path stored for the user wins over the number; storing a number
+// drops it again; the path is kept as it was given (a link is not followed).
+TEST(LinkPortPath, StoredDevicePathWinsOverTheNumber) {
+  const auto dir = std::filesystem::temp_directory_path() / ("vl614-link-dev-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  Pty pty;
+  const std::string link = (dir / "radio").string();
+  std::filesystem::create_symlink(pty.device, link);
+  RegistryStore store(dir / "registry.ini");
+  std::string device, error;
+  struct Step {
+    const char* what;
+    int number;             // stored when not 0
+    std::string path;       // stored when not empty
+    std::string expected;   // LoadPortPath afterwards
+  };
+  const std::vector<Step> steps = {
+      {"a number", 5, "", "COM5"},
+      {"a link", 0, link, link},
+      {"a number again", 12, "", "\\\\.\\COM12"},
+      {"the device itself", 0, pty.device, pty.device},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (s.number) {
+      ASSERT_TRUE(StorePortNumber(store, "VL614", s.number));
+    } else {
+      ASSERT_TRUE(StorePortDevice(store, "VL614", s.path, device, error, Language::English)) << error;
+      EXPECT_EQ(device, s.path);
+    }
+    EXPECT_EQ(LoadPortPath(RegistryStore(dir / "registry.ini"), "VL614"), s.expected);
+  }
+  // The number stays beside the path for programs that know only numbers.
+  EXPECT_EQ(store.GetDword(AppKeyPath("VL614"), "COM"), 12u);
+  // A stored path whose device has gone is still the port: opening it says so.
+  ASSERT_TRUE(StorePortDevice(store, "VL614", link, device, error, Language::English)) << error;
+  std::filesystem::remove(link);
+  EXPECT_EQ(LoadPortPath(store, "VL614"), link);
+  CIniFile ini;
+  SerialPort port;
+  EXPECT_EQ(port.Open(ResolvePortDevice(LoadPortPath(store, "VL614"), ini), kTransferProfile), PortError::Missing);
+  EXPECT_NE(port.ErrorText().find(link), std::string::npos) << port.ErrorText();
+  std::filesystem::remove_all(dir);
+}
+
+// Only a terminal device (or a link to one) is taken as the port; anything
+// else is refused with its reason, naming the path, and nothing is stored.
+TEST(LinkPortPath, DevicePathsAreCheckedBeforeTheyAreStored) {
+  namespace fs = std::filesystem;
+  const auto dir = fs::temp_directory_path() / ("vl614-link-check-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "folder");
+  Pty pty;
+  fs::create_symlink(pty.device, dir / "radio");
+  fs::create_symlink(dir / "gone", dir / "dangling");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  std::FILE* f = std::fopen((dir / "file").c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  fs::create_symlink(dir / "fifo", dir / "fifo-link");
+  struct Case {
+    std::string path;
+    bool ok;
+    std::string reason;  // part of the English reason
+    std::string chinese; // part of the Chinese reason
+  };
+  const std::vector<Case> cases = {
+      {pty.device, true, "", ""},
+      {(dir / "radio").string(), true, "", ""},
+      {(dir / "missing").string(), false, "does not exist", "不存在"},
+      {(dir / "dangling").string(), false, "does not exist", "不存在"},
+      {(dir / "folder").string(), false, "is a folder", "文件夹"},
+      {(dir / "fifo").string(), false, "named pipe (FIFO)", "命名管道"},
+      {(dir / "fifo-link").string(), false, "named pipe (FIFO)", "命名管道"},
+      {(dir / "file").string(), false, "ordinary file", "普通文件"},
+      {"/dev/null", false, "not a serial port", "不是串口"},
+      {"/dev/tty", false, "not a serial port", "不是串口"},
+      {"/dev/ptmx", false, "not a serial port", "不是串口"},
+      {"", false, "no device is named", "没有指定设备"},
+      {std::string("/dev/tty\0x", 10), false, "no device is named", "没有指定设备"},
+  };
+  RegistryStore store(dir / "registry.ini");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::string device, reason;
+    EXPECT_EQ(CheckPortDevice(c.path, device, reason, Language::English), c.ok) << reason;
+    if (c.ok) {
+      EXPECT_EQ(device, c.path);
+      continue;
+    }
+    EXPECT_TRUE(device.empty());
+    EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+    if (!c.path.empty() && c.path.find('\0') == std::string::npos) {
+      EXPECT_NE(reason.find(c.path), std::string::npos) << reason;
+    }
+    EXPECT_FALSE(CheckPortDevice(c.path, device, reason, Language::Chinese));
+    EXPECT_NE(reason.find(c.chinese), std::string::npos) << reason;
+    std::string error;
+    EXPECT_FALSE(StorePortDevice(store, "VL614", c.path, device, error, Language::English));
+    EXPECT_EQ(store.GetString(AppKeyPath("VL614"), kPortDeviceValue), std::nullopt);
+  }
+  // A relative path is taken from the current folder.
+  const fs::path cwd = fs::current_path();
+  fs::current_path(dir);
+  std::string device, reason;
+  EXPECT_TRUE(CheckPortDevice("radio", device, reason, Language::English)) << reason;
+  EXPECT_EQ(device, (dir / "radio").string());
+  fs::current_path(cwd);
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -125,6 +125,31 @@ TEST_F(RegistryStoreTest, TextValuesKeepAnyTextBesideNumbers) {
   EXPECT_EQ(store.GetString(kApp, "A"), std::optional<std::string>(" x="));
   EXPECT_EQ(store.GetString(kApp, "B"), std::nullopt);
   EXPECT_EQ(store.GetString(kApp, "C"), std::nullopt);
+// Strings beside numbers: any bytes round-trip, a value of the other type
+// reads as missing, and Apply changes several values (or removes one) in
+// one write.
+TEST_F(RegistryStoreTest, StringValuesBesideNumbers) {
+  const std::vector<std::string> texts = {"/dev/serial/by-id/usb-Maker_CP2102-if00-port0",
+                                          " spaced [odd]=;#%41 ", std::string("nul\0line\nbreak", 15),
+                                          "\xE4\xB8\xAD\xE6\x96\x87", ""};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(RegistryStore(file_).SetString(kApp, "Device", text));
+    ASSERT_TRUE(RegistryStore(file_).SetDword(kApp, "COM", 3));
+    RegistryStore store(file_);
+    EXPECT_EQ(store.GetString(kApp, "device"), text);
+    EXPECT_EQ(store.GetDword(kApp, "Device"), std::nullopt);
+    EXPECT_EQ(store.GetString(kApp, "COM"), std::nullopt);
+    EXPECT_EQ(store.GetDword(kApp, "COM"), 3u);
+  }
+  RegistryStore store(file_);
+  ASSERT_TRUE(store.Apply(kApp, {{"COM", 7u}, {"DEVICE", {}}, {"Added", std::string("x")}}));
+  EXPECT_EQ(store.GetDword(kApp, "COM"), 7u);
+  EXPECT_EQ(store.GetString(kApp, "Device"), std::nullopt);
+  EXPECT_EQ(store.GetString(kApp, "Added"), "x");
+  // A hand-written string in either letter case.
+  WriteStore("[Software\\MyApp]\nDevice = SZ:/dev/tty%41CM0 \n");
+  EXPECT_EQ(RegistryStore(file_).GetString(kApp, "Device"), "/dev/ttyACM0");
 }
 
 TEST_F(RegistryStoreTest, DamagedStoreReadsAsMissingValues) {

@@ -458,6 +458,18 @@ Do you want to replace it?</source>
       <source>Radios</source>
       <translation>电台</translation>
     </message>
+    <message>
+      <source>Serial devices by name</source>
+      <translation>按名称列出的串口设备</translation>
+    </message>
+    <message>
+      <source>the port of Port Setting</source>
+      <translation>串口设置中选定的端口</translation>
+    </message>
+    <message>
+      <source>%1 and %2 are the same device: choose it once.</source>
+      <translation>%1 和 %2 是同一个设备：只能选一次。</translation>
+    </message>
   </context>
   <context>
     <name>CHelpViewer</name>
@@ -1380,6 +1392,30 @@ Do you want to replace it?</source>
     <message>
       <source>%1: the device does not answer</source>
       <translation>%1：设备没有响应</translation>
+    </message>
+    <message>
+      <source>&amp;Other device:</source>
+      <translation>其他设备(&amp;O):</translation>
+    </message>
+    <message>
+      <source>Other device</source>
+      <translation>其他设备</translation>
+    </message>
+    <message>
+      <source>Serial devices present</source>
+      <translation>现有的串口设备</translation>
+    </message>
+    <message>
+      <source>(no serial device found)</source>
+      <translation>（没有找到串口设备）</translation>
+    </message>
+    <message>
+      <source>&amp;Path:</source>
+      <translation>路径(&amp;P):</translation>
+    </message>
+    <message>
+      <source>Device path</source>
+      <translation>设备路径</translation>
     </message>
   </context>
   <context>

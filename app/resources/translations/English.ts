@@ -458,6 +458,18 @@ Do you want to replace it?</translation>
       <source>Radios</source>
       <translation>Radios</translation>
     </message>
+    <message>
+      <source>Serial devices by name</source>
+      <translation>Serial devices by name</translation>
+    </message>
+    <message>
+      <source>the port of Port Setting</source>
+      <translation>the port of Port Setting</translation>
+    </message>
+    <message>
+      <source>%1 and %2 are the same device: choose it once.</source>
+      <translation>%1 and %2 are the same device: choose it once.</translation>
+    </message>
   </context>
   <context>
     <name>CHelpViewer</name>
@@ -1380,6 +1392,30 @@ Do you want to replace it?</translation>
     <message>
       <source>%1: the device does not answer</source>
       <translation>%1: the device does not answer</translation>
+    </message>
+    <message>
+      <source>&amp;Other device:</source>
+      <translation>&amp;Other device:</translation>
+    </message>
+    <message>
+      <source>Other device</source>
+      <translation>Other device</translation>
+    </message>
+    <message>
+      <source>Serial devices present</source>
+      <translation>Serial devices present</translation>
+    </message>
+    <message>
+      <source>(no serial device found)</source>
+      <translation>(no serial device found)</translation>
+    </message>
+    <message>
+      <source>&amp;Path:</source>
+      <translation>&amp;Path:</translation>
+    </message>
+    <message>
+      <source>Device path</source>
+      <translation>Device path</translation>
     </message>
   </context>
   <context>

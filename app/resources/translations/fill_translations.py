@@ -279,6 +279,11 @@ ZH = {
     "Read from %1: %2 channels, %3": "已从 %1 读频：%2 个信道，%3",
     "Written to %1: %2 channels, %3": "已写入 %1：%2 个信道，%3",
     "%1: %2": "%1：%2",
+    # any serial device: Port Setting's other device, Write to Several Radios' devices
+    "&Other device:": "其他设备(&O):", "Other device": "其他设备", "Serial devices present": "现有的串口设备",
+    "(no serial device found)": "（没有找到串口设备）", "&Path:": "路径(&P):", "Device path": "设备路径",
+    "Serial devices by name": "按名称列出的串口设备", "the port of Port Setting": "串口设置中选定的端口",
+    "%1 and %2 are the same device: choose it once.": "%1 和 %2 是同一个设备：只能选一次。",
 }
 
 
