@@ -34,7 +34,7 @@ CChannelLabelsDlg::CChannelLabelsDlg(const vl614::ChannelLabels& labels, QWidget
   setWindowTitle(tr("Channel Labels"));
   setObjectName(QStringLiteral("channelLabels"));
   setProperty("controlId", cmd::kChannelLabels);  // F1 on OK or Cancel
-  setProperty("helpTopic", QStringLiteral("labels.html"));
+  SetHelpTopic(QStringLiteral("labels.html"));
 
   auto* grid = new QGridLayout;
   constexpr int kRowsPerColumn = 8;

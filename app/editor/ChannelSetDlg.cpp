@@ -17,6 +17,7 @@ CChannelSetDlg::CChannelSetDlg(std::vector<vl614::ChannelSet> sets, const QStrin
     : CProgramDialog(parent, cmd::kNewFromChannelSet), m_sets(std::move(sets)) {
   setObjectName(QStringLiteral("ChannelSetDlg"));
   setWindowTitle(tr("New from Channel Set"));
+  SetHelpTopic(QStringLiteral("channelsets.html"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   const vl614::Language language = app::TheSession().DisplayLanguage();
 

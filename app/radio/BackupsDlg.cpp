@@ -25,6 +25,7 @@ constexpr int kReadableRole = Qt::UserRole + 1;
 CBackupsDlg::CBackupsDlg(QWidget* parent) : CProgramDialog(parent, cmd::kBackups) {
   setObjectName(QStringLiteral("BackupsDlg"));
   setWindowTitle(tr("Backups"));
+  SetHelpTopic(QStringLiteral("backups.html"));
   setModal(false);
 
   m_folderText = new QLabel(this);

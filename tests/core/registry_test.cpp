@@ -125,6 +125,8 @@ TEST_F(RegistryStoreTest, TextValuesKeepAnyTextBesideNumbers) {
   EXPECT_EQ(store.GetString(kApp, "A"), std::optional<std::string>(" x="));
   EXPECT_EQ(store.GetString(kApp, "B"), std::nullopt);
   EXPECT_EQ(store.GetString(kApp, "C"), std::nullopt);
+}
+
 // Strings beside numbers: any bytes round-trip, a value of the other type
 // reads as missing, and Apply changes several values (or removes one) in
 // one write.
