@@ -630,8 +630,13 @@ bool CProgramView::ClearSelectedChannels(const QString& label, bool copyFirst) {
   if (copyFirst) OnCopy();
   vl614::ChannelTable table = m_doc->Table();
   vl614::ClearChannels(table, rows, m_doc->Band(), app::TheSession().DisplayLanguage());
-  if (table == m_doc->Table()) return false;
-  ApplyTable(label, table);
+  // A cleared channel's label goes with it.
+  vl614::ChannelLabels labels = m_doc->Labels();
+  for (int row : rows) labels[static_cast<std::size_t>(row - 1)].clear();
+  if (table == m_doc->Table() && labels == m_doc->Labels()) return false;
+  const auto undo = m_doc->RecordUndo(label);
+  m_doc->SetTable(table);
+  m_doc->SetLabels(labels);
   return true;
 }
 
@@ -667,6 +672,10 @@ bool CProgramView::OnMoveChannel(int step) {
     vl614::ChannelTable table = m_doc->Table();
     vl614::SwapChannels(table, m_doc->Image(), row, other);
     m_doc->SetTable(table);
+    // The label names the channel, so it moves with it.
+    vl614::ChannelLabels labels = m_doc->Labels();
+    std::swap(labels[static_cast<std::size_t>(row - 1)], labels[static_cast<std::size_t>(other - 1)]);
+    m_doc->SetLabels(labels);
   }
   // The cursor, and the selection of the channel, go with it.
   if (wholeRow) {

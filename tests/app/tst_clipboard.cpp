@@ -238,6 +238,30 @@ class TestClipboard : public QObject {
     QCOMPARE(Row(2), ch2);
   }
 
+  // A channel's label moves with it and goes when it is cleared, in the
+  // same undo step.
+  void labelsFollowTheirChannel() {
+    vl614::ChannelLabels labels{};
+    labels[0] = "Gate";
+    labels[1] = "Yard";
+    {
+      const auto undo = Doc()->RecordUndo("Labels");
+      Doc()->SetLabels(labels);
+    }
+    Click(2, 1);
+    Key(Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(Doc()->Labels()[1], std::string());
+    QCOMPARE(Doc()->Labels()[2], std::string("Yard"));
+    m_frame->Action(cmd::kUndo)->trigger();
+    QCOMPARE(Doc()->Labels()[1], std::string("Yard"));
+    ClickChannel(1);
+    ClickChannel(2, Qt::ShiftModifier);
+    Key(Qt::Key_Delete);
+    QCOMPARE(Doc()->Labels(), vl614::ChannelLabels{});
+    m_frame->Action(cmd::kUndo)->trigger();
+    QCOMPARE(Doc()->Labels(), labels);
+  }
+
   // Fill: cells of one column selected, a value typed, Ctrl+Enter.
   void fill() {
     Click(1, 5);
