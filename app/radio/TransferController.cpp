@@ -157,10 +157,14 @@ void CTransferController::OnEnded(vl614::link::JobOptions options, vl614::link::
     const std::optional<int> number = vl614::link::PortNumberFromPath(path);
     const QString port = number ? QStringLiteral("COM%1").arg(*number) : QString::fromStdString(path);
     const QString time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-    app::ShowStatusMessage((read ? tr("Read from %1: %2 channels, %3") : tr("Written to %1: %2 channels, %3"))
-                               .arg(port)
-                               .arg(channels)
-                               .arg(time));
+    if (channels == 1)
+      app::ShowStatusMessage(
+          (read ? tr("Read from %1: 1 channel, %2") : tr("Written to %1: 1 channel, %2")).arg(port, time));
+    else
+      app::ShowStatusMessage((read ? tr("Read from %1: %2 channels, %3") : tr("Written to %1: %2 channels, %3"))
+                                 .arg(port)
+                                 .arg(channels)
+                                 .arg(time));
     if (backup.isEmpty()) return;
     // The completion names the backup and offers its folder.
     QString text = tr("The radio now holds the document. What it held before is kept in\n%1").arg(backup);

@@ -359,15 +359,18 @@ class TestRadio : public QObject {
   void successSaysSoInTheStatusBar_data() {
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("words");
-    QTest::addRow("read") << int(cmd::kRead) << "Read from COM1: %1 channels, ";
-    QTest::addRow("write") << int(cmd::kWrite) << "Written to COM1: %1 channels, ";
+    QTest::addColumn<bool>("oneChannel");
+    QTest::addRow("read") << int(cmd::kRead) << "Read from COM1: %1 channels, " << false;
+    QTest::addRow("write") << int(cmd::kWrite) << "Written to COM1: %1 channels, " << false;
+    QTest::addRow("write, one channel") << int(cmd::kWrite) << "Written to COM1: 1 channel, " << true;
   }
   void successSaysSoInTheStatusBar() {
     QFETCH(int, command);
     QFETCH(QString, words);
+    QFETCH(bool, oneChannel);
     if (command == cmd::kWrite) {
       SetTableRow(*Doc(), 1, {"146.52500", "146.52500", "None", "None", "High", "No", "Off", "Wide"});
-      SetTableRow(*Doc(), 5, {"147.00000", "147.00000", "None", "None", "High", "No", "Off", "Wide"});
+      if (!oneChannel) SetTableRow(*Doc(), 5, {"147.00000", "147.00000", "None", "None", "High", "No", "Off", "Wide"});
     }
     StartTransfer(command);
     WaitForEnd();
@@ -376,7 +379,7 @@ class TestRadio : public QObject {
     for (int row = 1; row <= vl614::kTableRows; ++row) used += Doc()->Table().at(row, 1).empty() ? 0 : 1;
     QVERIFY(used > 0);
     const QString message = m_frame->statusBar()->currentMessage();
-    QVERIFY2(message.startsWith(words.arg(used)), qPrintable(message));
+    QVERIFY2(message.startsWith(oneChannel ? words : words.arg(used)), qPrintable(message));
     QVERIFY2(QTime::fromString(message.section(QStringLiteral(", "), -1), QStringLiteral("HH:mm:ss")).isValid(),
              qPrintable(message));
   }

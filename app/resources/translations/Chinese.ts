@@ -1669,6 +1669,14 @@ Do you want to replace it?</source>
       <source>Written to %1: %2 channels, %3</source>
       <translation>已写入 %1：%2 个信道，%3</translation>
     </message>
+    <message>
+      <source>Read from %1: 1 channel, %2</source>
+      <translation>已从 %1 读频：1 个信道，%2</translation>
+    </message>
+    <message>
+      <source>Written to %1: 1 channel, %2</source>
+      <translation>已写入 %1：1 个信道，%2</translation>
+    </message>
   </context>
   <context>
     <name>DocumentCommands</name>

@@ -1669,6 +1669,14 @@ Do you want to replace it?</translation>
       <source>Written to %1: %2 channels, %3</source>
       <translation>Written to %1: %2 channels, %3</translation>
     </message>
+    <message>
+      <source>Read from %1: 1 channel, %2</source>
+      <translation>Read from %1: 1 channel, %2</translation>
+    </message>
+    <message>
+      <source>Written to %1: 1 channel, %2</source>
+      <translation>Written to %1: 1 channel, %2</translation>
+    </message>
   </context>
   <context>
     <name>DocumentCommands</name>

@@ -278,6 +278,8 @@ ZH = {
     "Ctrl+Y; Ctrl+Shift+Z": "Ctrl+Y; Ctrl+Shift+Z",
     "Read from %1: %2 channels, %3": "已从 %1 读频：%2 个信道，%3",
     "Written to %1: %2 channels, %3": "已写入 %1：%2 个信道，%3",
+    "Read from %1: 1 channel, %2": "已从 %1 读频：1 个信道，%2",
+    "Written to %1: 1 channel, %2": "已写入 %1：1 个信道，%2",
     "%1: %2": "%1：%2",
     # any serial device: Port Setting's other device, Write to Several Radios' devices
     "&Other device:": "其他设备(&O):", "Other device": "其他设备", "Serial devices present": "现有的串口设备",
