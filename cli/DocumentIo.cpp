@@ -83,7 +83,7 @@ std::string LabelLines(const ChannelLabels& labels) {
   std::string out;
   for (std::size_t i = 0; i < labels.size(); ++i) {
     if (labels[i].empty()) continue;
-    char number[8];
+    char number[24];
     std::snprintf(number, sizeof number, "%2zu", i + 1);
     out += "  " + std::string(number) + "  " + Printable(labels[i]) + "\n";
   }
